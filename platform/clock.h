@@ -1,0 +1,8 @@
+// The clock: a pause of a number of milliseconds, and the time since start, both through
+// the host (the headless host's clock is virtual: a pause advances it at once).
+#pragma once
+
+#include <cstdint>
+
+void Delay(unsigned milliseconds);
+uint64_t ClockMilliseconds();

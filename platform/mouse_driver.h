@@ -1,0 +1,48 @@
+// The mouse driver: the register-level services the program calls (reset, show, hide,
+// read, move, ranges, mickey ratio, cursor page) over a model that the hosts feed with
+// motion and buttons. The model keeps the cursor inside its ranges at all times; the hosts
+// paint the cursor over the presented picture, never into page memory.
+#pragma once
+
+#include <cstdint>
+
+// The register block handed to the driver, in the order of the old software interrupt.
+struct MouseRegisters {
+    uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, ds = 0, es = 0, flags = 0;
+};
+
+// Carries out driver function regs.ax (0 reset, 1 show, 2 hide, 3 read, 4 move to,
+// 7 x range, 8 y range, 0x0F mickey ratio, 0x1D cursor page) and writes its results back.
+// Without a mouse every function leaves the registers as they were, except that a reset
+// reports AX = 0 and a read reports no button pressed.
+void MouseInterrupt(MouseRegisters& regs);
+
+// What a host or a test sees of the driver.
+struct MouseDriverState {
+    bool present;
+    int x, y;               // cursor position in screen pixels, always within the ranges
+    int xMin, xMax, yMin, yMax;
+    int ratioX, ratioY;     // mickeys per 8 pixels
+    int hideCount;          // 0: visible; every hide adds one, every show takes one away
+    int page;               // the page the cursor is drawn on
+    uint16_t buttons;       // bit 0 left, bit 1 right
+};
+MouseDriverState MouseDriverSnapshot();
+bool MouseCursorVisible();
+
+// Host side: whether a mouse exists (default: present), relative motion in mickeys
+// (turned into pixels through the ratio, remainders kept), an absolute position
+// (clamped into the ranges), and the button bits.
+void MouseDriverSetPresent(bool present);
+void MouseDriverMotion(int mickeysX, int mickeysY);
+void MouseDriverMoveAbsolute(int x, int y);
+void MouseDriverSetButtons(uint16_t buttons);
+// Back to the state of a freshly loaded driver (tests).
+void MouseDriverRestart();
+
+// The cursor shape: an arrow of our own, 0 transparent, 1 outline, 2 fill; hot spot at (0, 0).
+constexpr int MouseCursorWidth = 11, MouseCursorHeight = 16;
+extern const uint8_t MouseCursorShape[MouseCursorHeight][MouseCursorWidth];
+// Paints the cursor into an RGB picture of the screen (640 x 350 x 3) when it is visible and
+// on `visualPage`.
+void PaintMouseCursor(uint8_t* rgb, int visualPage);

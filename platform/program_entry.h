@@ -1,0 +1,5 @@
+// The program that the hosts run. It is defined by the program, outside the platform; the
+// entry returns the exit code of a normal end.
+#pragma once
+
+int ProgramMain();
