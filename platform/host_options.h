@@ -1,0 +1,19 @@
+// The command line of the program binary: host-level options only; without any the program
+// behaves exactly as it always did.
+#pragma once
+
+#include <string>
+
+struct HostOptions {
+    bool headless = false;
+    std::string scriptFile;     // headless: the script, "-" for standard input
+    std::string recordFile;     // desktop: write every input as a script
+    int fps = 30;               // desktop frame rate, 5..240
+    bool fullscreen = false;
+    bool mouseAbsolute = false; // desktop: pointer mapped onto the screen instead of captured
+    std::string dataDir;        // change to this directory first
+};
+
+// Parses the command line. --help and --version print and exit 0; a bad option prints what
+// is wrong and the usage, and exits with code 64.
+HostOptions ParseHostOptions(int argc, char** argv);
