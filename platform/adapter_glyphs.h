@@ -1,0 +1,7 @@
+// The display adapter's own 8 x 8 glyphs for codes 0..127 (font 0's lower half): 8 bytes
+// per glyph, top row first, most significant bit leftmost. Generated from data/ by the build.
+#pragma once
+
+#include <cstdint>
+
+extern const uint8_t AdapterGlyphs[1024];
