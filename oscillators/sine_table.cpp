@@ -1,0 +1,14 @@
+// Storage and construction of the shared sine table.
+#include "oscillators/sine_table.h"
+
+#include <cmath>
+#include <numbers>
+
+double SineTable[SineTableSize];
+
+// Fills every entry with the negated sine of its multiple of 15 degrees.
+void BuildSineTable()
+{
+    const double step = std::numbers::pi / 12;  // one table step, 15 degrees in radians
+    for (int k = 0; k < SineTableSize; ++k) SineTable[k] = -std::sin(k * step);
+}
