@@ -1,0 +1,23 @@
+// Command input: one poll of the keyboard and the mouse per call, turned into one command
+// code in AppState. Clicks on the key bar give the function keys' codes, clicks on the main
+// menu give Enter; while a screen sets its parameters the poll also moves the row selection
+// and steps values; F1 and Ctrl-F1 open the help window from here.
+#pragma once
+
+#include <cstdint>
+
+// Left in AppState.command after the help window was shown: no command.
+constexpr uint8_t HelpShownCommand = 31;
+
+// Help topics the help window opens with for F1, by AppState.sectionCode 0..7.
+int16_t SectionHelpTopic(int16_t sectionCode);
+
+// One poll. rowPitch 25 for the panel, 15 for the main menu; highestRow is the last row (or
+// menu item) that can be selected; editing is set while parameters (or the menu) are set.
+void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing);
+// Acts on an arrow code: Up and Down move the selection `row` with wrap-around, Right and
+// Left step the selected value when valuesEditable is set.
+void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool valuesEditable,
+                  int16_t& row);
+// Shows the help window at `topic` and leaves AppState.command = HelpShownCommand.
+void ShowHelp(int16_t topic);
