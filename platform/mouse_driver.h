@@ -37,6 +37,8 @@ void MouseDriverSetPresent(bool present);
 void MouseDriverMotion(int mickeysX, int mickeysY);
 void MouseDriverMoveAbsolute(int x, int y);
 void MouseDriverSetButtons(uint16_t buttons);
+// A scripted click: the buttons go up right after the program next reads them (function 3).
+void MouseDriverReleaseAfterRead();
 // Back to the state of a freshly loaded driver (tests).
 void MouseDriverRestart();
 

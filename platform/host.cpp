@@ -1,0 +1,29 @@
+// The current host, and the one used when none was set: headless with nothing to deliver.
+#include "platform/host.h"
+
+namespace {
+
+// A host without window or script: polls find nothing, pauses advance a virtual clock, and a
+// wait for input ends the run, since no input can ever come.
+class IdleHost : public Host {
+public:
+    void Poll() override {}
+    void WaitForInput() override { throw HostClosed{}; }
+    void Delay(unsigned milliseconds) override { clock += milliseconds; }
+    uint64_t Milliseconds() override { return clock; }
+    void VisualPageChanged(int) override {}
+
+private:
+    uint64_t clock = 0;
+};
+
+IdleHost DefaultHost;
+Host* Current = nullptr;
+
+}  // namespace
+
+// Makes `host` the one every wait goes through; nullptr brings back the default.
+void SetHost(Host* host) { Current = host; }
+
+// The host set last, or the idle one.
+Host& CurrentHost() { return Current != nullptr ? *Current : DefaultHost; }

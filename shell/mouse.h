@@ -1,0 +1,26 @@
+// The program's mouse layer: each operation fills a register block, calls the mouse driver
+// and copies the results back. Without a driver every operation has no effect and a read
+// reports no button pressed, so the program is worked from the keyboard alone.
+#pragma once
+
+#include <cstdint>
+
+// Driver reset: present is true when the driver answered AX = FFFFh; buttons is its BX.
+void MouseReset(bool& present, uint16_t& buttons);
+// Cursor on and off; they nest: the cursor shows only once every hide has been matched.
+void MouseShow();
+void MouseHide();
+// Position in screen pixels and button bits (bit 0 left, bit 1 right).
+void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons);
+void MouseMoveTo(int16_t x, int16_t y);
+// Ranges the cursor is kept within.
+void MouseSetXRange(int16_t min, int16_t max);
+void MouseSetYRange(int16_t min, int16_t max);
+// Mickeys per 8 pixels on each axis: a larger value is a slower cursor.
+void MouseSetRatio(int16_t horizontal, int16_t vertical);
+// The display page the cursor is drawn on.
+void MouseSetPage(int16_t page);
+// Holds the cursor where it is: both ranges shrink to its current position.
+void MousePin();
+// Sets the x range and then the y range (the standard window is 0..634, 0..344).
+void MouseSetWindow(int16_t xMin, int16_t xMax, int16_t yMin, int16_t yMax);
