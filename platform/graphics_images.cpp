@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graphics_internal.h"
 
@@ -60,16 +61,27 @@ void GetImage(int x1, int y1, int x2, int y2, void* buffer) {
     const uint8_t* pixels = ActivePixels();
     const size_t rowBytes = RowBytes(width);
     for (unsigned r = 0; r < height; ++r, out += rowBytes) {
-        int64_t y = top + r;
-        bool rowOnPage = y >= 0 && y < ScreenHeight;
+        const int64_t y = top + r;
+        if (y < 0 || y >= ScreenHeight) {
+            std::memset(out, 0, rowBytes);
+            continue;
+        }
+        const uint8_t* row = pixels + y * ScreenWidth;
+        if (left >= 0 && left + width <= ScreenWidth) {
+            // The whole row lies on the page: pack pairs straight from it.
+            const uint8_t* src = row + left;
+            const size_t pairs = width / 2;
+            for (size_t b = 0; b < pairs; ++b) out[b] = static_cast<uint8_t>((src[2 * b] << 4) | src[2 * b + 1]);
+            if (width & 1) out[pairs] = static_cast<uint8_t>(src[width - 1] << 4);
+            continue;
+        }
         for (size_t b = 0; b < rowBytes; ++b) {
             uint8_t packed = 0;
             for (unsigned half = 0; half < 2; ++half) {
-                size_t column = 2 * b + half;
-                int64_t x = left + static_cast<int64_t>(column);
+                const size_t column = 2 * b + half;
+                const int64_t x = left + static_cast<int64_t>(column);
                 uint8_t value = 0;
-                if (column < width && rowOnPage && x >= 0 && x < ScreenWidth)
-                    value = pixels[y * ScreenWidth + x] & 15;
+                if (column < width && x >= 0 && x < ScreenWidth) value = row[x] & 15;
                 packed = static_cast<uint8_t>(packed | (half == 0 ? value << 4 : value));
             }
             out[b] = packed;
@@ -106,8 +118,24 @@ void PutImage(int x, int y, const void* buffer, size_t size, int mode) {
         const int64_t held = static_cast<int64_t>(std::min(rowBytes, dataBytes - rowStart)) * 2;
         const int64_t last = std::min(lastColumn, held - 1);
         uint8_t* row = pixels + py * ScreenWidth;
+        const uint8_t* source = data + rowStart;
+        if (mode == CopyPut) {
+            int64_t column = firstColumn;
+            if ((column & 1) && column <= last) {
+                row[left + column] = source[column / 2] & 15;
+                ++column;
+            }
+            // Whole bytes: two pixels each.
+            for (; column + 1 <= last; column += 2) {
+                const uint8_t packed = source[column / 2];
+                row[left + column] = packed >> 4;
+                row[left + column + 1] = packed & 15;
+            }
+            if (column <= last) row[left + column] = source[column / 2] >> 4;
+            continue;
+        }
         for (int64_t column = firstColumn; column <= last; ++column) {
-            uint8_t packed = data[rowStart + column / 2];
+            uint8_t packed = source[column / 2];
             uint8_t value = (column & 1) ? (packed & 15) : (packed >> 4);
             uint8_t& target = row[left + column];
             target = Combine(target, value, mode);

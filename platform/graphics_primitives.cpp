@@ -88,9 +88,22 @@ void DrawThinLine(int x1, int y1, int x2, int y2, int color, unsigned pattern) {
     }
     first = std::max<int64_t>(first, 0);
     last = std::min<int64_t>(last, steps);
+    if (first > last) return;
+    // The minor offset of step i is (2 i minorAbs + steps) div (2 steps); walk it from `first`
+    // by adding 2 minorAbs per step to the remainder.
+    const int64_t denominator = 2 * std::max<int64_t>(steps, 1);
+    const int64_t numerator = 2 * first * minorAbs + steps;
+    int64_t minorOffset = numerator / denominator;
+    int64_t remainder = numerator % denominator;
     for (int64_t i = first; i <= last; ++i) {
+        if (i > first) {
+            remainder += 2 * minorAbs;
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                ++minorOffset;
+            }
+        }
         if (!((pattern >> (15 - (i & 15))) & 1)) continue;
-        int64_t minorOffset = steps == 0 ? 0 : (2 * i * minorAbs + steps) / (2 * steps);
         int64_t major = major0 + majorStep * i;
         int64_t minor = minor0 + minorStep * minorOffset;
         int64_t x = xMajor ? major : minor;
@@ -194,6 +207,21 @@ void PieSlice(int x, int y, int startAngle, int endAngle, int radius) {
         return start <= end ? (degrees >= start && degrees <= end) : (degrees >= start || degrees <= end);
     };
     const ClipRect& c = Graphics.clip;
+    if (whole) {
+        // Row by row: the outline where a pixel's row or a neighbouring row ends, the fill
+        // style in between.
+        for (int dy = -ry; dy <= ry; ++dy) {
+            const int py = cy + dy;
+            if (py < c.top || py > c.bottom) continue;
+            const int hw = halfWidth[dy + ry + 1];
+            const int inner = std::min({hw - 1, halfWidth[dy + ry], halfWidth[dy + ry + 2]});
+            for (int dx = -hw; dx < -inner; ++dx) PlotClipped(cx + dx, py, Graphics.color);
+            for (int dx = inner + 1; dx <= hw; ++dx) PlotClipped(cx + dx, py, Graphics.color);
+            if (inner >= 0) FillRectangle(cx - inner, py, cx + inner, py);
+        }
+        MarkActivePageChanged();
+        return;
+    }
     for (int dy = -ry; dy <= ry; ++dy) {
         int py = cy + dy;
         if (py < c.top || py > c.bottom) continue;

@@ -196,16 +196,13 @@ void EgaToRgb(int value, uint8_t rgb[3]) {
 
 // Converts the visual page through the palette into RGB bytes.
 void RenderVisualPage(uint8_t* rgb) {
-    uint8_t lookup[16][3];
+    // Each pixel writes four bytes of which the next pixel overwrites the last one.
+    uint8_t lookup[16][4] = {};
     for (int i = 0; i < 16; ++i) EgaToRgb(Graphics.palette[i], lookup[i]);
     const uint8_t* pixels = Graphics.pages[Graphics.visualPage];
-    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-        const uint8_t* c = lookup[pixels[i] & 15];
-        rgb[0] = c[0];
-        rgb[1] = c[1];
-        rgb[2] = c[2];
-        rgb += 3;
-    }
+    const int count = ScreenWidth * ScreenHeight;
+    for (int i = 0; i < count - 1; ++i) std::memcpy(rgb + 3 * i, lookup[pixels[i] & 15], 4);
+    std::memcpy(rgb + 3 * (count - 1), lookup[pixels[count - 1] & 15], 3);
 }
 
 uint32_t PageGeneration(int page) {

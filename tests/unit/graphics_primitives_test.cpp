@@ -35,6 +35,28 @@ TEST_F(GraphicsPrimitives, LinesFarOffThePageAreClippedNotWalked) {
     EXPECT_EQ(PageExtent(), Box(0, 0, 639, 349, 640 + 350 - 1));
 }
 
+TEST_F(GraphicsPrimitives, ClippedLineKeepsThePixelsOfTheWholeLine) {
+    struct Case {
+        int x1, y1, x2, y2;
+    } cases[] = {{0, 0, 200, 77}, {200, 77, 0, 0}, {13, 0, 60, 170}, {300, 3, 101, 52}};
+    for (const Case& c : cases) {
+        // The whole line on page 0; on page 1 the same line cut by a viewport.
+        SetActivePage(0);
+        ClearDevice();
+        Line(c.x1, c.y1, c.x2, c.y2);
+        SetActivePage(1);
+        ClearDevice();
+        SetViewPort(100, 50, 639, 349, true);
+        Line(c.x1 - 100, c.y1 - 50, c.x2 - 100, c.y2 - 50);
+        SetViewPort(0, 0, 639, 349, true);
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                bool inView = x >= 100 && y >= 50;
+                ASSERT_EQ(PixelAt(x, y, 1), inView ? PixelAt(x, y, 0) : 0) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(GraphicsPrimitives, LineToMovesTheCurrentPositionLineDoesNot) {
     MoveTo(10, 10);
     LineTo(20, 15);
