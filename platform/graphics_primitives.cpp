@@ -187,11 +187,13 @@ void PieSlice(int x, int y, int startAngle, int endAngle, int radius) {
     const int cx = x + v.x1, cy = y + v.y1;
     const int rx = std::min(radius, 4 * ScreenWidth);
     const int ry = static_cast<int>((static_cast<int64_t>(rx) * AspectTenThousandths + 5000) / 10000);
-    // Half-width of the disc's row dy (-1 outside the disc).
+    // Half-width of the disc's row dy (-1 outside the disc): the pixels whose centres lie in
+    // the ellipse with half a pixel added to both radii, so the top and bottom rows are short
+    // spans rather than single pixels.
     std::vector<int> halfWidth(2 * ry + 3, -1);
     for (int dy = -ry; dy <= ry; ++dy) {
-        double t = ry == 0 ? 0.0 : static_cast<double>(dy) / ry;
-        halfWidth[dy + ry + 1] = static_cast<int>(std::floor(rx * std::sqrt(std::max(0.0, 1.0 - t * t)) + 0.5));
+        double t = dy / (ry + 0.5);
+        halfWidth[dy + ry + 1] = std::min(rx, static_cast<int>(std::floor((rx + 0.5) * std::sqrt(1.0 - t * t))));
     }
     int start = ((startAngle % 360) + 360) % 360;
     int end = ((endAngle % 360) + 360) % 360;

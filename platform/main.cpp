@@ -3,18 +3,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <new>
 
 #include "platform/files.h"
+#include "platform/host_desktop.h"
 #include "platform/host.h"
 #include "platform/host_headless.h"
 #include "platform/host_options.h"
 #include "platform/program_entry.h"
-#ifndef KMITY_WITHOUT_DESKTOP_HOST
-#include "platform/host_desktop.h"
-#endif
 
 namespace {
 
@@ -24,12 +21,7 @@ constexpr int BadCommandLineExitCode = 64;
 std::unique_ptr<Host> CreateHost(const HostOptions& options)
 {
     if (options.headless) return CreateHeadlessHost(options.scriptFile);
-#ifdef KMITY_WITHOUT_DESKTOP_HOST
-    std::fprintf(stderr, "kmity: this build has no window; run it with --headless --script FILE\n");
-    std::exit(1);
-#else
     return CreateDesktopHost(options);
-#endif
 }
 
 }  // namespace

@@ -3,6 +3,3 @@
 add_executable(host_demo ${CMAKE_SOURCE_DIR}/tools/host_demo.cpp ${CMAKE_SOURCE_DIR}/platform/main.cpp)
 target_link_libraries(host_demo PRIVATE kmity_platform)
 set_target_properties(host_demo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-if(NOT EXISTS ${CMAKE_SOURCE_DIR}/platform/host_desktop.cpp)
-  target_compile_definitions(host_demo PRIVATE KMITY_WITHOUT_DESKTOP_HOST)
-endif()

@@ -202,6 +202,27 @@ TEST_F(HostsDemo, AMalformedScriptIsRefusedBeforeAnythingRuns)
     EXPECT_EQ(r.out, "");
 }
 
+TEST_F(HostsDemo, TheCommandLineIsCheckedFirst)
+{
+    struct Case { const char* arguments; int exitCode; const char* out; const char* err; };
+    const Case cases[] = {
+        {"--version", 0, "kmity 1.0\n", ""},
+        {"--fps 1000", 64, "", "--fps needs a whole number from 5 to 240"},
+        {"--bogus", 64, "", "unknown option '--bogus'"},
+    };
+    for (const Case& c : cases) {
+        std::string command = "cd '" + dir.string() + "' && '" + Demo.string() + "' " +
+                              c.arguments + " > out.txt 2> err.txt";
+        int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.exitCode) << c.arguments;
+        EXPECT_EQ(Read("out.txt"), c.out) << c.arguments;
+        EXPECT_NE(Read("err.txt").find(c.err), std::string::npos) << c.arguments;
+        if (c.exitCode == 64) {
+            EXPECT_NE(Read("err.txt").find("usage:"), std::string::npos) << c.arguments;
+        }
+    }
+}
+
 TEST_F(HostsDemo, AnOutputThatCannotBeWrittenEndsTheRun)
 {
     RunResult r = Run("shot missing-dir/a.png\n");

@@ -162,6 +162,9 @@ TEST_F(GraphicsPrimitives, DiscHasTheModesAspectAndAnOutline) {
         EXPECT_EQ(PixelAt(100, 100), 2);
         EXPECT_EQ(PixelAt(100 - c.radius, 100), 14);
         EXPECT_EQ(PixelAt(100, 100 + c.verticalRadius), 14);
+        // No lone pixel sticking out at the top and bottom.
+        EXPECT_EQ(PixelAt(99, e.top), 14);
+        EXPECT_EQ(PixelAt(101, e.bottom), 14);
         // Every row is one unbroken span (the outline leaves no gaps).
         for (int y = e.top; y <= e.bottom; ++y) {
             int runs = 0;

@@ -9,6 +9,7 @@
 #include "help/help_page.h"
 #include "help_fixture.h"
 #include "platform/graphics.h"
+#include "shell/builtin_fonts.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         RegisterBGIdriver(BuiltInDisplayDriver());
         InitGraph(9, 1, "");
+        ASSERT_EQ(RegisterBGIfont(TriplexFontData, TriplexFontSize), TriplexFont);
+        ASSERT_EQ(RegisterBGIfont(SmallFontData, SmallFontSize), SmallFont);
         SetViewPort(Left, Top, Left + W, Top + H, true);
     }
 
@@ -200,6 +203,7 @@ TEST_F(HelpPage, StyleBytesMoveTheBaselineAndChangeTheFont) {
         SetTextStyle(c.font, 0, 1);
         SetUserCharSize(c.multX, c.divX, c.multY, c.divY);
         EXPECT_EQ(state.links[1].width, TextWidth("Wide"));
+        EXPECT_NE(state.links[1].width, 32);  // not the 8 x 8 font
         SetTextStyle(DefaultFont, 0, 1);
         EXPECT_EQ(state.links[2].x, 20 + state.links[1].width);
         EXPECT_EQ(state.links[2].width, 8);
