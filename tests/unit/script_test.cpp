@@ -88,6 +88,7 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"text ", "text needs"},
         {"text \x01", "without a key code"},
         {"text caf\xE2\x82\xAC", "without a key code (U+20AC)"},
+        {"text \xC3", "without a key code (U+FFFD)"},  // a cut-off UTF-8 sequence
         {"wait", "missing argument"},
         {"wait -1", "wait needs"},
         {"wait 1.5", "wait needs"},
