@@ -97,6 +97,21 @@ int16_t SectionHelpTopic(int16_t sectionCode)
     return SectionTopics[sectionCode];
 }
 
+namespace {
+
+// The viewport that the rows (or the menu items) are drawn in, and their text style. The
+// help window leaves its own behind, and a screen may draw a row right after the poll.
+void UsePanelDrawing()
+{
+    if (AppState.sectionCode == 0)
+        SetViewPort(400, 28, 550, 140, true);
+    else
+        SetViewPort(110, 0, 638, 130, true);
+    SetTextStyle(AppState.userFont, 0, 1);
+}
+
+}  // namespace
+
 // One poll of the keyboard and of the mouse.
 void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
 {
@@ -140,11 +155,13 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
 
     if (AppState.command == ScanCode::CtrlF1) {
         ShowHelp(AppState.helpTopic);
+        UsePanelDrawing();
     } else if (AppState.command == ScanCode::F1) {
         const int16_t context = AppState.helpTopic;
         AppState.helpTopic = SectionHelpTopic(AppState.sectionCode);
         ShowHelp(AppState.helpTopic);
         AppState.helpTopic = context;
+        UsePanelDrawing();
     }
 }
 

@@ -38,8 +38,11 @@ int16_t OtherPage(int16_t page) { return static_cast<int16_t>((page + 1) % 2); }
 std::string Character(char c) { return std::string(1, c); }
 
 // Redraws the ratio and the phase difference in the box of the perpendicular composition.
+// The panel's viewport is put back afterwards: a click handled later in the same poll
+// draws its row relative to it.
 void UpdateFrequencyRatioBox()
 {
+    const ViewPortSettings panel = GetViewSettings();
     SetViewPort(300, 83, 380, 193, true);
     SetFillStyle(SolidFill, 10);
     MousePin();
@@ -55,6 +58,7 @@ void UpdateFrequencyRatioBox()
     OutTextXY(40, 90, phase);
     UseUserFont();
     ReleaseMouse();
+    SetViewPort(panel.x1, panel.y1, panel.x2, panel.y2, panel.clip);
 }
 
 // Limits of mass and stiffness that keep the static extension within the figure: the

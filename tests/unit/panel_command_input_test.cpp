@@ -28,6 +28,9 @@ void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour,
 {
     HelpCalls.push_back({left, top, w, h, colour, page, topic});
     topic = 77;
+    // The window leaves its own drawing settings behind.
+    SetViewPort(left, top, left + w, top + h, true);
+    SetTextStyle(TriplexFont, 0, 2);
 }
 
 namespace {
@@ -414,6 +417,12 @@ TEST_F(CommandInputTest, HelpKeys)
         EXPECT_EQ(AppState.helpTopic, context);
         EXPECT_EQ(AppState.command, HelpShownCommand);
         EXPECT_EQ(AppState.extended, c.extended);
+        // The panel (or menu) is the viewport again, in the user font.
+        const ViewPortSettings v = GetViewSettings();
+        EXPECT_EQ(v.x1, c.section == 0 ? 400 : 110);
+        EXPECT_EQ(v.y2, c.section == 0 ? 140 : 130);
+        EXPECT_EQ(GetTextSettings().font, AppState.userFont);
+        EXPECT_EQ(GetTextSettings().size, 1);
         // Served once: the next poll without input shows nothing.
         ReadCommand(25, 2, true);
         EXPECT_EQ(HelpCalls.size(), 1u);

@@ -34,6 +34,16 @@ protected:
     }
 
     static int Pixel(int page, int x, int y) { return PagePixels(page)[y * ScreenWidth + x]; }
+
+    // Whatever a change drew elsewhere, later rows of the same poll draw in the panel.
+    static void ExpectPanelViewport()
+    {
+        const ViewPortSettings v = GetViewSettings();
+        EXPECT_EQ(v.x1, 110);
+        EXPECT_EQ(v.y1, 0);
+        EXPECT_EQ(v.x2, 638);
+        EXPECT_EQ(v.y2, 130);
+    }
     static const ParameterRow& Row(int r) { return SectionLayout.rows[r]; }
 };
 
@@ -72,6 +82,7 @@ TEST_F(PanelTest, FirstChangeRedrawsTheFigureOnTheOtherPage)
     for (int y = 101; y <= 318; ++y)
         for (int x = 30; x <= 70; ++x) springPixels += Pixel(1, x, y) == 12;
     EXPECT_GT(springPixels, 0);
+    ExpectPanelViewport();
 
     // A change that moves the figure by at most 2 pixels leaves the pages alone.
     const uint32_t page0 = PageGeneration(0);
@@ -158,6 +169,7 @@ TEST_F(PanelTest, PerpendicularChangeShowsTheOtherPageWithTheNewRatio)
     EXPECT_GT(cleared, 0);
     EXPECT_GT(written, 0);
     EXPECT_EQ(Pixel(0, 340, 110), 0);
+    ExpectPanelViewport();
 
     ChangeParameter(-2, 1);
     EXPECT_EQ(AppState.activePage, 0);
