@@ -2,7 +2,7 @@
 # CS08.CHR beside the program's other run-time data.
 add_executable(font_builder ${CMAKE_SOURCE_DIR}/tools/font_builder.cpp)
 set(KMITY_FONT_DIR ${CMAKE_SOURCE_DIR}/data/fonts)
-set(KMITY_TRIPLEX_SOURCES ${KMITY_FONT_DIR}/triplex.txt)
+set(KMITY_TRIPLEX_SOURCES ${KMITY_FONT_DIR}/triplex-roman.txt ${KMITY_FONT_DIR}/triplex.txt)
 set(KMITY_SMALL_SOURCES ${KMITY_FONT_DIR}/letters.txt ${KMITY_FONT_DIR}/small.txt)
 set(KMITY_CS08_SOURCES ${KMITY_FONT_DIR}/letters.txt ${KMITY_FONT_DIR}/cs08.txt)
 string(REPLACE ";" "," triplexList "${KMITY_TRIPLEX_SOURCES}")
