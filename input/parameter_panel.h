@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Vertical distance of the panel's rows, and of the main menu's items.
 constexpr int16_t PanelRowPitch = 25;
@@ -31,3 +32,5 @@ void RedrawPanelAndFigure(int16_t row);
 // The number that divides the positions of rows 0 and 1 down to their frequency ratio;
 // always at least 1.
 int16_t RatioDivisor();
+// The ratio of the positions of rows 0 and 1 as the ratio box shows it, such as "3:2".
+std::string FrequencyRatioText();

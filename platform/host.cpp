@@ -1,6 +1,8 @@
 // The current host, and the one used when none was set: headless with nothing to deliver.
 #include "platform/host.h"
 
+#include "platform/graphics.h"
+
 namespace {
 
 // A host without window or script: polls find nothing, pauses advance a virtual clock, and a
@@ -20,10 +22,17 @@ private:
 IdleHost DefaultHost;
 Host* Current = nullptr;
 
+// Every change of the visual page goes to the host, which paces and presents it.
+void VisualPageChangedHook(int page) { CurrentHost().VisualPageChanged(page); }
+
 }  // namespace
 
 // Makes `host` the one every wait goes through; nullptr brings back the default.
-void SetHost(Host* host) { Current = host; }
+void SetHost(Host* host)
+{
+    Current = host;
+    SetVisualPageHook(VisualPageChangedHook);
+}
 
 // The host set last, or the idle one.
 Host& CurrentHost() { return Current != nullptr ? *Current : DefaultHost; }

@@ -1,0 +1,209 @@
+// Command input: keys and clicks become command codes in AppState; in the setting phase the
+// arrows and the panel's buttons move the selection and step the values.
+#include "input/command_input.h"
+
+#include "help/help_dialog.h"
+#include "input/parameter_panel.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "shell/app_state.h"
+#include "shell/mouse.h"
+
+namespace {
+
+// A range of screen x coordinates, both ends inclusive.
+struct XRange {
+    int16_t left;
+    int16_t right;
+};
+
+// The parts of the ten key-bar buttons that answer a click. They follow the drawn buttons
+// except at buttons 2, 7 and 10, whose ranges are wider or narrower by a few pixels.
+constexpr XRange KeyBarButtons[10] = {
+    {5, 59},    {62, 122},  {131, 185}, {194, 248}, {257, 311},
+    {320, 374}, {383, 440}, {446, 500}, {509, 563}, {571, 626},
+};
+
+// The band of the key bar, exclusive bounds.
+constexpr int KeyBarAbove = 320, KeyBarBelow = 342;
+
+// The main-menu items: x between the exclusive bounds, item i from y 38 + 15 i to 48 + 15 i.
+constexpr int MenuLeftOutside = 403, MenuRightOutside = 547;
+constexpr int MenuFirstTop = 38, MenuItemHeight = 10, MenuItemPitch = 15;
+
+// The panel's rows: x between the exclusive bounds, row r's band 25 r + 3 .. 25 r + 21.
+constexpr int RowLeftOutside = 102, RowRightOutside = 637;
+// The minus and plus buttons of a row, inclusive.
+constexpr XRange MinusArrow = {114, 131};
+constexpr XRange PlusArrow = {487, 504};
+
+// Help topics for F1 by screen variant 0..7.
+constexpr int16_t SectionTopics[8] = {30, 31, 32, 32, 33, 34, 35, 36};
+
+// The first row that can be selected.
+int16_t FirstRow() { return AppState.dampingOnly ? 3 : 0; }
+
+bool Within(int x, XRange range) { return x >= range.left && x <= range.right; }
+
+// The key-bar button under x (1..10), or 0 between buttons.
+int KeyBarButtonAt(int x)
+{
+    for (int i = 0; i < 10; ++i)
+        if (Within(x, KeyBarButtons[i])) return i + 1;
+    return 0;
+}
+
+// A click in the main menu chooses the item under it.
+void ClickMenu(int x, int y)
+{
+    if (!(x > MenuLeftOutside && x < MenuRightOutside)) return;
+    for (int16_t item = 0; item < 7; ++item) {
+        const int top = MenuFirstTop + MenuItemPitch * item;
+        if (y >= top && y <= top + MenuItemHeight) {
+            AppState.selectedRow = item;
+            AppState.command = EnterKey;
+            return;
+        }
+    }
+}
+
+// A click in the panel selects the row under it and steps its value on an arrow.
+void ClickPanel(int x, int y, int16_t rowPitch, int16_t highestRow)
+{
+    for (int16_t r = FirstRow(); r <= AppState.lastRow; ++r) {
+        if (!(x > RowLeftOutside && x < RowRightOutside && y > 25 * r + 2 && y < 25 * r + 22))
+            continue;
+        if (r != AppState.selectedRow && r <= highestRow)
+            MoveHighlight(AppState.selectedRow, r, rowPitch);
+        // A row below the selectable ones becomes current without a highlight.
+        AppState.selectedRow = r;
+        if (Within(x, MinusArrow)) {
+            ChangeParameter(-2, r);
+            AppState.inputEvent = true;
+        } else if (Within(x, PlusArrow)) {
+            ChangeParameter(2, r);
+            AppState.inputEvent = true;
+        }
+    }
+}
+
+}  // namespace
+
+// The F1 topic of a screen variant; unknown variants get the main menu's.
+int16_t SectionHelpTopic(int16_t sectionCode)
+{
+    if (sectionCode < 0 || sectionCode > 7) return SectionTopics[0];
+    return SectionTopics[sectionCode];
+}
+
+namespace {
+
+// The viewport that the rows (or the menu items) are drawn in, and their text style. The
+// help window leaves its own behind, and a screen may draw a row right after the poll.
+void UsePanelDrawing()
+{
+    if (AppState.sectionCode == 0)
+        SetViewPort(400, 28, 550, 140, true);
+    else
+        SetViewPort(110, 0, 638, 130, true);
+    SetTextStyle(AppState.userFont, 0, 1);
+}
+
+}  // namespace
+
+// One poll of the keyboard and of the mouse.
+void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
+{
+    if (AppState.sectionCode == 0)
+        SetViewPort(400, 28, 550, 140, true);
+    else
+        SetViewPort(110, 0, 638, 130, true);
+
+    if (KeyPressed()) {
+        const uint8_t code = ReadKey();
+        if (code == 0) {
+            AppState.command = ReadKey();
+            AppState.extended = true;
+        } else {
+            AppState.command = code;
+            AppState.extended = false;
+        }
+        if (editing)
+            NavigateRows(AppState.command, rowPitch, highestRow, AppState.sectionCode != 0,
+                         AppState.selectedRow);
+        AppState.inputEvent = true;
+    }
+
+    int16_t x = 0, y = 0;
+    uint16_t buttons = 0;
+    MouseRead(x, y, buttons);
+    if (buttons == 1) {
+        // Spaces the repetitions while the button is held.
+        Delay(100);
+        if (editing && AppState.sectionCode == 0)
+            ClickMenu(x, y);
+        else if (editing)
+            ClickPanel(x, y, rowPitch, highestRow);
+        if (y > KeyBarAbove && y < KeyBarBelow) {
+            const int button = KeyBarButtonAt(x);
+            if (button != 0) AppState.command = static_cast<uint8_t>(ScanCode::F1 + button - 1);
+            AppState.extended = true;
+            AppState.inputEvent = true;
+        }
+    }
+
+    if (AppState.command == ScanCode::CtrlF1) {
+        ShowHelp(AppState.helpTopic);
+        UsePanelDrawing();
+    } else if (AppState.command == ScanCode::F1) {
+        const int16_t context = AppState.helpTopic;
+        AppState.helpTopic = SectionHelpTopic(AppState.sectionCode);
+        ShowHelp(AppState.helpTopic);
+        AppState.helpTopic = context;
+        UsePanelDrawing();
+    }
+}
+
+// Up and Down move the selection with wrap-around; Right and Left step the value.
+void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool valuesEditable,
+                  int16_t& row)
+{
+    const int16_t firstRow = FirstRow();
+    switch (code) {
+    case ScanCode::Up:
+        if (row > firstRow) {
+            MoveHighlight(row, static_cast<int16_t>(row - 1), rowPitch);
+            --row;
+        } else {
+            MoveHighlight(row, highestRow, rowPitch);
+            row = highestRow;
+        }
+        break;
+    case ScanCode::Down:
+        if (row < highestRow) {
+            MoveHighlight(row, static_cast<int16_t>(row + 1), rowPitch);
+            ++row;
+        } else {
+            MoveHighlight(row, firstRow, rowPitch);
+            row = firstRow;
+        }
+        break;
+    case ScanCode::Right:
+        if (valuesEditable) ChangeParameter(2, row);
+        break;
+    case ScanCode::Left:
+        if (valuesEditable) ChangeParameter(-2, row);
+        break;
+    default:
+        break;
+    }
+}
+
+// Opens the help window on the page being drawn; the topic it ends on is not kept.
+void ShowHelp(int16_t topic)
+{
+    int16_t shown = topic;
+    ShowHelpDialog(120, 70, 400, 200, 9, AppState.activePage, shown);
+    AppState.command = HelpShownCommand;
+}

@@ -1,0 +1,54 @@
+// The program's part of the state dump: every field of the state record under its own name
+// and the parameter rows of the panel.
+#include "input/program_state_dump.h"
+
+#include "input/section_layout.h"
+#include "platform/state_dump.h"
+#include "shell/app_state.h"
+
+// Writes the state record and the six rows into the dump.
+void FillProgramStateDump(nlohmann::json& dump)
+{
+    const AppStateRecord& s = AppState;
+    dump["command"] = s.command;
+    dump["extended"] = s.extended;
+    dump["inputEvent"] = s.inputEvent;
+    dump["stepMode"] = s.stepMode;
+    dump["selectedRow"] = s.selectedRow;
+    dump["sectionCode"] = s.sectionCode;
+    dump["lastRow"] = s.lastRow;
+    dump["helpTopic"] = s.helpTopic;
+    dump["dampingOnly"] = s.dampingOnly;
+    dump["activePage"] = s.activePage;
+    nlohmann::json palette = nlohmann::json::array();
+    for (uint8_t entry : s.paletteShadow) palette.push_back(entry);
+    dump["paletteShadow"] = palette;
+    dump["userFont"] = s.userFont;
+    dump["mouseSpeed"] = s.mouseSpeed;
+    dump["mousePresent"] = s.mousePresent;
+    dump["mouseButtons"] = s.mouseButtons;
+    dump["graphDriver"] = s.graphDriver;
+    dump["graphMode"] = s.graphMode;
+    dump["springStretch"] = s.springStretch;
+    dump["massOffset"] = s.massOffset;
+    dump["figureLength"] = s.figureLength;
+    dump["drawnFigureLength"] = s.drawnFigureLength;
+    dump["sweepStep"] = s.sweepStep;
+
+    nlohmann::json rows = nlohmann::json::array();
+    for (const ParameterRow& r : SectionLayout.rows) {
+        rows.push_back({
+            {"value", r.value},
+            {"scale", r.scale},
+            {"position", r.position},
+            {"minPosition", r.minPosition},
+            {"maxPosition", r.maxPosition},
+            {"zeroPosition", r.zeroPosition},
+            {"valueText", r.valueText},
+        });
+    }
+    dump["rows"] = rows;
+}
+
+// Makes the state dump ask the program for its part.
+void RegisterProgramStateDump() { SetStateDumpProvider(FillProgramStateDump); }

@@ -1,0 +1,249 @@
+// Free oscillations. The three curves are one decaying oscillation read at three phase offsets
+// (displacement, a quarter period ahead for the velocity, half a period for the acceleration)
+// and drawn at three scales; each frame moves the spring one 15-degree step and adds one
+// 3-pixel-thick segment of the curve to both pages.
+#include "oscillators/free_oscillations.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "input/command_input.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "oscillators/sine_table.h"
+#include "oscillators/spring_figure.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/display_pages.h"
+#include "shell/mouse.h"
+#include "shell/pixel_math.h"
+#include "shell/section_frame.h"
+
+namespace {
+
+constexpr uint8_t AltXCode = 45;
+constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F6Code = 64, F7Code = 65,
+                  F8Code = 66, F10Code = 68;
+
+// The graph's columns: curves start 2 pixels right of the axis, and no segment starts at or
+// beyond the plotting limit.
+constexpr int16_t FirstColumn = 22;
+constexpr int16_t PlotLimit = 515;
+
+// One of the three curves.
+struct Curve {
+    uint8_t key;
+    const char* legend;
+    int16_t startPhase;
+    int16_t colour;
+    double divisor;
+    int16_t legendX;
+    int16_t helpTopic;  // shown by Ctrl-F1 when the oscillation is undamped
+};
+
+constexpr Curve Curves[3] = {
+    {F2Code, "y=y(t)", 18, 12, 1.0, 190, 4},
+    {F3Code, "v=v(t)", 24, 11, 2.0, 270, 10},
+    {F4Code, "a=a(t)", 6, 13, 1.3, 350, 11},
+};
+constexpr int16_t LegendY = 33;
+
+// True when the command is the extended code `code`.
+bool IsCommand(uint8_t code)
+{
+    return AppState.extended && AppState.command == code;
+}
+
+// The curve started by the current command, or null.
+const Curve* ChosenCurve()
+{
+    for (const Curve& curve : Curves)
+        if (IsCommand(curve.key)) return &curve;
+    return nullptr;
+}
+
+// The set-up phase ends on a curve key, the graph key or a leaving key.
+bool EndsSetUp()
+{
+    return ChosenCurve() != nullptr || IsCommand(F6Code) || IsCommand(F10Code) ||
+           IsCommand(AltXCode);
+}
+
+// A run ends on a curve key, the graph key, the defaults key or a leaving key.
+bool EndsRun()
+{
+    return ChosenCurve() != nullptr || IsCommand(F6Code) || IsCommand(F7Code) ||
+           IsCommand(F10Code) || IsCommand(AltXCode);
+}
+
+// The wait after the graph key ends on a curve key, the defaults key or F10 (not on Alt-X).
+bool EndsGraphWait()
+{
+    return ChosenCurve() != nullptr || IsCommand(F7Code) || IsCommand(F10Code);
+}
+
+bool Undamped()
+{
+    return SectionLayout.rows[3].value == 0.0;
+}
+
+// Writes the curve's legend on both pages, with the cursor held still.
+void WriteLegend(const Curve& curve)
+{
+    SetColor(curve.colour);
+    for (int page = 0; page < PageCount; ++page) {
+        SetActivePage(page);
+        MousePin();
+        OutTextXY(curve.legendX, LegendY, curve.legend);
+        MouseSetWindow(0, 634, 0, 344);
+    }
+}
+
+// The set-up phase: the parameter panel is live until a command ends it.
+void SetUpParameters()
+{
+    AppState.selectedRow = 0;
+    SetViewPort(110, 0, 638, 130, true);
+    const ParameterRow& first = SectionLayout.rows[0];
+    DrawSlider(first.zeroPosition, first.position, 0, 25, 11);
+    MouseShow();
+    AppState.helpTopic = 3;
+    do {
+        AppState.command = 0;
+        ReadCommand(25, 3, true);
+        AppState.helpTopic = Undamped() ? 3 : 14;
+    } while (!EndsSetUp());
+    MouseHide();
+    SetViewPort(110, 0, 638, 130, true);
+    const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
+    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, 25, 12);
+    MouseShow();
+}
+
+}  // namespace
+
+void RunFreeOscillations()
+{
+    for (;;) {
+        MouseMoveTo(0, 0);
+        BuildSectionScreen(1);
+        SetUpParameters();
+        if (!IsCommand(F10Code) && !IsCommand(AltXCode)) DrawGraphFrame();
+        do {
+            SetTextJustify(CenterText, CenterText);
+            SetViewPort(100, 100, 639, 349, true);
+            AppState.stepMode = true;
+            if (const Curve* curve = ChosenCurve()) {
+                WriteLegend(*curve);
+                if (Undamped()) AppState.helpTopic = curve->helpTopic;
+                AnimateFreeOscillation(curve->startPhase, curve->colour, curve->divisor, true,
+                                       AppState.stepMode);
+            } else if (IsCommand(F6Code)) {
+                DrawGraphFrame();
+                AppState.inputEvent = false;
+                do ReadCommand(20, 3, false);
+                while (!EndsGraphWait());
+                AppState.helpTopic = 2;
+            }
+        } while (!IsCommand(F7Code) && !IsCommand(F10Code) && !IsCommand(AltXCode));
+        if (!IsCommand(F7Code)) return;
+    }
+}
+
+void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, bool plotCurve,
+                            bool stepMode)
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const int16_t amplitude = static_cast<int16_t>((rows[0].position - rows[0].zeroPosition) / 2);
+    const double damping = rows[3].value;
+    const double period = rows[4].value;
+    const int16_t columnStep = static_cast<int16_t>(rows[4].position / 25);
+    const int16_t stretch = AppState.springStretch;
+    const int16_t zeroLine = static_cast<int16_t>(stretch + 52);
+    const int16_t speed = AppState.mouseSpeed;
+
+    // The curve's y for a swing of `swing` pixels at phase `phase`.
+    auto CurveY = [&](int16_t swing, int16_t phase) {
+        return SaturateToInt16(zeroLine + SaturateToInt16(swing * SineTable[phase] / divisor));
+    };
+
+    int16_t x = FirstColumn;
+    double t = 0.0;
+    int16_t figurePhase = 18;
+    int16_t curvePhase = startPhase;
+    int16_t previousY = CurveY(amplitude, curvePhase);
+    MouseSetRatio(speed, speed);
+    do {
+        ReadCommand(25, 3, false);
+        if (stepMode) {
+            AppState.inputEvent = false;
+            do ReadCommand(25, 3, false);
+            while (!AppState.inputEvent);
+        }
+        if (AppState.command == F5Code) stepMode = true;
+        if (AppState.command == F8Code) stepMode = false;
+        const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
+        t += period / 25.0;
+        AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
+        SetActivePage(AppState.activePage);
+        curvePhase = static_cast<int16_t>((curvePhase + 1) % 24);
+        figurePhase = static_cast<int16_t>((figurePhase + 1) % 24);
+        SetSpringLength(stretch, swing, SineTable[figurePhase]);
+        DrawSpringAndMass(0, 100, 20);
+        const int16_t y = CurveY(swing, curvePhase);
+        if (plotCurve && x < PlotLimit) {
+            SetColor(colour);
+            SetLineStyle(SolidLine, 0, ThickWidth);
+            for (int k = 1; k <= 2; ++k) {
+                SetActivePage((AppState.activePage + k) % 2);
+                SetViewPort(100, 100, 639, 349, true);
+                MouseHide();
+                Line(x, previousY, x + columnStep, y);
+                MouseShow();
+            }
+            SetLineStyle(SolidLine, 0, NormWidth);
+        }
+        MouseHide();
+        MouseSetPage(AppState.activePage);
+        SetVisualPage(AppState.activePage);
+        MouseShow();
+        previousY = y;
+        // Past the plotting limit the column stays put: it must not grow until it wraps
+        // round the 16-bit range and the curve starts again somewhere on the left.
+        if (x < PlotLimit) x = static_cast<int16_t>(x + columnStep);
+        SetViewPort(0, 100, 100, 348, true);
+    } while (!EndsRun());
+    MouseSetRatio(speed + 2, speed + 2);
+}
+
+void DrawGraphFrame()
+{
+    MouseHide();
+    SetViewPort(100, 0, 639, 349, true);
+    SetFillStyle(SolidFill, 8);
+    Bar(0, 128, 538, 294);
+    SetFillStyle(SolidFill, 1);
+    Bar(0, 295, 538, 318);
+    SetViewPort(100, 100, 639, 318, true);
+    const int16_t zeroLine = static_cast<int16_t>(AppState.springStretch + 52);
+    SetColor(14);
+    Line(20, 30, 20, 193);
+    Line(20, zeroLine, 525, zeroLine);
+    SetColor(15);
+    SetTextJustify(CenterText, CenterText);
+    if (AppState.sectionCode == 1) {
+        const ParameterRow& damping = SectionLayout.rows[3];
+        if (damping.position == damping.zeroPosition)
+            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");      // "N E T L M E N É   K M I T Y"
+        else
+            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");          // "T L M E N É   K M I T Y"
+    } else if (AppState.sectionCode == 4) {
+        // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
+        OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");
+    }
+    SetTextStyle(AppState.userFont, 0, 1);
+    SetViewPort(0, 0, 639, 349, true);
+    CopyPage(AppState.activePage);
+    MouseSetPage(AppState.activePage);
+    MouseShow();
+}

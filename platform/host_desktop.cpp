@@ -1,0 +1,591 @@
+// The desktop host: an SDL2 window that shows the visual page at 4:3 with crisp pixels,
+// paces page changes to a steady frame rate, sleeps while the program only polls, and
+// turns the keyboard and mouse into the keyboard buffer and the mouse driver's motion.
+//
+// Input is taken in whenever the host runs, but handed to the program only at keyboard
+// polls, at most one key or one button change per poll: that is exactly the timing of the
+// headless host's scripts, so a recorded run replays the same way.
+#include "platform/host_desktop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/input_recorder.h"
+#include "platform/key_mapping.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/png_shot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Microseconds = std::chrono::microseconds;
+
+constexpr const char* WindowTitle = "kmity";
+constexpr int MinFps = 5, MaxFps = 240;
+constexpr auto NoticeTime = std::chrono::seconds(2);
+constexpr const char* NoDisplayMessage =
+    "kmity needs a display to open its window, and none could be opened.\n"
+    "Without a display, run it as: kmity --headless --script FILE";
+
+// An input waiting for the next keyboard poll.
+struct QueuedInput {
+    enum Kind { Key, Motion, Position, Buttons, Shot } kind;
+    MappedKey key{false, 0};
+    int x = 0, y = 0;        // Motion: mickeys; Position: screen pixel
+    uint16_t buttons = 0;
+};
+
+// What was last put on the screen, to know when the picture must be presented again.
+struct PresentedPicture {
+    bool valid = false;
+    bool graphics = false;
+    int page = 0;
+    uint32_t generation = 0;
+    uint8_t palette[16] = {};
+    bool cursorShown = false;
+    int cursorX = 0, cursorY = 0;
+};
+
+// What the program's drawing state was at the previous poll.
+struct DrawingMark {
+    uint32_t generations[PageCount] = {};
+    uint8_t palette[16] = {};
+    int visualPage = 0;
+    bool operator==(const DrawingMark&) const = default;
+};
+
+// The first free name kmity-NNN.png in `dir`.
+std::string FreeShotName(const std::filesystem::path& dir) {
+    for (int n = 1; n < 10000; n++) {
+        char name[32];
+        std::snprintf(name, sizeof name, "kmity-%03d.png", n);
+        std::filesystem::path p = dir / name;
+        std::error_code ec;
+        if (!std::filesystem::exists(p, ec)) return p.string();
+    }
+    return (dir / "kmity.png").string();
+}
+
+// Calls the current host when the graphics layer changes the visual page.
+void VisualPageHook(int page) { CurrentHost().VisualPageChanged(page); }
+
+class DesktopHost : public Host {
+public:
+    DesktopHost(const HostOptions& options, SDL_Window* window, SDL_Renderer* renderer,
+                SDL_Texture* texture)
+        : window(window), renderer(renderer), texture(texture), rgb(ScreenWidth * ScreenHeight * 3),
+          mouseAbsolute(options.mouseAbsolute), start(Clock::now()) {
+        SetFps(options.fps);
+        nextSlot = start;
+        SDL_StartTextInput();
+        if (mouseAbsolute) SDL_ShowCursor(SDL_DISABLE);
+        UpdateTitle();
+    }
+
+    ~DesktopHost() override {
+        RecorderFinish(closed);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    // One keyboard poll: events in, at most one key or button change out, the picture out
+    // when due. When the program has drawn nothing since the last poll and no input waits,
+    // sleep until an event or the next frame slot first.
+    void Poll() override { PollOnce(false); }
+
+    // The program waits for a key: sleep until an event or the next frame slot, then poll.
+    void WaitForInput() override { PollOnce(true); }
+
+    // A pause; the window stays alive, input waits for the next poll.
+    void Delay(unsigned milliseconds) override {
+        auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        for (;;) {
+            TakeEvents();
+            ThrowIfClosed();
+            PresentIfDue();
+            auto now = Clock::now();
+            if (now >= deadline) return;
+            auto until = deadline;
+            if (PictureChanged()) until = std::min(until, std::max(nextSlot, now));
+            WaitForEventUntil(until);
+        }
+    }
+
+    uint64_t Milliseconds() override {
+        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    }
+
+    // A new visual page waits for the next frame slot, then is shown.
+    void VisualPageChanged(int) override {
+        auto now = Clock::now();
+        if (now < nextSlot) std::this_thread::sleep_until(nextSlot);
+        TakeEvents();
+        Present();
+    }
+
+private:
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    SDL_Texture* texture;
+    std::vector<uint8_t> rgb;
+    bool mouseAbsolute;
+    Clock::time_point start;
+
+    int fps = 30;
+    Microseconds frameTime{33333};
+    Clock::time_point nextSlot;     // the earliest moment of the next presentation
+
+    KeyTranslator translator;
+    std::deque<QueuedInput> queue;
+    uint16_t handButtons = 0;       // the buttons as the hand holds them (queued)
+    bool captured = false;
+    bool closed = false;
+    bool exposed = false;           // the window needs its picture again (resized, uncovered)
+
+    PresentedPicture presented;
+    DrawingMark lastPollMark;
+    std::string notice;
+    Clock::time_point noticeEnd;
+
+    void SetFps(int value) {
+        fps = std::clamp(value, MinFps, MaxFps);
+        frameTime = Microseconds(1000000 / fps);
+    }
+
+    void ThrowIfClosed() {
+        if (closed) throw HostClosed{};
+    }
+
+    void PollOnce(bool waitFirst) {
+        TakeEvents();
+        ThrowIfClosed();
+        DrawingMark mark = CurrentMark();
+        bool drew = !(mark == lastPollMark);
+        if (queue.empty() && (waitFirst || !drew)) {
+            PresentIfDue();
+            WaitForEventUntil(NextWake());
+            TakeEvents();
+            ThrowIfClosed();
+        }
+        DeliverInput();
+        RecordPollEnd();
+        PresentIfDue();
+        lastPollMark = CurrentMark();
+        ExpireNotice();
+    }
+
+    // When to wake from a sleep without events: the next frame slot.
+    Clock::time_point NextWake() {
+        auto now = Clock::now();
+        if (nextSlot > now) return nextSlot;
+        // Slots keep their rhythm while nothing is presented.
+        auto behind = (now - nextSlot) / frameTime + 1;
+        return nextSlot + behind * frameTime;
+    }
+
+    // Sleeps until an event arrives or `until`; the event is handled.
+    void WaitForEventUntil(Clock::time_point until) {
+        auto now = Clock::now();
+        if (until <= now) return;
+        // Rounded up: waking before the slot would only mean another sleep.
+        auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, int(ms))) HandleEvent(event);
+    }
+
+    void TakeEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+    }
+
+    DrawingMark CurrentMark() {
+        DrawingMark m;
+        for (int p = 0; p < PageCount; p++) m.generations[p] = PageGeneration(p);
+        GetPalette(m.palette);
+        m.visualPage = GetVisualPage();
+        return m;
+    }
+
+    // --- Events ---------------------------------------------------------------------------
+
+    void HandleEvent(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT: closed = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+        case SDL_KEYDOWN: HandleKeyDown(e.key); break;
+        case SDL_TEXTINPUT: {
+            std::vector<MappedKey> keys;
+            TranslateTextInput(translator, e.text, keys);
+            for (const MappedKey& k : keys) queue.push_back({QueuedInput::Key, k});
+            break;
+        }
+        case SDL_MOUSEMOTION: HandleMotion(e.motion); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: HandleButton(e.button); break;
+        default: break;
+        }
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+        case SDL_WINDOWEVENT_CLOSE: closed = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Release(); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED: exposed = true; break;
+        default: break;
+        }
+    }
+
+    void HandleKeyDown(const SDL_KeyboardEvent& k) {
+        HostKey action = ClassifyHostKey(k.keysym.sym, k.keysym.mod);
+        if (action != HostKey::None && k.repeat) {
+            translator.dropText = true;
+            return;
+        }
+        switch (action) {
+        case HostKey::ToggleFullscreen: ToggleFullscreen(); break;
+        case HostKey::Screenshot: queue.push_back({QueuedInput::Shot}); break;
+        case HostKey::HalveFrameRate: ChangeFps(fps / 2); break;
+        case HostKey::DoubleFrameRate: ChangeFps(fps * 2); break;
+        case HostKey::ReleaseMouse: Release(); break;
+        case HostKey::None: break;
+        }
+        std::vector<MappedKey> keys;
+        TranslateKeyDown(translator, k, keys);
+        for (const MappedKey& key : keys) queue.push_back({QueuedInput::Key, key});
+    }
+
+    void HandleMotion(const SDL_MouseMotionEvent& m) {
+        if (mouseAbsolute) {
+            int x, y;
+            if (WindowToScreen(m.x, m.y, x, y)) queue.push_back({QueuedInput::Position, {}, x, y});
+        } else if (captured && (m.xrel != 0 || m.yrel != 0)) {
+            queue.push_back({QueuedInput::Motion, {}, m.xrel, m.yrel});
+        }
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& b) {
+        uint16_t bit = b.button == SDL_BUTTON_LEFT ? 1 : b.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        if (bit == 0) return;
+        if (!mouseAbsolute && !captured) {
+            // The click that captures the pointer is the host's, not the program's.
+            if (b.type == SDL_MOUSEBUTTONDOWN) Capture();
+            return;
+        }
+        uint16_t now = b.type == SDL_MOUSEBUTTONDOWN ? (handButtons | bit) : (handButtons & ~bit);
+        if (now == handButtons) return;
+        handButtons = now;
+        queue.push_back({QueuedInput::Buttons, {}, 0, 0, now});
+    }
+
+    void Capture() {
+        if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
+        captured = true;
+        UpdateTitle();
+    }
+
+    // Lets the pointer go; buttons held in the window are let go too.
+    void Release() {
+        if (mouseAbsolute || !captured) return;
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        captured = false;
+        if (handButtons != 0) {
+            handButtons = 0;
+            queue.push_back({QueuedInput::Buttons, {}, 0, 0, 0});
+        }
+        UpdateTitle();
+    }
+
+    // --- Handing input to the program -----------------------------------------------------
+
+    // Carries out queued inputs up to and including the first key or button change.
+    void DeliverInput() {
+        MouseDriverState before = MouseDriverSnapshot();
+        bool moved = false;
+        auto recordMove = [&]() {
+            if (!moved) return;
+            moved = false;
+            MouseDriverState now = MouseDriverSnapshot();
+            if (now.x != before.x || now.y != before.y) RecordMove(now.x, now.y);
+            before = now;
+        };
+        while (!queue.empty()) {
+            QueuedInput in = queue.front();
+            queue.pop_front();
+            switch (in.kind) {
+            case QueuedInput::Motion:
+                MouseDriverMotion(in.x, in.y);
+                moved = true;
+                continue;
+            case QueuedInput::Position:
+                MouseDriverMoveAbsolute(in.x, in.y);
+                moved = true;
+                continue;
+            case QueuedInput::Shot:
+                recordMove();
+                TakeShot();
+                continue;
+            case QueuedInput::Buttons: {
+                recordMove();
+                uint16_t old = MouseDriverSnapshot().buttons;
+                MouseDriverSetButtons(in.buttons);
+                if ((old ^ in.buttons) & 1) RecordLeftButton(in.buttons & 1);
+                if ((old ^ in.buttons) & 2) RecordRightButton(in.buttons & 2);
+                return;
+            }
+            case QueuedInput::Key:
+                recordMove();
+                if (in.key.extended) KeyboardPushExtended(in.key.code);
+                else KeyboardPushCharacter(in.key.code);
+                RecordKey(in.key);
+                return;
+            }
+        }
+        recordMove();
+    }
+
+    // F12: the visual page as the script's `shot` writes it, in the current directory or,
+    // when that cannot be written, in the user's Pictures folder.
+    void TakeShot() {
+        std::vector<std::filesystem::path> dirs{std::filesystem::current_path()};
+        if (const char* home = std::getenv("HOME")) dirs.push_back(std::filesystem::path(home) / "Pictures");
+        for (const auto& dir : dirs) {
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            std::string path = FreeShotName(dir);
+            if (WriteVisualPagePng(path)) {
+                RecordShot(std::filesystem::path(path).filename().string());
+                ShowNotice("screenshot " + path);
+                return;
+            }
+        }
+        ShowNotice("screenshot could not be written");
+    }
+
+    // --- The window -----------------------------------------------------------------------
+
+    void ToggleFullscreen() {
+        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        exposed = true;
+    }
+
+    void ChangeFps(int value) {
+        SetFps(value);
+        ShowNotice(std::to_string(fps) + " frames per second");
+    }
+
+    void ShowNotice(const std::string& text) {
+        notice = text;
+        noticeEnd = Clock::now() + NoticeTime;
+        UpdateTitle();
+    }
+
+    void ExpireNotice() {
+        if (!notice.empty() && Clock::now() >= noticeEnd) {
+            notice.clear();
+            UpdateTitle();
+        }
+    }
+
+    void UpdateTitle() {
+        std::string title = WindowTitle;
+        if (!notice.empty()) title += " - " + notice;
+        else if (captured) title += " - mouse captured, Ctrl-F10 releases it";
+        SDL_SetWindowTitle(window, title.c_str());
+    }
+
+    // Where the picture stands in the window: 4:3, every one of the 350 rows equally tall
+    // (a whole number of output rows) whenever the window is at least twice the picture's
+    // height; smaller windows get the largest 4:3 rectangle.
+    SDL_Rect PictureRect() {
+        int w, h;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        int rows = std::min(h, w * 3 / 4) / ScreenHeight;
+        int height = rows >= 2 ? rows * ScreenHeight : std::min(h, w * 3 / 4);
+        int width = std::min(w, (height * 4 + 1) / 3);
+        return {(w - width) / 2, (h - height) / 2, width, height};
+    }
+
+    // A point of the window in screen pixels, clamped to the screen; false outside a sensible
+    // picture.
+    bool WindowToScreen(int wx, int wy, int& x, int& y) {
+        int ww, wh, ow, oh;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        if (ww <= 0 || wh <= 0) return false;
+        SDL_Rect r = PictureRect();
+        if (r.w <= 0 || r.h <= 0) return false;
+        long ox = long(wx) * ow / ww, oy = long(wy) * oh / wh;
+        x = std::clamp(int((ox - r.x) * ScreenWidth / r.w), 0, ScreenWidth - 1);
+        y = std::clamp(int((oy - r.y) * ScreenHeight / r.h), 0, ScreenHeight - 1);
+        return true;
+    }
+
+    // Has anything that the screen shows changed since it was last presented?
+    bool PictureChanged() {
+        if (exposed || !presented.valid) return true;
+        bool graphics = GraphicsInitialised();
+        if (graphics != presented.graphics) return true;
+        if (!graphics) return false;
+        int page = GetVisualPage();
+        if (page != presented.page || PageGeneration(page) != presented.generation) return true;
+        uint8_t palette[16];
+        GetPalette(palette);
+        if (std::memcmp(palette, presented.palette, 16) != 0) return true;
+        MouseDriverState m = MouseDriverSnapshot();
+        bool cursor = MouseCursorVisible() && m.page == page;
+        if (cursor != presented.cursorShown) return true;
+        return cursor && (m.x != presented.cursorX || m.y != presented.cursorY);
+    }
+
+    void PresentIfDue() {
+        if (PictureChanged() && Clock::now() >= nextSlot) Present();
+    }
+
+    // Puts the visual page, with the cursor over it, into the window; the next frame slot is
+    // one frame later.
+    void Present() {
+        auto now = Clock::now();
+        nextSlot = std::max(nextSlot + frameTime, now);
+        if (nextSlot > now + frameTime) nextSlot = now + frameTime;
+
+        PresentedPicture p;
+        p.valid = true;
+        p.graphics = GraphicsInitialised();
+        if (p.graphics) {
+            p.page = GetVisualPage();
+            p.generation = PageGeneration(p.page);
+            GetPalette(p.palette);
+            MouseDriverState m = MouseDriverSnapshot();
+            p.cursorShown = MouseCursorVisible() && m.page == p.page;
+            p.cursorX = m.x;
+            p.cursorY = m.y;
+            RenderVisualPage(rgb.data());
+            PaintMouseCursor(rgb.data(), p.page);
+        } else {
+            std::fill(rgb.begin(), rgb.end(), 0);
+        }
+        presented = p;
+        exposed = false;
+
+        SDL_UpdateTexture(texture, nullptr, rgb.data(), ScreenWidth * 3);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_Rect dst = PictureRect();
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+    }
+};
+
+// The host of a machine without a display: graphics are marked unavailable, so the first
+// drawing ends the program with a message; pauses and the clock are real.
+class NoDisplayHost : public Host {
+public:
+    void Poll() override {}
+    void WaitForInput() override { throw HostClosed{}; }
+    void Delay(unsigned milliseconds) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+    uint64_t Milliseconds() override {
+        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    }
+    void VisualPageChanged(int) override {}
+
+private:
+    Clock::time_point start = Clock::now();
+};
+
+// Whether the current OpenGL context draws on the processor (as under a virtual X server):
+// SDL's own software renderer then costs a fraction of the time.
+bool SoftwareOpenGl() {
+    using GetString = const unsigned char* (*)(unsigned);
+    if (!SDL_GL_GetCurrentContext()) return false;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const char* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "Software Rasterizer") || std::strstr(name, "swrast"));
+}
+
+// The fastest renderer the machine really has; a renderer chosen through SDL_RENDER_DRIVER
+// is left alone.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SoftwareOpenGl()) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (!renderer) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
+// The window size at start: twice the picture's height at 4:3 when the desktop has room,
+// else the smallest size that keeps every column.
+void InitialWindowSize(int& w, int& h) {
+    w = 640;
+    h = 480;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h >= 2 * ScreenHeight + 40 &&
+        usable.w >= (2 * ScreenHeight * 4 + 2) / 3) {
+        h = 2 * ScreenHeight;
+        w = (h * 4 + 1) / 3;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
+    if (!options.recordFile.empty() && !RecorderStart(options.recordFile)) {
+        std::fprintf(stderr, "kmity: cannot write the recording %s\n", options.recordFile.c_str());
+        std::exit(64);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        int w, h;
+        InitialWindowSize(w, h);
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (window) {
+            SDL_SetWindowMinimumSize(window, 640, 480);
+            renderer = CreateRenderer(window);
+        }
+        if (renderer) {
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                        ScreenWidth, ScreenHeight);
+        }
+    }
+    if (!texture) {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        SetGraphicsUnavailable(NoDisplayMessage);
+        return std::make_unique<NoDisplayHost>();
+    }
+    SetVisualPageHook(VisualPageHook);
+    return std::make_unique<DesktopHost>(options, window, renderer, texture);
+}

@@ -1,0 +1,103 @@
+// The input recorder: writes the desktop run as a script. Polls without input are counted
+// and written as one `wait N` before the next input.
+#include "platform/input_recorder.h"
+
+#include <cstdio>
+
+#include "platform/keyboard.h"
+
+namespace {
+
+std::FILE* recording = nullptr;
+long idlePolls = 0;          // polls without a key since the last written line
+bool keyThisPoll = false;    // the current poll has been used up by a key
+
+// Writes one line of the script; the polls waited before it come first.
+void WriteLine(const std::string& line) {
+    if (!recording) return;
+    if (idlePolls > 0) std::fprintf(recording, "wait %ld\n", idlePolls);
+    idlePolls = 0;
+    std::fprintf(recording, "%s\n", line.c_str());
+    std::fflush(recording);
+}
+
+}  // namespace
+
+// Opens the file; writes a header comment.
+bool RecorderStart(const std::string& path) {
+    if (recording) std::fclose(recording);
+    recording = std::fopen(path.c_str(), "w");
+    idlePolls = 0;
+    keyThisPoll = false;
+    if (!recording) return false;
+    std::fprintf(recording, "# kmity: a desktop run, recorded\n");
+    return true;
+}
+
+bool RecorderActive() { return recording != nullptr; }
+
+// A key delivered to the program at this poll.
+void RecordKey(const MappedKey& key) {
+    std::string name = ScriptKeyName(key);
+    if (name.empty()) {
+        WriteLine("# key code " + std::to_string(key.code) + (key.extended ? " (extended)" : "") +
+                  " has no script name");
+        return;
+    }
+    WriteLine("key " + name);
+    keyThisPoll = true;
+}
+
+// The pointer now stands at (x, y) in screen pixels.
+void RecordMove(int x, int y) { WriteLine("move " + std::to_string(x) + " " + std::to_string(y)); }
+
+void RecordLeftButton(bool down) { WriteLine(down ? "down" : "up"); }
+
+void RecordRightButton(bool down) {
+    WriteLine(down ? "# right button down" : "# right button up");
+}
+
+void RecordShot(const std::string& file) { WriteLine("shot " + file); }
+
+// A poll that no key used up is one more poll to wait.
+void RecordPollEnd() {
+    if (!keyThisPoll) idlePolls++;
+    keyThisPoll = false;
+}
+
+// The remaining polls, then quit if the window was closed.
+void RecorderFinish(bool windowClosed) {
+    if (!recording) return;
+    if (idlePolls > 0) std::fprintf(recording, "wait %ld\n", idlePolls);
+    if (windowClosed) std::fprintf(recording, "quit\n");
+    std::fclose(recording);
+    recording = nullptr;
+    idlePolls = 0;
+    keyThisPoll = false;
+}
+
+// Names of the extended keys and the two named characters; printable characters stand for
+// themselves (letters of the code page as UTF-8).
+std::string ScriptKeyName(const MappedKey& key) {
+    if (key.extended) {
+        if (key.code >= ScanCode::F1 && key.code <= ScanCode::F10) {
+            return "F" + std::to_string(key.code - ScanCode::F1 + 1);
+        }
+        switch (key.code) {
+        case ScanCode::CtrlF1: return "Ctrl-F1";
+        case ScanCode::AltF1: return "Alt-F1";
+        case ScanCode::AltX: return "Alt-X";
+        case ScanCode::Up: return "Up";
+        case ScanCode::Down: return "Down";
+        case ScanCode::Left: return "Left";
+        case ScanCode::Right: return "Right";
+        case ScanCode::PgUp: return "PgUp";
+        case ScanCode::PgDn: return "PgDn";
+        default: return "";
+        }
+    }
+    if (key.code == EnterKey) return "Enter";
+    if (key.code == EscKey) return "Esc";
+    if (key.code == ' ') return "";
+    return KamenickyToUtf8(key.code);
+}

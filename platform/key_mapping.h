@@ -1,0 +1,56 @@
+// Key mapping of the desktop host: SDL key presses and typed text become the codes of the
+// keyboard buffer (a character of the Kamenicky code page, or 0 and a scan code), and the
+// keys the host keeps for itself are told apart so that they never reach the program.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One entry of the keyboard buffer: a character code, or an extended key's scan code.
+struct MappedKey {
+    bool extended;
+    uint8_t code;
+    bool operator==(const MappedKey&) const = default;
+};
+
+// The keys the desktop host keeps for itself.
+enum class HostKey { None, ToggleFullscreen, Screenshot, HalveFrameRate, DoubleFrameRate, ReleaseMouse };
+
+// Which host action a key press asks for (None: the key may belong to the program).
+HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod);
+
+// What a key press gives the program. Printable keys give nothing here: their characters
+// arrive as text input. `swallowText` says that the text SDL sends for this press (Alt-X
+// also arrives as the text "x") must be dropped.
+struct KeyPress {
+    bool hasKey;
+    MappedKey key;
+    bool swallowText;
+};
+KeyPress MapKeyPress(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod);
+
+// The characters of a UTF-8 text in the program's code page; characters without a code
+// (and control characters) are left out.
+std::vector<uint8_t> MapText(std::string_view utf8);
+
+// The Kamenicky code of a Unicode character (printable ASCII and the Czech and Slovak
+// letters), or 0 when the code page has none.
+uint8_t KamenickyFromUnicode(char32_t c);
+// The Unicode character of a code of the code page, or 0 for codes without a letter.
+char32_t UnicodeFromKamenicky(uint8_t code);
+// A code of the code page written as UTF-8 (empty for codes without a character).
+std::string KamenickyToUtf8(uint8_t code);
+
+// Turns a stream of key-down and text-input events into buffer entries, dropping the text
+// that belongs to a key press already turned into a code.
+struct KeyTranslator {
+    bool dropText = false;
+};
+void TranslateKeyDown(KeyTranslator& translator, const SDL_KeyboardEvent& event,
+                      std::vector<MappedKey>& out);
+void TranslateTextInput(KeyTranslator& translator, const SDL_TextInputEvent& event,
+                        std::vector<MappedKey>& out);

@@ -1,0 +1,54 @@
+// The entry of the program binary: reads the host options, sets up the chosen host and runs
+// the program. Closing the window or the end of a script unwinds to here as a normal end.
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "platform/files.h"
+#include "platform/host_desktop.h"
+#include "platform/host.h"
+#include "platform/host_headless.h"
+#include "platform/host_options.h"
+#include "platform/program_entry.h"
+
+namespace {
+
+constexpr int BadCommandLineExitCode = 64;
+
+// The host the options ask for.
+std::unique_ptr<Host> CreateHost(const HostOptions& options)
+{
+    if (options.headless) return CreateHeadlessHost(options.scriptFile);
+    return CreateDesktopHost(options);
+}
+
+}  // namespace
+
+// Options, host, data directory, then the program; its result is the exit code.
+int main(int argc, char** argv)
+{
+    const HostOptions options = ParseHostOptions(argc, argv);
+    // The host comes first, so that the files the options name are found from where the
+    // program was started.
+    std::unique_ptr<Host> host = CreateHost(options);
+    if (!options.dataDir.empty() && chdir(options.dataDir.c_str()) != 0) {
+        std::fprintf(stderr, "kmity: cannot change to the data directory '%s'\n",
+                     options.dataDir.c_str());
+        return BadCommandLineExitCode;
+    }
+    SetHost(host.get());
+    int exitCode = 0;
+    try {
+        exitCode = ProgramMain();
+    } catch (const HostClosed&) {
+        // The program's own entry runs its shut-down; a close that gets past it ends quietly.
+        exitCode = 0;
+    } catch (const std::bad_alloc&) {
+        RunTimeError(HeapOverflowError, "heap");
+    }
+    SetHost(nullptr);
+    host.reset();
+    return exitCode;
+}

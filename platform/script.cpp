@@ -1,0 +1,315 @@
+// Parsing and carrying out the headless host's scripts.
+#include "platform/script.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/graphics.h"
+#include "platform/key_mapping.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/png_shot.h"
+#include "platform/state_dump.h"
+
+namespace {
+
+// A shot or state file that cannot be written ends the run with the usual I/O error code.
+constexpr int OutputFailedExitCode = 74;
+constexpr uint8_t F11Scan = 133, F12Scan = 134;
+constexpr uint32_t LongestWait = 1000000000;
+
+// The named keys; names are compared without regard to case.
+struct NamedKey {
+    const char* name;
+    ScriptKey key;
+};
+const NamedKey NamedKeys[] = {
+    {"f1", {true, ScanCode::F1}},       {"f2", {true, ScanCode::F2}},
+    {"f3", {true, ScanCode::F3}},       {"f4", {true, ScanCode::F4}},
+    {"f5", {true, ScanCode::F5}},       {"f6", {true, ScanCode::F6}},
+    {"f7", {true, ScanCode::F7}},       {"f8", {true, ScanCode::F8}},
+    {"f9", {true, ScanCode::F9}},       {"f10", {true, ScanCode::F10}},
+    {"f11", {true, F11Scan}},           {"f12", {true, F12Scan}},
+    {"enter", {false, EnterKey}},       {"esc", {false, EscKey}},
+    {"space", {false, ' '}},            {"up", {true, ScanCode::Up}},
+    {"down", {true, ScanCode::Down}},   {"left", {true, ScanCode::Left}},
+    {"right", {true, ScanCode::Right}}, {"pgup", {true, ScanCode::PgUp}},
+    {"pgdn", {true, ScanCode::PgDn}},   {"alt-x", {true, ScanCode::AltX}},
+    {"ctrl-f1", {true, ScanCode::CtrlF1}}, {"alt-f1", {true, ScanCode::AltF1}},
+};
+
+// Lower-case ASCII copy.
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Decodes one UTF-8 character at `at`, moving past it; 0xFFFD for a broken sequence.
+char32_t NextCharacter(std::string_view text, size_t& at)
+{
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char first = byte(at++);
+    if (first < 0x80) return first;
+    int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t c = first & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (byte(at++) & 0x3F);
+    }
+    return c;
+}
+
+// The code of one printable character, or 0 when it has none.
+uint8_t CharacterCode(char32_t c)
+{
+    if (c < 0x20 || c == 0x7F) return 0;
+    return KamenickyFromUnicode(c);
+}
+
+// A whole decimal number in 0..limit.
+bool ParseCount(std::string_view text, uint32_t limit, uint32_t& value)
+{
+    if (text.empty() || text.size() > 10) return false;
+    uint64_t result = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        result = result * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (result > limit) return false;
+    value = static_cast<uint32_t>(result);
+    return true;
+}
+
+// The words of a line up to a comment (a word starting with '#', except as a key's name).
+std::vector<std::string_view> Words(std::string_view line, bool keyLine)
+{
+    std::vector<std::string_view> words;
+    size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at >= line.size()) break;
+        size_t end = at;
+        while (end < line.size() && !IsBlank(line[end])) ++end;
+        std::string_view word = line.substr(at, end - at);
+        if (word[0] == '#' && !(keyLine && words.size() == 1)) break;
+        words.push_back(word);
+        at = end;
+    }
+    return words;
+}
+
+// Parses one line that is not blank or a comment into `command`; an error text when it fails.
+std::string ParseLine(std::string_view line, ScriptCommand& command)
+{
+    size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) ++start;
+    size_t end = start;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    const std::string name = Lower(line.substr(start, end - start));
+
+    if (name == "text") {
+        // Everything after the one blank that follows the word is typed, '#' included.
+        if (end >= line.size()) return "text needs the characters to type";
+        std::string_view chars = line.substr(end + 1);
+        if (chars.empty()) return "text needs the characters to type";
+        command.op = ScriptOp::Text;
+        for (size_t at = 0; at < chars.size();) {
+            char32_t c = NextCharacter(chars, at);
+            uint8_t code = CharacterCode(c);
+            if (code == 0) {
+                char hex[16];
+                std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
+                return std::string("text has a character without a key code (") + hex + ")";
+            }
+            command.keys.push_back({false, code});
+        }
+        return "";
+    }
+
+    const std::vector<std::string_view> words = Words(line, name == "key");
+    const size_t arguments = words.size() - 1;
+    // The argument count a command needs.
+    auto expect = [&](size_t wanted, const char* form) -> std::string {
+        if (arguments == wanted) return "";
+        if (arguments > wanted)
+            return "unexpected '" + std::string(words[wanted + 1]) + "' (" + form + ")";
+        return std::string("missing argument (") + form + ")";
+    };
+
+    std::string error;
+    if (name == "key") {
+        command.op = ScriptOp::Key;
+        if (!(error = expect(1, "key NAME")).empty()) return error;
+        ScriptKey key{};
+        if (!ParseScriptKey(words[1], key)) return "unknown key '" + std::string(words[1]) + "'";
+        command.keys.push_back(key);
+    } else if (name == "wait") {
+        command.op = ScriptOp::Wait;
+        if (!(error = expect(1, "wait N")).empty()) return error;
+        if (!ParseCount(words[1], LongestWait, command.count))
+            return "wait needs a number of polls from 0 to 1000000000, not '" +
+                   std::string(words[1]) + "'";
+    } else if (name == "move" || name == "click") {
+        command.op = name == "move" ? ScriptOp::Move : ScriptOp::Click;
+        if (!(error = expect(2, name == "move" ? "move X Y" : "click X Y")).empty()) return error;
+        uint32_t x = 0, y = 0;
+        if (!ParseCount(words[1], ScreenWidth - 1, x) || !ParseCount(words[2], ScreenHeight - 1, y))
+            return name + " needs a screen pixel, X 0 to 639 and Y 0 to 349";
+        command.x = static_cast<int>(x);
+        command.y = static_cast<int>(y);
+    } else if (name == "down" || name == "up" || name == "quit") {
+        command.op = name == "down" ? ScriptOp::Down : name == "up" ? ScriptOp::Up : ScriptOp::Quit;
+        if (!(error = expect(0, name.c_str())).empty()) return error;
+    } else if (name == "shot" || name == "state") {
+        command.op = name == "shot" ? ScriptOp::Shot : ScriptOp::State;
+        if (!(error = expect(1, name == "shot" ? "shot FILE" : "state FILE")).empty()) return error;
+        command.file = std::string(words[1]);
+    } else {
+        return "unknown command '" + std::string(line.substr(start, end - start)) + "'";
+    }
+    return "";
+}
+
+// Writes the state dump as indented JSON.
+bool WriteStateFile(const std::string& file)
+{
+    std::ofstream out(file, std::ios::binary);
+    if (!out) return false;
+    out << BuildStateDump().dump(2) << '\n';
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// An output of the script that could not be written ends the run.
+[[noreturn]] void OutputFailed(const ScriptCommand& command)
+{
+    std::fprintf(stderr, "kmity: script line %d: cannot write '%s'\n", command.line,
+                 command.file.c_str());
+    std::exit(OutputFailedExitCode);
+}
+
+}  // namespace
+
+// Named keys in any case, or exactly one printable character.
+bool ParseScriptKey(std::string_view name, ScriptKey& key)
+{
+    const std::string lower = Lower(name);
+    for (const NamedKey& named : NamedKeys) {
+        if (lower == named.name) {
+            key = named.key;
+            return true;
+        }
+    }
+    if (name.empty()) return false;
+    size_t at = 0;
+    char32_t c = NextCharacter(name, at);
+    if (at != name.size()) return false;
+    uint8_t code = CharacterCode(c);
+    if (code == 0) return false;
+    key = {false, code};
+    return true;
+}
+
+// Line by line; the first mistake stops the parse.
+ScriptParseResult ParseScript(std::string_view text)
+{
+    ScriptParseResult result;
+    int lineNumber = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        size_t first = 0;
+        while (first < line.size() && IsBlank(line[first])) ++first;
+        if (first == line.size() || line[first] == '#') continue;
+        ScriptCommand command{};
+        command.line = lineNumber;
+        std::string error = ParseLine(line, command);
+        if (!error.empty()) {
+            result.ok = false;
+            result.errorLine = lineNumber;
+            result.error = error;
+            result.commands.clear();
+            return result;
+        }
+        result.commands.push_back(std::move(command));
+    }
+    return result;
+}
+
+// Carries out lines until one uses up this poll, or the script ends.
+bool ScriptPoll(ScriptRun& run)
+{
+    while (!run.ended) {
+        if (run.next >= run.commands.size()) {
+            run.ended = true;
+            break;
+        }
+        const ScriptCommand& command = run.commands[run.next];
+        switch (command.op) {
+        case ScriptOp::Move:
+            MouseDriverMoveAbsolute(command.x, command.y);
+            ++run.next;
+            break;
+        case ScriptOp::Down:
+            MouseDriverSetButtons(MouseDriverSnapshot().buttons | 1u);
+            ++run.next;
+            break;
+        case ScriptOp::Up:
+            MouseDriverSetButtons(MouseDriverSnapshot().buttons & ~1u);
+            ++run.next;
+            break;
+        case ScriptOp::Shot:
+            if (!WriteVisualPagePng(command.file)) OutputFailed(command);
+            ++run.next;
+            break;
+        case ScriptOp::State:
+            if (!WriteStateFile(command.file)) OutputFailed(command);
+            ++run.next;
+            break;
+        case ScriptOp::Quit:
+            run.ended = true;
+            break;
+        case ScriptOp::Key:
+            if (command.keys[0].extended) KeyboardPushExtended(command.keys[0].code);
+            else KeyboardPushCharacter(command.keys[0].code);
+            ++run.next;
+            return true;
+        case ScriptOp::Click:
+            MouseDriverMoveAbsolute(command.x, command.y);
+            MouseDriverSetButtons(MouseDriverSnapshot().buttons | 1u);
+            MouseDriverReleaseAfterRead();
+            ++run.next;
+            return true;
+        case ScriptOp::Text:
+            KeyboardPushCharacter(command.keys[run.used].code);
+            if (++run.used == command.keys.size()) {
+                run.used = 0;
+                ++run.next;
+            }
+            return true;
+        case ScriptOp::Wait:
+            if (command.count == 0) {
+                ++run.next;
+                break;
+            }
+            if (++run.used == command.count) {
+                run.used = 0;
+                ++run.next;
+            }
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,55 @@
+// The script language of the headless host: parsing a whole script first (so that a mistake
+// is reported before anything runs), then carrying it out one keyboard poll at a time.
+//
+// One command a line; `#` starts a comment line, or a comment after a command's arguments.
+// `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
+// the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
+// up N polls. When no line is left the script has ended.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit };
+
+// A key as the keyboard buffer takes it: a character code, or an extended key's scan code.
+struct ScriptKey {
+    bool extended;
+    uint8_t code;
+    bool operator==(const ScriptKey&) const = default;
+};
+
+struct ScriptCommand {
+    ScriptOp op;
+    int line;                     // 1-based line number in the script
+    std::vector<ScriptKey> keys;  // key: one; text: one per character
+    uint32_t count = 0;           // wait: polls
+    int x = 0, y = 0;             // move, click: screen pixel
+    std::string file;             // shot, state
+};
+
+struct ScriptParseResult {
+    bool ok = true;
+    std::vector<ScriptCommand> commands;
+    int errorLine = 0;            // where the first mistake is
+    std::string error;            // what it is
+};
+
+// Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).
+ScriptParseResult ParseScript(std::string_view text);
+// The key a script names ("F1", "alt-x", "Space", "č"), or false when there is none.
+bool ParseScriptKey(std::string_view name, ScriptKey& key);
+
+// A script being carried out.
+struct ScriptRun {
+    std::vector<ScriptCommand> commands;
+    size_t next = 0;              // the command being carried out
+    uint32_t used = 0;            // polls of it used up already (text, wait)
+    bool ended = false;
+};
+
+// One keyboard poll: carries out the script up to the end of this poll. False when the
+// script has ended (no line left, or `quit`): the run ends as if the window were closed.
+bool ScriptPoll(ScriptRun& run);

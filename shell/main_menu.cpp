@@ -1,0 +1,85 @@
+// The main menu. Every frame flips the pages, moves the spring and the string one 15-degree
+// step, rotates the palette ramp twice and polls the input once; the selection highlight lives
+// on page 0 only, so it flashes as the pages alternate.
+#include "shell/main_menu.h"
+
+#include <cstdint>
+
+#include "help/help_dialog.h"
+#include "input/command_input.h"
+#include "input/section_layout.h"
+#include "oscillators/sine_table.h"
+#include "oscillators/spring_figure.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/display_pages.h"
+#include "shell/mouse.h"
+#include "shell/title_screen.h"
+
+namespace {
+
+constexpr uint8_t EnterCode = 13;
+constexpr uint8_t AltXCode = 45;
+constexpr uint8_t F5Code = 63;
+constexpr uint8_t NoCommandCode = 31;
+
+// The context help topic of each menu item.
+constexpr int16_t ItemHelpTopics[MenuItemCount] = {2, 15, 18, 21, 22, 29, 1};
+
+// The speed chooser's choices are topics 40 (slowest, speed 12) .. 51 (fastest, speed 1).
+constexpr int16_t FirstSpeedTopic = 40;
+constexpr int16_t LastSpeedTopic = 51;
+
+}  // namespace
+
+void ShowMainMenu()
+{
+    BuildTitleScreen();
+    MouseShow();
+    SetViewPort(400, 0, 550, 140, true);
+    SetFillStyle(SolidFill, 10);
+    Bar(3, 39, 147, 47);
+    SetColor(15);
+    SetTextJustify(LeftText, TopText);
+    SetTextStyle(AppState.userFont, 0, 1);
+    OutTextXY(10, 40, SectionLayout.menuItems[0]);
+    RunMenuLoop();
+    MouseHide();
+    SetActivePage(1);
+    AppState.activePage = 1;
+    ClearDevice();
+    MouseShow();
+}
+
+void RunMenuLoop()
+{
+    int16_t phase = 11;
+    AppState.selectedRow = 0;
+    do {
+        FlipPage();
+        SetVisualPage((AppState.activePage + 1) % 2);
+        phase = static_cast<int16_t>((phase + 1) % 24);
+        SetSpringLength(73, 73, SineTable[phase]);
+        CyclePalette();
+        DrawSpringAndMass(0, 150, 20);
+        MousePin();
+        DrawVerticalSineCurve(30, SineTable[phase]);
+        MouseSetWindow(0, 634, 0, 344);
+        CyclePalette();
+        ReadCommand(15, 6, true);
+        if (AppState.selectedRow >= 0 && AppState.selectedRow < MenuItemCount)
+            AppState.helpTopic = ItemHelpTopics[AppState.selectedRow];
+        if (AppState.command == F5Code) ChooseMouseSpeed();
+    } while (AppState.command != EnterCode &&
+             !(AppState.command == AltXCode && AppState.extended));
+}
+
+void ChooseMouseSpeed()
+{
+    int16_t topic = MouseSpeedTopic;
+    ShowHelpDialog(120, 70, 400, 200, 9, AppState.activePage, topic);
+    if (topic >= FirstSpeedTopic && topic <= LastSpeedTopic)
+        AppState.mouseSpeed = static_cast<int16_t>(52 - topic);
+    AppState.command = NoCommandCode;
+    MouseSetRatio(AppState.mouseSpeed, AppState.mouseSpeed);
+}

@@ -1,0 +1,103 @@
+// The spine of the program: start-up from text mode into the two-page graphics mode, the main
+// loop between the main menu and the demonstrations, and the shut-down back to text mode.
+#include <cstdint>
+
+#include "help/help_index.h"
+#include "input/program_state_dump.h"
+#include "input/section_layout.h"
+#include "oscillators/free_oscillations.h"
+#include "oscillators/sine_table.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/program_entry.h"
+#include "shell/app_state.h"
+#include "shell/builtin_fonts.h"
+#include "shell/display_pages.h"
+#include "shell/main_menu.h"
+#include "shell/mouse.h"
+
+namespace {
+
+constexpr uint8_t AltXCode = 45;
+
+// The last menu item ends the program.
+constexpr int16_t EndProgramItem = 6;
+
+// What the program sets up once the graphics mode is there: the user font, the sine table and
+// the title palette, with the mouse speed back at its default.
+void PrepareDisplay()
+{
+    InstallProgramUserFont();
+    AppState.dampingOnly = false;
+    AppState.mouseSpeed = 3;
+    BuildSineTable();
+    SetTitlePalette();
+}
+
+// Registers the display driver and the two stroked fonts that are part of the program; false
+// (after writing "error") when one of them is refused.
+bool RegisterBuiltIns()
+{
+    if (RegisterBGIdriver(BuiltInDisplayDriver()) < 0 ||
+        RegisterBGIfont(TriplexFontData, TriplexFontSize) < 0 ||
+        RegisterBGIfont(SmallFontData, SmallFontSize) < 0) {
+        WriteTextLine("error");
+        return false;
+    }
+    return true;
+}
+
+// Runs the demonstration of menu item `item`; an item without one runs nothing.
+void RunDemonstration(int16_t item)
+{
+    switch (item) {
+    case 0: RunFreeOscillations(); break;
+    case EndProgramItem:
+        AppState.command = AltXCode;
+        AppState.extended = true;
+        break;
+    default: break;
+    }
+}
+
+// Alternates between the main menu and the chosen demonstration until Alt-X.
+void RunMainLoop()
+{
+    do {
+        ShowMainMenu();
+        if (AppState.command != AltXCode) RunDemonstration(AppState.selectedRow);
+    } while (!(AppState.command == AltXCode && AppState.extended));
+}
+
+}  // namespace
+
+int ProgramMain()
+{
+    RegisterProgramStateDump();
+    bool graphics = false;
+    try {
+        InstallUpperGlyphs();
+        LoadHelpIndex();
+        AppState.command = 0;
+        if (!RegisterBuiltIns()) return 0;
+        AppState.graphDriver = 9;
+        AppState.graphMode = 1;
+        InitGraph(AppState.graphDriver, AppState.graphMode, "");
+        graphics = true;
+        SetColor(15);
+        PrepareDisplay();
+        MouseReset(AppState.mousePresent, AppState.mouseButtons);
+        MouseSetRatio(AppState.mouseSpeed + 2, AppState.mouseSpeed + 2);
+        MouseSetXRange(0, 636);
+        MouseSetYRange(0, 346);
+        RunMainLoop();
+    } catch (const HostClosed&) {
+        // The window was closed or the script ended: leave as the program normally does.
+    }
+    if (graphics) {
+        MouseSetPage(0);
+        CloseGraph();
+    }
+    return 0;
+}

@@ -1,0 +1,165 @@
+// The frame of the demonstration screens and the function-key bar (also used by the main
+// screen). The frame is drawn once on page 0, shown, and copied to page 1, so that the
+// animations afterwards only redraw what moves.
+#include "shell/section_frame.h"
+
+#include <cstdio>
+#include <string>
+
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "oscillators/spring_figure.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/display_pages.h"
+#include "shell/mouse.h"
+
+// Status-strip titles of the two wave screens.
+// "P R I E Č N E  A  P O Z D Ĺ Ž N E   P O S T U P N É  V L N Y"
+static const char progressiveTitle[] =
+    "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   P O S T U P N \x90  V L N Y";
+// "P R I E Č N E  A  P O Z D Ĺ Ž N E   S T O J A T É  V L N Y"
+static const char standingTitle[] =
+    "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   S T O J A T \x90  V L N Y";
+
+// Builds the frame on page 0 while page 1 is shown, then shows it and copies it to page 1.
+void BuildSectionScreen(int16_t section)
+{
+    MouseHide();
+    SetVisualPage(1);
+    SetActivePage(0);
+    ClearDevice();
+    SetSectionPalette();
+    FillSectionLayout(section);
+    DrawSectionOutline(AppState.lastRow, section);
+
+    // Title box with the family word.
+    SetViewPort(0, 0, 639, 349, true);
+    SetFillStyle(SolidFill, 11);
+    Bar(1, 1, 98, 75);
+    SetColor(12);
+    SetTextStyle(TriplexFont, 0, 3);
+    SetTextJustify(CenterText, CenterText);
+    OutTextXY(50, 30, SectionLayout.familyWord);
+
+    // Rim round the whole screen; the section texts below are white.
+    SetTextStyle(AppState.userFont, 0, 1);
+    SetColor(13);
+    Rectangle(0, 0, 639, 349);
+    SetColor(15);
+
+    switch (section) {
+    case 1:
+    case 2:
+    case 3:
+        // The oscillator at rest in the left column.
+        SetSpringWidth(20);
+        SetSpringLength(70, 0, 0.0);
+        DrawSpringSupport(0, 100, 20);
+        break;
+    case 4:
+        DrawFrequencyRatioBox();
+        break;
+    case 5:
+        OutTextXY(330, 308, progressiveTitle);
+        break;
+    case 6:
+        OutTextXY(330, 308, standingTitle);
+        break;
+    default:
+        break;
+    }
+
+    SetTextStyle(AppState.userFont, 0, 1);
+    DrawKeyBar(section);
+    SetVisualPage(0);
+    SetViewPort(0, 0, 639, 349, true);
+    CopyPage(0);
+    MouseSetPage(0);
+    MouseShow();
+    AppState.activePage = 0;
+}
+
+// Sections 4..6 have no left column: their panel, graph area and strip start at x 0, and the
+// separator then falls just off the screen.
+void DrawSectionOutline(int16_t lastRow, int16_t section)
+{
+    const int left = (section >= 4 && section <= 6) ? 0 : 100;
+    const int panelBottom = 25 * lastRow + 26;
+    SetViewPort(0, 0, 639, 349, true);
+    SetColor(13);
+    Line(left, panelBottom, 639, panelBottom);
+    Line(left - 1, 0, left - 1, 319);
+    Line(left, 319, 639, 319);
+    SetFillStyle(SolidFill, 8);
+    Bar(left, panelBottom + 1, 638, 294);
+    SetFillStyle(SolidFill, 1);
+    Bar(left, 295, 638, 318);
+    for (int16_t r = 0; r <= lastRow; ++r) DrawParameterRow(r, 0);
+}
+
+// Ten buttons 63 pixels apart along the bottom; key 10 is "ALT-X" on the main screen.
+void DrawKeyBar(int16_t section)
+{
+    SetViewPort(0, 320, 639, 349, true);
+    SetTextJustify(CenterText, CenterText);
+    for (int i = 0; i < 10; ++i) {
+        const int16_t x = static_cast<int16_t>(63 * i + 2);
+        DrawButton(x, 2, 60, 24);
+        const std::string name = (i == 9 && section == 0) ? "ALT-X" : "F" + std::to_string(i + 1);
+        SetTextStyle(AppState.userFont, 0, 1);
+        OutTextXY(63 * i + 32, 10, name);
+        OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);
+    }
+}
+
+// A white rim on top and left, a grey face, and a 3-pixel shadow on bottom and right whose
+// lines each start one pixel further out, which cuts its two ends at 45 degrees.
+void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h)
+{
+    SetFillStyle(SolidFill, 15);
+    Bar(x, y, x + w, y + h);
+    SetFillStyle(SolidFill, 9);
+    Bar(x + 3, y + 3, x + w - 3, y + h - 3);
+    SetColor(10);
+    for (int k = 1; k <= 3; ++k) {
+        Line(x + 3 - k, y + h - 3 + k, x + w, y + h - 3 + k);
+        Line(x + w - 3 + k, y + 3 - k, x + w - 3 + k, y + h);
+    }
+}
+
+// The ratio box: "ω1 : ω2" over the reduced ratio of the two frequency positions, and
+// "δ[π]" over the phase difference.
+void DrawFrequencyRatioBox()
+{
+    SetViewPort(300, 83, 380, 193, true);
+    SetTextJustify(LeftText, CenterText);
+    SetColor(13);
+    SetFillStyle(SolidFill, 10);
+    Bar(0, 0, 80, 110);
+    Rectangle(0, 0, 80, 110);
+    SetFillStyle(SolidFill, 0);
+    Bar(1, 1, 79, 22);
+    Bar(1, 60, 79, 80);
+
+    SetColor(15);
+    SetTextStyle(AppState.userFont, 0, 1);
+    OutTextXY(20, 10, "\xEA :\xEA");  // omega, space, colon, omega
+    SetTextStyle(SmallFont, 0, 3);
+    OutTextXY(28, 13, "1     2");
+    SetTextStyle(AppState.userFont, 0, 1);
+    OutTextXY(20, 70, "\xEB[\x14]");  // delta, then the unit sign in brackets
+
+    SetViewPort(301, 84, 380, 196, true);
+    SetTextStyle(TriplexFont, 0, 2);
+    SetColor(11);
+    SetTextJustify(CenterText, CenterText);
+    OutTextXY(40, 35, FrequencyRatioText());
+    char phase[32];
+    std::snprintf(phase, sizeof phase, "%6.3f", SectionLayout.rows[2].value);
+    SetTextJustify(LeftText, CenterText);
+    OutTextXY(0, 90, phase);
+
+    SetTextStyle(AppState.userFont, 0, 1);
+    SetTextJustify(CenterText, CenterText);
+}

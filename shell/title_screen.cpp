@@ -1,0 +1,159 @@
+// The main screen's still picture, drawn layer by layer on page 0. Later layers cover what the
+// earlier ones put outside their areas, so the order of BuildTitleScreen is the order of the
+// layers.
+#include "shell/title_screen.h"
+
+#include <cmath>
+
+#include "input/section_layout.h"
+#include "oscillators/spring_figure.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/display_pages.h"
+#include "shell/mouse.h"
+#include "shell/section_frame.h"
+
+namespace {
+
+// The picture file: 128-byte records, the upper picture in records 0..139, the lower one in
+// records 140..277.
+constexpr unsigned PictureRecordSize = 128;
+constexpr unsigned UpperPictureRecords = 140;
+constexpr unsigned LowerPictureRecords = 138;
+
+DataFile PictureFile;
+
+// Reads `records` records of the picture file into a fresh block and puts it at (0, 0) of the
+// viewport.
+void PutPictureBlock(unsigned records, const char* where)
+{
+    const size_t size = static_cast<size_t>(records) * PictureRecordSize;
+    void* block = AllocateBlock(size, where);
+    FileReadRecords(PictureFile, block, records);
+    PutImage(0, 0, block, size, CopyPut);
+    ReleaseBlock(block);
+}
+
+// The credit panel's texts, in the Kamenicky code page: what the program is, its version.
+constexpr const char* CreditLine1 = "Kmity a vlny";
+constexpr const char* CreditLine2 = "Interakt\xa1vny program";  // "Interaktívny program"
+constexpr const char* CreditLine3 = "z fyziky pre";
+constexpr const char* CreditLine4 = "stredn\x82 \xa8koly";      // "stredné školy"
+constexpr const char* CreditLine5 = "verzia 2.0, 2026";
+
+}  // namespace
+
+void BuildTitleScreen()
+{
+    SetActivePage(0);
+    SetVisualPage(0);
+    AppState.activePage = 0;
+    ClearDevice();
+    SetTitlePalette();
+    MouseMoveTo(0, 0);
+    MouseHide();
+    FillSectionLayout(0);
+    SetSpringWidth(20);
+    SetSpringLength(70, 0, 0.0);
+    DrawSpringSupport(0, 150, 20);
+    DrawUpperPicture();
+    DrawLowerPicture();
+    DrawCreditPanel();
+    DrawStringSupports();
+    DrawVerticalSineCurve(30, 0.0);
+    DrawLissajousFigure();
+    DrawMenuPanel();
+    DrawKeyBar(0);
+    SetViewPort(0, 0, 639, 349, true);
+    SetColor(13);
+    Rectangle(0, 0, 639, 349);
+    Line(0, 319, 639, 319);
+    CopyPage(0);
+}
+
+void DrawUpperPicture()
+{
+    SetViewPort(150, 1, 400, 140, true);
+    ClearViewPort();
+    FileOpen(PictureFile, "obr.pic", PictureRecordSize);
+    PutPictureBlock(UpperPictureRecords, "upper picture");
+}
+
+void DrawLowerPicture()
+{
+    SetViewPort(350, 181, 450, 318, true);
+    PutPictureBlock(LowerPictureRecords, "lower picture");
+    FileClose(PictureFile);
+}
+
+void DrawCreditPanel()
+{
+    SetViewPort(0, 0, 150, 70, true);
+    SetFillStyle(SolidFill, 11);
+    Bar(0, 0, 200, 70);
+    SetColor(15);
+    SetTextJustify(CenterText, CenterText);
+    // The first line keeps one look at every visit: the 8 x 8 font.
+    SetTextStyle(DefaultFont, 0, 1);
+    OutTextXY(75, 45, CreditLine1);
+    SetTextStyle(SmallFont, 0, 4);
+    OutTextXY(75, 6, CreditLine2);
+    OutTextXY(75, 16, CreditLine3);
+    OutTextXY(75, 26, CreditLine4);
+    OutTextXY(75, 62, CreditLine5);
+    SetViewPort(150, 141, 550, 180, true);
+    Bar(0, 0, 400, 69);
+    SetTextStyle(TriplexFont, 0, 4);
+    SetTextJustify(CenterText, CenterText);
+    SetColor(15);
+    OutTextXY(190, 15, "ZELAMORINSKO");
+}
+
+void DrawLissajousFigure()
+{
+    SetViewPort(150, 181, 350, 318, true);
+    SetFillStyle(SolidFill, 10);
+    Bar(0, 0, 200, 138);
+    SetColor(12);
+    double t = 0.0;
+    MoveTo(100, 68);
+    while (t < 2.2) {
+        t += 0.015;
+        LineTo(100 + static_cast<int>(std::trunc(90.0 * std::sin(15.0 * t))),
+               68 + static_cast<int>(std::trunc(65.0 * std::sin(18.0 * t))));
+    }
+}
+
+void DrawStringSupports()
+{
+    SetViewPort(551, 0, 638, 318, true);
+    ClearViewPort();
+    SetFillStyle(SlashFill, 14);
+    SetLineStyle(SolidLine, 0, NormWidth);
+    SetColor(14);
+    Rectangle(10, 4, 80, 14);
+    Bar(11, 5, 79, 13);
+    Rectangle(10, 306, 80, 316);
+    Bar(11, 307, 79, 315);
+}
+
+void DrawMenuPanel()
+{
+    SetViewPort(400, 0, 550, 140, true);
+    SetFillStyle(SolidFill, 9);
+    Bar(0, 0, 150, 140);
+    SetFillStyle(SolidFill, 15);
+    Bar(2, 2, 148, 25);
+    SetColor(10);
+    SetTextStyle(TriplexFont, 0, 1);
+    SetTextJustify(LeftText, TopText);
+    OutTextXY(48, 3, "MENU");
+    SetTextStyle(AppState.userFont, 0, 1);
+    for (int i = 0; i < MenuItemCount; ++i) {
+        SetColor(10);
+        Rectangle(2, 38 + 15 * i, 148, 48 + 15 * i);
+        SetColor(15);
+        OutTextXY(10, 40 + 15 * i, SectionLayout.menuItems[i]);
+    }
+}

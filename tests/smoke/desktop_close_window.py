@@ -1,0 +1,24 @@
+#!/usr/bin/env python3
+"""Asks a window to close the way a window manager does: a WM_DELETE_WINDOW client message.
+
+usage: desktop_close_window.py WINDOW_ID   (decimal or 0x hex, as xdotool prints it)
+"""
+import sys
+
+from Xlib import X, display, protocol
+
+
+def main():
+    window_id = int(sys.argv[1], 0)
+    d = display.Display()
+    window = d.create_resource_object("window", window_id)
+    protocols = d.intern_atom("WM_PROTOCOLS")
+    delete = d.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    d.flush()
+    d.close()
+
+
+if __name__ == "__main__":
+    main()

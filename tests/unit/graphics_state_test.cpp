@@ -1,0 +1,171 @@
+// The graphics mode: initialisation and its failure, pages, palette, viewport and clipping.
+#include <vector>
+
+#include "tests/unit/graphics_test_support.h"
+
+namespace {
+
+TEST(GraphicsModeDeathTest, DrawingBeforeInitGraphEndsWithCodeOne) {
+    EXPECT_EXIT(Line(0, 0, 10, 10), ::testing::ExitedWithCode(1), "not initialised");
+    EXPECT_EXIT(
+        {
+            InitGraph(9, 1, "");
+            CloseGraph();
+            Bar(0, 0, 1, 1);
+        },
+        ::testing::ExitedWithCode(1), "not initialised");
+}
+
+TEST(GraphicsModeDeathTest, UnavailableHostMakesInitGraphFailWithItsMessage) {
+    EXPECT_EXIT(
+        {
+            SetGraphicsUnavailable("no display here");
+            InitGraph(9, 1, "");
+            if (GraphicsInitialised()) std::exit(3);
+            OutTextXY(0, 0, "x");
+        },
+        ::testing::ExitedWithCode(1), "no display here");
+}
+
+TEST(GraphicsMode, OnlyTheTwoPageModeIsSetUp) {
+    InitGraph(9, 2, "");
+    EXPECT_FALSE(GraphicsInitialised());
+    InitGraph(9, 1, "");
+    EXPECT_TRUE(GraphicsInitialised());
+    EXPECT_GE(RegisterBGIdriver(BuiltInDisplayDriver()), 0);
+    static const char other[] = "x";
+    EXPECT_LT(RegisterBGIdriver(other), 0);
+    CloseGraph();
+}
+
+TEST_F(GraphicsTest, InitGraphClearsBothPagesAndResetsSettings) {
+    SetActivePage(1);
+    SetViewPort(10, 10, 20, 20, true);
+    SetColor(3);
+    Bar(0, 0, 5, 5);
+    InitGraph(9, 1, "");
+    EXPECT_EQ(PageExtent(0).count, 0);
+    EXPECT_EQ(PageExtent(1).count, 0);
+    EXPECT_EQ(GetActivePage(), 0);
+    EXPECT_EQ(GetColor(), 15);
+    ViewPortSettings v = GetViewSettings();
+    EXPECT_EQ(v.x2, ScreenWidth - 1);
+    EXPECT_EQ(v.y2, ScreenHeight - 1);
+}
+
+TEST_F(GraphicsTest, DrawnAndShownPagesAreIndependent) {
+    static std::vector<int> shown;
+    shown.clear();
+    SetVisualPageHook([](int page) { shown.push_back(page); });
+    SetActivePage(1);
+    SetVisualPage(0);
+    uint32_t before0 = PageGeneration(0), before1 = PageGeneration(1);
+    PutPixel(5, 5, 12);
+    EXPECT_EQ(PixelAt(5, 5, 1), 12);
+    EXPECT_EQ(PixelAt(5, 5, 0), 0);
+    EXPECT_EQ(PageGeneration(0), before0);
+    EXPECT_NE(PageGeneration(1), before1);
+
+    std::vector<uint8_t> rgb(ScreenWidth * ScreenHeight * 3);
+    RenderVisualPage(rgb.data());
+    EXPECT_EQ(rgb[(5 * ScreenWidth + 5) * 3], 0);
+    SetVisualPage(1);
+    RenderVisualPage(rgb.data());
+    EXPECT_EQ(rgb[(5 * ScreenWidth + 5) * 3], 0xFF);  // entry 12 starts as light red
+    EXPECT_EQ(shown, (std::vector<int>{0, 1}));
+    SetVisualPageHook(nullptr);
+}
+
+TEST(GraphicsPalette, EgaValuesGiveTheirRgb) {
+    struct Case {
+        int value;
+        uint8_t r, g, b;
+    } cases[] = {
+        {0x00, 0x00, 0x00, 0x00}, {0x3F, 0xFF, 0xFF, 0xFF}, {0x38, 0x55, 0x55, 0x55},
+        {0x07, 0xAA, 0xAA, 0xAA}, {0x14, 0xAA, 0x55, 0x00}, {0x23, 0x55, 0xAA, 0xAA},
+        {0x3C, 0xFF, 0x55, 0x55}, {0x09, 0x00, 0x00, 0xFF},
+    };
+    for (const Case& c : cases) {
+        uint8_t rgb[3];
+        EgaToRgb(c.value, rgb);
+        EXPECT_EQ(rgb[0], c.r) << c.value;
+        EXPECT_EQ(rgb[1], c.g) << c.value;
+        EXPECT_EQ(rgb[2], c.b) << c.value;
+    }
+}
+
+TEST_F(GraphicsTest, RenderingGoesThroughTheCurrentPalette) {
+    uint8_t values[16] = {0x00, 0x3F, 0x1B, 0x0B, 0x19, 0x09, 0x19, 0x0B,
+                          0x1B, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F};
+    SetAllPalette(values);
+    SetPalette(2, 0x14);
+    uint8_t back[16];
+    GetPalette(back);
+    EXPECT_EQ(back[1], 0x3F);
+    EXPECT_EQ(back[2], 0x14);
+    PutPixel(0, 0, 2);
+    PutPixel(639, 349, 1);
+    std::vector<uint8_t> rgb(ScreenWidth * ScreenHeight * 3);
+    RenderVisualPage(rgb.data());
+    EXPECT_EQ(rgb[0], 0xAA);
+    EXPECT_EQ(rgb[1], 0x55);
+    EXPECT_EQ(rgb[2], 0x00);
+    EXPECT_EQ(rgb[rgb.size() - 1], 0xFF);
+    EXPECT_EQ(rgb[3], 0);  // colour 0 stays black
+}
+
+TEST_F(GraphicsTest, ViewportMakesCoordinatesRelativeAndClipsEverySide) {
+    SetViewPort(100, 50, 199, 149, true);
+    SetColor(7);
+    Line(-20, 10, 150, 10);    // across the left and right sides
+    Line(30, -20, 30, 150);    // across the top and bottom sides
+    EXPECT_EQ(PixelAt(100, 60), 7);
+    EXPECT_EQ(PixelAt(99, 60), 0);
+    EXPECT_EQ(PixelAt(199, 60), 7);
+    EXPECT_EQ(PixelAt(200, 60), 0);
+    EXPECT_EQ(PixelAt(130, 50), 7);
+    EXPECT_EQ(PixelAt(130, 49), 0);
+    EXPECT_EQ(PixelAt(130, 149), 7);
+    EXPECT_EQ(PixelAt(130, 150), 0);
+    EXPECT_EQ(PageExtent(), Box(100, 50, 199, 149, 200 - 1));
+
+    SetFillStyle(SolidFill, 4);
+    Bar(-50, -50, 500, 500);
+    EXPECT_EQ(PageExtent(), Box(100, 50, 199, 149, 100 * 100));
+}
+
+TEST_F(GraphicsTest, ClearViewPortAndClearDevice) {
+    SetFillStyle(SolidFill, 5);
+    Bar(0, 0, 639, 349);
+    SetViewPort(10, 20, 30, 40, true);
+    MoveTo(5, 5);
+    ClearViewPort();
+    EXPECT_EQ(GetX(), 0);
+    EXPECT_EQ(GetY(), 0);
+    EXPECT_EQ(PixelAt(10, 20), 0);
+    EXPECT_EQ(PixelAt(30, 40), 0);
+    EXPECT_EQ(PixelAt(9, 20), 5);
+    EXPECT_EQ(PixelAt(31, 40), 5);
+    EXPECT_EQ(PixelAt(10, 41), 5);
+    EXPECT_EQ(PageExtent().count, 640 * 350 - 21 * 21);
+
+    ClearDevice();
+    EXPECT_EQ(PageExtent().count, 0);
+    ViewPortSettings v = GetViewSettings();
+    EXPECT_EQ(v.x1, 0);
+    EXPECT_EQ(v.y1, 0);
+    EXPECT_EQ(v.x2, 639);
+    EXPECT_EQ(v.y2, 349);
+}
+
+TEST_F(GraphicsTest, ViewportOutsideTheScreenIsRefused) {
+    SetViewPort(10, 10, 20, 20, true);
+    SetViewPort(-1, 0, 20, 20, true);
+    SetViewPort(0, 0, 640, 20, true);
+    SetViewPort(30, 0, 20, 20, true);
+    ViewPortSettings v = GetViewSettings();
+    EXPECT_EQ(v.x1, 10);
+    EXPECT_EQ(v.x2, 20);
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// The parameter panel: a step of a slider with every consequence the screen couples to it,
+// refused steps, the frequency ratio, the rows as drawn, and the selection highlight.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
+#include "platform/mouse_driver.h"
+#include "shell/app_state.h"
+
+namespace {
+
+// Screen y of the middle of row r's slider, and screen x of slider position p.
+int SliderY(int row) { return 25 * row + 15; }
+int SliderX(int position) { return 110 + 25 + position; }
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitGraph(9, 1, "");
+        MouseDriverRestart();
+        AppState = AppStateRecord{};
+        SectionLayout = SectionLayoutRecord{};
+    }
+
+    // A screen as the command input leaves it: tables filled, the panel the viewport.
+    void Enter(int16_t section)
+    {
+        FillSectionLayout(section);
+        SetViewPort(110, 0, 638, 130, true);
+    }
+
+    static int Pixel(int page, int x, int y) { return PagePixels(page)[y * ScreenWidth + x]; }
+
+    // Whatever a change drew elsewhere, later rows of the same poll draw in the panel.
+    static void ExpectPanelViewport()
+    {
+        const ViewPortSettings v = GetViewSettings();
+        EXPECT_EQ(v.x1, 110);
+        EXPECT_EQ(v.y1, 0);
+        EXPECT_EQ(v.x2, 638);
+        EXPECT_EQ(v.y2, 130);
+    }
+    static const ParameterRow& Row(int r) { return SectionLayout.rows[r]; }
+};
+
+TEST_F(PanelTest, FreeOscillationStiffnessStep)
+{
+    Enter(1);
+    ChangeParameter(2, 2);
+    EXPECT_EQ(Row(2).position, 177);
+    EXPECT_EQ(Row(2).valueText, "20.229");
+    // The period follows from the stored mass 0.146 and the new stiffness.
+    EXPECT_EQ(Row(4).valueText, "0.534");
+    EXPECT_EQ(Row(4).position, 124);
+    EXPECT_EQ(Row(2).minPosition, 87);
+    EXPECT_EQ(Row(1).maxPosition, 198);
+    EXPECT_EQ(Row(0).minPosition, 35);
+    EXPECT_EQ(Row(0).maxPosition, 315);
+    EXPECT_EQ(AppState.figureLength, 115);
+    EXPECT_EQ(AppState.springStretch, 69);
+    // The amplitude limits of a change use the stretch from before it.
+    ChangeParameter(2, 3);
+    EXPECT_EQ(Row(0).minPosition, 41);
+    EXPECT_EQ(Row(0).maxPosition, 309);
+}
+
+TEST_F(PanelTest, FirstChangeRedrawsTheFigureOnTheOtherPage)
+{
+    Enter(1);
+    ChangeParameter(2, 2);
+    EXPECT_EQ(AppState.drawnFigureLength, 115);
+    EXPECT_EQ(AppState.activePage, 1);
+    EXPECT_EQ(GetVisualPage(), 1);
+    // The hidden page got every row, the changed one selected, and the spring in its strip.
+    EXPECT_EQ(Pixel(1, SliderX(176), SliderY(2)), 11);
+    EXPECT_EQ(Pixel(1, SliderX(60), SliderY(1)), 12);
+    int springPixels = 0;
+    for (int y = 101; y <= 318; ++y)
+        for (int x = 30; x <= 70; ++x) springPixels += Pixel(1, x, y) == 12;
+    EXPECT_GT(springPixels, 0);
+    ExpectPanelViewport();
+
+    // A change that moves the figure by at most 2 pixels leaves the pages alone.
+    const uint32_t page0 = PageGeneration(0);
+    ChangeParameter(2, 0);
+    EXPECT_EQ(AppState.figureLength, 113);
+    EXPECT_EQ(AppState.drawnFigureLength, 115);
+    EXPECT_EQ(AppState.activePage, 1);
+    EXPECT_EQ(PageGeneration(0), page0);
+}
+
+TEST_F(PanelTest, AmplitudeStepLeftFillsLeftOfTheZero)
+{
+    Enter(1);
+    ChangeParameter(-2, 0);
+    EXPECT_EQ(Row(0).position, 173);
+    EXPECT_EQ(Row(0).valueText, "-0.001");
+    EXPECT_EQ(AppState.massOffset, -1);
+    const int page = GetVisualPage();
+    EXPECT_EQ(Pixel(page, SliderX(173), SliderY(0)), 11);
+    EXPECT_EQ(Pixel(page, SliderX(175), SliderY(0)), 11);
+    EXPECT_EQ(Pixel(page, SliderX(176), SliderY(0)), 3);
+    EXPECT_EQ(Pixel(page, SliderX(172), SliderY(0)), 3);
+}
+
+TEST_F(PanelTest, ForcedOscillationDampingStep)
+{
+    Enter(2);
+    ChangeParameter(-2, 3);
+    EXPECT_EQ(Row(3).position, 114);
+    EXPECT_EQ(Row(3).valueText, "0.983");
+    EXPECT_EQ(Row(4).valueText, "11.704");
+    EXPECT_EQ(Row(4).position, 90);
+    EXPECT_EQ(Row(0).maxPosition, 84);
+    EXPECT_EQ(AppState.figureLength, 72);
+}
+
+TEST_F(PanelTest, ParallelAmplitudesShareTwoHundred)
+{
+    Enter(3);
+    ChangeParameter(2, 3);
+    EXPECT_EQ(Row(0).maxPosition, 130);
+    EXPECT_EQ(Row(1).maxPosition, 130);
+    while (Row(0).position < 130) ChangeParameter(2, 0);
+    EXPECT_EQ(Row(1).maxPosition, 70);
+    EXPECT_EQ(Row(0).maxPosition, 130);
+    ChangeParameter(2, 0);
+    EXPECT_EQ(Row(0).position, 130);
+}
+
+TEST_F(PanelTest, FrequencyRatioTexts)
+{
+    struct Case {
+        int16_t p0, p1;
+        const char* text;
+    };
+    const Case cases[] = {
+        {150, 150, "1:1"}, {152, 150, "76:75"}, {150, 100, "3:2"}, {100, 0, "1:0"},
+        {192, 168, "8:7"}, {0, 150, "0:1"},     {0, 0, "0:0"},     {2, 350, "1:175"},
+        {346, 348, "173:174"},
+    };
+    FillSectionLayout(4);
+    for (const Case& c : cases) {
+        SectionLayout.rows[0].position = c.p0;
+        SectionLayout.rows[1].position = c.p1;
+        EXPECT_EQ(FrequencyRatioText(), c.text) << c.p0 << ":" << c.p1;
+        EXPECT_GE(RatioDivisor(), 1);
+    }
+}
+
+TEST_F(PanelTest, PerpendicularChangeShowsTheOtherPageWithTheNewRatio)
+{
+    Enter(4);
+    ChangeParameter(2, 0);
+    EXPECT_EQ(AppState.activePage, 1);
+    EXPECT_EQ(GetVisualPage(), 1);
+    EXPECT_EQ(FrequencyRatioText(), "76:75");
+    // The box's ratio band is cleared to colour 10 and the ratio written in colour 11.
+    int cleared = 0, written = 0;
+    for (int y = 106; y <= 142; ++y)
+        for (int x = 301; x <= 379; ++x) {
+            cleared += Pixel(1, x, y) == 10;
+            written += Pixel(1, x, y) == 11;
+        }
+    EXPECT_GT(cleared, 0);
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(Pixel(0, 340, 110), 0);
+    ExpectPanelViewport();
+
+    ChangeParameter(-2, 1);
+    EXPECT_EQ(AppState.activePage, 0);
+    EXPECT_EQ(GetVisualPage(), 0);
+    EXPECT_EQ(FrequencyRatioText(), "38:37");
+}
+
+TEST_F(PanelTest, RefusedStepsDrawNothing)
+{
+    struct Case {
+        int16_t section, row, position, step;
+    };
+    const Case cases[] = {
+        {1, 2, 349, 2}, {1, 3, 0, -2}, {1, 0, 47, -2}, {4, 2, 322, 2}, {3, 0, 145, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
+        Enter(c.section);
+        ParameterRow& row = SectionLayout.rows[c.row];
+        row.position = c.position;
+        const double value = row.value;
+        const AppStateRecord before = AppState;
+        SetVisualPage(1);
+        const uint32_t page0 = PageGeneration(0), page1 = PageGeneration(1);
+        ChangeParameter(c.step, c.row);
+        EXPECT_EQ(row.position, c.position);
+        EXPECT_EQ(row.value, value);
+        EXPECT_EQ(PageGeneration(0), page0);
+        EXPECT_EQ(PageGeneration(1), page1);
+        EXPECT_EQ(AppState.activePage, before.activePage);
+        EXPECT_EQ(AppState.figureLength, before.figureLength);
+        // Only the page being drawn is shown again.
+        EXPECT_EQ(GetVisualPage(), 0);
+    }
+}
+
+TEST_F(PanelTest, ComputedRowStepIsPutBack)
+{
+    Enter(1);
+    ChangeParameter(-2, 4);
+    EXPECT_EQ(Row(4).position, 125);
+    EXPECT_EQ(Row(4).valueText, "0.537");
+    Enter(2);
+    ChangeParameter(2, 4);
+    EXPECT_EQ(Row(4).position, 90);
+    EXPECT_EQ(Row(4).valueText, "11.704");
+}
+
+TEST_F(PanelTest, ForcedOscillationWithoutMass)
+{
+    Enter(2);
+    SectionLayout.rows[1].position = 2;
+    SectionLayout.rows[1].value = 2 / 700.0;
+    SectionLayout.rows[0].position = 40;
+    SectionLayout.rows[0].value = 40 / 350.0;
+    ChangeParameter(-2, 1);
+    EXPECT_EQ(Row(1).value, 0.0);
+    // The natural frequency is held at the largest slider position; the force must be 0.
+    EXPECT_EQ(Row(4).position, INT16_MAX);
+    EXPECT_EQ(Row(4).valueText, "4255.455");
+    EXPECT_EQ(Row(0).maxPosition, 0);
+    EXPECT_EQ(Row(0).position, 0);
+    EXPECT_EQ(Row(0).value, 0.0);
+    // Row 4's fill stops at the track's end.
+    const int page = GetVisualPage();
+    EXPECT_EQ(Pixel(page, SliderX(350), SliderY(4)), 12);
+    for (int x = SliderX(351); x <= 638; ++x) EXPECT_NE(Pixel(page, x, SliderY(4)), 12) << x;
+
+    // Running, the amplitude has no finite value either.
+    AppState.sectionCode = 3;
+    ChangeParameter(2, 5);
+    EXPECT_EQ(AppState.massOffset, INT16_MAX);
+}
+
+TEST_F(PanelTest, ForcedOscillationSteadyAmplitude)
+{
+    Enter(2);
+    AppState.sectionCode = 3;
+    SectionLayout.rows[0].position = 70;
+    SectionLayout.rows[0].value = 0.2;
+    ChangeParameter(2, 5);
+    // 1000 F / (m sqrt((w0^2 - w^2)^2 + 4 b^2 w^2)) with F 0.2, m 0.146, w0 11.855, b 1.
+    EXPECT_EQ(AppState.massOffset, 9);
+
+    // Resonance without damping.
+    SectionLayout.rows[3].value = 0.0;
+    SectionLayout.rows[4].value = (Row(5).position + 2) / Row(5).scale;
+    ChangeParameter(2, 5);
+    EXPECT_EQ(AppState.massOffset, INT16_MAX);
+}
+
+TEST_F(PanelTest, ValueTexts)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "0.000"}, {20.0, "20.000"}, {-0.0731, "-0.073"}, {32767 / 7.7, "4255.455"},
+        {123456.789, "123456.78"},
+    };
+    FillSectionLayout(1);
+    SetViewPort(110, 0, 638, 130, true);
+    for (const Case& c : cases) {
+        SectionLayout.rows[3].value = c.value;
+        DrawValueText(3);
+        EXPECT_EQ(Row(3).valueText, c.text);
+    }
+}
+
+TEST_F(PanelTest, DrawnRowParts)
+{
+    FillSectionLayout(1);
+    DrawParameterRow(0, 0);
+    const int yc = 10;
+    EXPECT_EQ(Pixel(0, 102, yc - 7), 11);       // outline of the row body
+    EXPECT_EQ(Pixel(0, 103, yc - 6), 1);        // body
+    EXPECT_EQ(Pixel(0, 635, yc + 12), 11);
+    EXPECT_EQ(Pixel(0, 116, yc - 5), 2);        // minus button
+    EXPECT_EQ(Pixel(0, 505, yc + 10), 2);       // plus button
+    EXPECT_EQ(Pixel(0, 134, yc + 5), 11);       // track frame
+    EXPECT_EQ(Pixel(0, SliderX(100), yc + 5), 3);  // track
+    EXPECT_EQ(Pixel(0, SliderX(175), yc + 5), 12);  // the fill of amplitude 0 at its zero
+    EXPECT_EQ(Pixel(0, 521, yc), 0);            // value box
+    int white = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 100; x < 640; ++x) white += Pixel(0, x, y) == 15;
+    EXPECT_GT(white, 0);
+
+    // The forced oscillations draw their driving-frequency row under a viewport at 170.
+    FillSectionLayout(2);
+    DrawParameterRow(5, 170);
+    EXPECT_EQ(Pixel(0, 103, 170 + 135 - 6), 1);
+    EXPECT_EQ(Pixel(0, SliderX(100), 170 + 135 + 5), 3);
+}
+
+TEST_F(PanelTest, SliderFillStopsAtTheTrack)
+{
+    SetViewPort(110, 0, 638, 130, true);
+    DrawSlider(0, 500, 1, 25, 12);
+    EXPECT_EQ(Pixel(0, SliderX(350), SliderY(1)), 12);
+    EXPECT_EQ(Pixel(0, SliderX(351), SliderY(1)), 0);
+    DrawSlider(175, 100, 2, 25, 11);
+    EXPECT_EQ(Pixel(0, SliderX(100), SliderY(2)), 11);
+    EXPECT_EQ(Pixel(0, SliderX(175), SliderY(2)), 11);
+    EXPECT_EQ(Pixel(0, SliderX(176), SliderY(2)), 3);
+}
+
+TEST_F(PanelTest, MoveHighlightOnThePanel)
+{
+    Enter(1);
+    const int hidden = MouseDriverSnapshot().hideCount;
+    MoveHighlight(0, 1, 25);
+    EXPECT_EQ(Pixel(0, SliderX(175), SliderY(0)), 12);
+    EXPECT_EQ(Pixel(0, SliderX(50), SliderY(1)), 11);
+    MoveHighlight(2, 2, 25);
+    EXPECT_EQ(Pixel(0, SliderX(50), SliderY(2)), 11);
+    EXPECT_EQ(MouseDriverSnapshot().hideCount, hidden);
+}
+
+TEST_F(PanelTest, MoveHighlightInThePerpendicularCompositionDrawsBothPages)
+{
+    Enter(4);
+    MoveHighlight(0, 1, 25);
+    EXPECT_EQ(AppState.activePage, 0);
+    EXPECT_EQ(GetActivePage(), 0);
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(Pixel(page, SliderX(50), SliderY(0)), 12) << page;
+        EXPECT_EQ(Pixel(page, SliderX(50), SliderY(1)), 11) << page;
+    }
+}
+
+TEST_F(PanelTest, MoveHighlightInTheMainMenu)
+{
+    FillSectionLayout(0);
+    SetViewPort(400, 28, 550, 140, true);
+    SetActivePage(1);
+    SetVisualPage(1);
+    MoveHighlight(0, 3, 15);
+    EXPECT_EQ(GetActivePage(), 0);
+    EXPECT_EQ(GetVisualPage(), 0);
+    EXPECT_EQ(Pixel(0, 546, 28 + 11), 9);
+    EXPECT_EQ(Pixel(0, 546, 28 + 45 + 11), 10);
+    EXPECT_EQ(Pixel(0, 403, 28 + 45 + 19), 10);
+    EXPECT_EQ(Pixel(0, 403, 28 + 45 + 20), 0);
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The screens' tables: captions, menu texts, scale labels, row defaults and the state codes
+// each screen sets, and what a screen leaves of the one before.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/section_layout.h"
+#include "shell/app_state.h"
+
+namespace {
+
+// Starts every test from an empty record and a fresh state.
+class SectionLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SectionLayout = SectionLayoutRecord{};
+        AppState = AppStateRecord{};
+    }
+};
+
+struct SectionCase {
+    int16_t section;
+    int16_t sectionCode;
+    int16_t helpTopic;
+    int16_t lastRow;
+    const char* familyWord;
+    bool oscillator;
+};
+
+TEST_F(SectionLayoutTest, EachSectionSetsItsCodes)
+{
+    const SectionCase cases[] = {
+        {1, 1, 2, 4, "KMITY", true}, {2, 2, 3, 4, "KMITY", true}, {3, 4, 4, 4, "KMITY", true},
+        {4, 5, 5, 2, "KMITY", true}, {5, 6, 6, 2, "VLNY", false}, {6, 7, 7, 2, "VLNY", false},
+    };
+    for (const SectionCase& c : cases) {
+        SCOPED_TRACE(c.section);
+        AppState.springStretch = -5;
+        AppState.massOffset = -6;
+        AppState.drawnFigureLength = 90;
+        FillSectionLayout(c.section);
+        EXPECT_EQ(AppState.sectionCode, c.sectionCode);
+        EXPECT_EQ(AppState.helpTopic, c.helpTopic);
+        EXPECT_EQ(AppState.lastRow, c.lastRow);
+        EXPECT_EQ(SectionLayout.familyWord, c.familyWord);
+        EXPECT_EQ(AppState.springStretch, c.oscillator ? 72 : -5);
+        EXPECT_EQ(AppState.massOffset, c.oscillator ? 0 : -6);
+        // The frame's figure is drawn at rest: nothing the panel asks for counts as drawn.
+        EXPECT_EQ(AppState.drawnFigureLength, c.oscillator ? 0 : 90);
+    }
+}
+
+TEST_F(SectionLayoutTest, MainMenuKeepsWhatTheScreenBeforeLeft)
+{
+    FillSectionLayout(5);
+    FillSectionLayout(0);
+    EXPECT_EQ(AppState.sectionCode, 0);
+    EXPECT_EQ(AppState.helpTopic, 1);
+    EXPECT_EQ(AppState.lastRow, 2);
+    EXPECT_EQ(SectionLayout.familyWord, "VLNY");
+    EXPECT_EQ(SectionLayout.rows[0].position, 192);
+    EXPECT_EQ(SectionLayout.rows[2].value, 2.4);
+    EXPECT_EQ(SectionLayout.menuItems[0], "Kmity");
+}
+
+TEST_F(SectionLayoutTest, SectionNumbersOutsideTheTablesChangeNothing)
+{
+    FillSectionLayout(1);
+    const AppStateRecord before = AppState;
+    for (int16_t section : {int16_t{-1}, int16_t{7}, int16_t{100}}) {
+        FillSectionLayout(section);
+        EXPECT_EQ(AppState.sectionCode, before.sectionCode);
+        EXPECT_EQ(AppState.helpTopic, before.helpTopic);
+        EXPECT_EQ(SectionLayout.keyCaptions[1], "y=y(t)");
+        EXPECT_EQ(SectionLayout.rows[1].value, 0.146);
+    }
+}
+
+TEST_F(SectionLayoutTest, BuildingAgainRestoresTheDefaults)
+{
+    FillSectionLayout(1);
+    SectionLayout.rows[1].position = 40;
+    SectionLayout.rows[1].value = 40 / 700.0;
+    SectionLayout.rows[2].minPosition = 10;
+    AppState.springStretch = 30;
+    FillSectionLayout(1);
+    EXPECT_EQ(SectionLayout.rows[1].position, 98);
+    EXPECT_EQ(SectionLayout.rows[1].value, 0.146);
+    EXPECT_EQ(SectionLayout.rows[2].minPosition, 87);
+    EXPECT_EQ(AppState.springStretch, 72);
+}
+
+TEST_F(SectionLayoutTest, PerpendicularCompositionWritesOnlyItsThreeRows)
+{
+    FillSectionLayout(2);
+    FillSectionLayout(4);
+    EXPECT_EQ(SectionLayout.rows[2].maxPosition, 322);
+    // Rows 3..5 are still those of the forced oscillations.
+    EXPECT_EQ(SectionLayout.rows[3].value, 1.0);
+    EXPECT_EQ(SectionLayout.rows[4].position, 93);
+    EXPECT_EQ(SectionLayout.rows[5].maxPosition, 210);
+}
+
+TEST_F(SectionLayoutTest, CaptionsCarryTheCodePageLetters)
+{
+    FillSectionLayout(0);
+    const std::string menuCaptions[10] = {"HELP", "", "", "", "MOUSE", "", "", "", "", "EXIT"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(SectionLayout.keyCaptions[i], menuCaptions[i]) << i;
+
+    FillSectionLayout(2);
+    EXPECT_EQ(SectionLayout.keyCaptions[1], std::string("A=A(\xEA)"));
+    EXPECT_EQ(SectionLayout.keyCaptions[1].size(), 6u);
+    EXPECT_EQ(SectionLayout.keyCaptions[2], "");
+    EXPECT_EQ(SectionLayout.keyCaptions[5], "");
+    EXPECT_EQ(SectionLayout.keyCaptions[7], std::string("\x9B") + "TART");
+    EXPECT_EQ(SectionLayout.keyCaptions[8], std::string("ZME\xA5 b"));
+
+    FillSectionLayout(4);
+    const std::string perpendicular[10] = {"HELP",   "y1",       "y2",                       "y",
+                                           "STEP",   "",         "NASTAV", std::string("\x9B") + "TART",
+                                           "ZMENA", "EXIT"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(SectionLayout.keyCaptions[i], perpendicular[i]) << i;
+}
+
+TEST_F(SectionLayoutTest, MenuItems)
+{
+    FillSectionLayout(0);
+    const std::string items[7] = {"Kmity",
+                                  "N\xA3ten\x82 kmity",
+                                  std::string("Skladanie\xBA\xB9") + "kmitov",
+                                  std::string("Skladanie\xC8\xBC") + "kmitov",
+                                  "Vlny",
+                                  "Stojate vlny",
+                                  "Koniec programu"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(SectionLayout.menuItems[i], items[i]) << i;
+    EXPECT_EQ(SectionLayout.menuItems[2].size(), 17u);
+    EXPECT_EQ(SectionLayout.menuItems[3].size(), 17u);
+}
+
+// A scale label as its length, its ticks (text, column) and the blanks after the last tick.
+struct LabelCase {
+    int16_t section;
+    int row;
+    size_t length;
+    std::vector<std::pair<std::string, size_t>> ticks;
+    size_t trailingBlanks;
+};
+
+TEST_F(SectionLayoutTest, ScaleLabelsPlaceTheirTicks)
+{
+    const LabelCase cases[] = {
+        {1, 0, 87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}, 0},
+        {1, 1, 87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}, 0},
+        {1, 2, 87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}, 0},
+        {1, 3, 86, {{"0", 0}, {"1", 42}, {"2", 85}}, 0},
+        {1, 4, 86, {{"0", 0}, {"1", 42}, {"2", 85}}, 0},
+        {2, 0, 87, {{"0", 0}, {"1", 86}}, 0},
+        {2, 3, 86, {{"0", 0}, {"1", 28}, {"2", 56}, {"3", 85}}, 0},
+        {2, 5, 86, {{"0", 0}, {"10", 19}, {"20", 38}, {"30", 57}, {"40", 76}}, 8},
+        {3, 0, 87, {{"0", 0}, {"0.1", 84}}, 0},
+        {3, 2, 87, {{"0", 0}, {"2", 86}}, 0},
+        {3, 4, 87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}, 12},
+        {4, 2, 87, {{"0", 0}, {"2", 81}}, 5},
+        {5, 0, 87, {{"0", 0}, {"1", 16}, {"2", 32}, {"3", 48}, {"4", 64}, {"5", 80}}, 6},
+        {6, 1, 87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}, 0},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
+        FillSectionLayout(c.section);
+        const std::string& label = SectionLayout.rows[c.row].scaleLabel;
+        ASSERT_EQ(label.size(), c.length);
+        std::string expected(c.length, ' ');
+        for (const auto& [text, column] : c.ticks) expected.replace(column, text.size(), text);
+        EXPECT_EQ(label, expected);
+        EXPECT_EQ(label.size() - 1 - label.find_last_not_of(' '), c.trailingBlanks);
+    }
+}
+
+// The defaults of the rows that carry the program's own signs or differ between screens.
+struct RowCase {
+    int16_t section;
+    int row;
+    char symbol;
+    char subscript;
+    const char* unit;
+    const char* unitExponent;
+    double value, scale;
+    int16_t position, minPosition, maxPosition, zeroPosition;
+};
+
+TEST_F(SectionLayoutTest, RowDefaults)
+{
+    const RowCase cases[] = {
+        {1, 0, 'A', ' ', "[m]", "", 0, 1750, 175, 47, 302, 175},
+        {1, 1, 'm', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0},
+        {1, 2, 'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0},
+        {1, 3, 'b', ' ', "[s ]", "-1", 0, 175, 0, 0, 350, 0},
+        {1, 4, 'T', ' ', "[s]", "", 0.53, 233, 123, 0, 350, 0},
+        {2, 0, 'F', ' ', "[N]", "", 0, 350, 0, 0, 87, 0},
+        {2, 3, 'b', ' ', "[s ]", "-1", 1, 116, 116, 0, 350, 0},
+        {2, 4, '\xEA', ' ', "[s ]", "-1", 11.855, 7.7, 93, 0, 350, 0},
+        {2, 5, '\xEA', ' ', "[s ]", "-1", 0, 7.7, 0, 0, 210, 0},
+        {3, 1, 'A', '2', "[m]", "", 0.035, 2000, 70, 0, 145, 0},
+        {3, 2, '\xEB', ' ', "\x14", "", 0, 160, 0, 0, 346, 0},
+        {3, 3, '\xEA', '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0},
+        {4, 1, '\xEA', '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0},
+        {4, 2, '\xEB', ' ', "\x14", "", 0, 160, 0, 0, 322, 0},
+        {5, 0, 'A', ' ', "[cm]", "", 3, 64, 192, 0, 320, 0},
+        {5, 1, '\xE7', ' ', "[cm]", "", 12, 14, 168, 0, 350, 0},
+        {5, 2, 'T', ' ', "[s]", "", 2.4, 64, 154, 0, 320, 0},
+        {6, 0, 'A', ' ', "[cm]", "", 2, 64, 130, 0, 160, 0},
+        {6, 2, 'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
+        FillSectionLayout(c.section);
+        const ParameterRow& r = SectionLayout.rows[c.row];
+        EXPECT_EQ(r.symbol, c.symbol);
+        EXPECT_EQ(r.subscript, c.subscript);
+        EXPECT_EQ(r.unit, c.unit);
+        EXPECT_EQ(r.unitExponent, c.unitExponent);
+        EXPECT_EQ(r.value, c.value);
+        EXPECT_EQ(r.scale, c.scale);
+        EXPECT_EQ(r.position, c.position);
+        EXPECT_EQ(r.minPosition, c.minPosition);
+        EXPECT_EQ(r.maxPosition, c.maxPosition);
+        EXPECT_EQ(r.zeroPosition, c.zeroPosition);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Graphics as the program has it once started, for tests that draw whole screens: the fonts
+// registered, the mode set, the upper glyphs and the user font installed, the sine table
+// built and a fresh mouse; and a PNG of the shown page for a person to look at.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "oscillators/sine_table.h"
+#include "platform/graphics.h"
+#include "platform/mouse_driver.h"
+#include "platform/png_shot.h"
+#include "shell/app_state.h"
+#include "shell/builtin_fonts.h"
+#include "shell/display_pages.h"
+
+// Call at the start of each test with the run-time data folder, which becomes the working
+// directory: the user font's file is found there.
+inline void StartScreenGraphics(const char* dataDir)
+{
+    static bool registered = false;
+    if (!registered) {
+        RegisterBGIdriver(BuiltInDisplayDriver());
+        RegisterBGIfont(TriplexFontData, TriplexFontSize);
+        RegisterBGIfont(SmallFontData, SmallFontSize);
+        registered = true;
+    }
+    if (chdir(dataDir) != 0) std::perror(dataDir);
+    AppState = AppStateRecord{};
+    MouseDriverRestart();
+    InstallUpperGlyphs();
+    InitGraph(AppState.graphDriver, AppState.graphMode, "");
+    InstallProgramUserFont();
+    BuildSineTable();
+}
+
+inline void StopScreenGraphics()
+{
+    CloseGraph();
+}
+
+// Writes the visual page as NAME.png into the folder that KMITY_SHOT_DIR names, if set.
+inline void ShootVisualPage(const std::string& name)
+{
+    const char* dir = std::getenv("KMITY_SHOT_DIR");
+    if (dir != nullptr && *dir != 0) WriteVisualPagePng(std::string(dir) + "/" + name + ".png");
+}

@@ -1,0 +1,214 @@
+// The headless host's script language: parsing, the timing of each command, and the host.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/host_headless.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScriptParse, EveryCommand)
+{
+    ScriptParseResult r = ParseScript(
+        "# a comment line\n"
+        "key F1\n"
+        "  KEY alt-x   # trailing comment\n"
+        "text ab#c\n"
+        "wait 25\n"
+        "\n"
+        "move 639 349\n"
+        "down\n"
+        "up # released\n"
+        "click 0 0\n"
+        "shot out/a.png\n"
+        "state s.json\r\n"
+        "quit");
+    ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error;
+    ASSERT_EQ(r.commands.size(), 11u);
+    const std::vector<ScriptOp> ops = {ScriptOp::Key,  ScriptOp::Key,   ScriptOp::Text,
+                                       ScriptOp::Wait, ScriptOp::Move,  ScriptOp::Down,
+                                       ScriptOp::Up,   ScriptOp::Click, ScriptOp::Shot,
+                                       ScriptOp::State, ScriptOp::Quit};
+    for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(r.commands[i].op, ops[i]) << "command " << i;
+    EXPECT_EQ(r.commands[0].keys, (std::vector<ScriptKey>{{true, 59}}));
+    EXPECT_EQ(r.commands[0].line, 2);
+    EXPECT_EQ(r.commands[1].keys, (std::vector<ScriptKey>{{true, 45}}));
+    EXPECT_EQ(r.commands[2].keys,
+              (std::vector<ScriptKey>{{false, 'a'}, {false, 'b'}, {false, '#'}, {false, 'c'}}));
+    EXPECT_EQ(r.commands[3].count, 25u);
+    EXPECT_EQ(r.commands[4].x, 639);
+    EXPECT_EQ(r.commands[4].y, 349);
+    EXPECT_EQ(r.commands[4].line, 7);
+    EXPECT_EQ(r.commands[8].file, "out/a.png");
+    EXPECT_EQ(r.commands[9].file, "s.json");
+}
+
+TEST(ScriptParse, KeyNames)
+{
+    struct Case { const char* name; bool extended; int code; };
+    const Case cases[] = {
+        {"F1", true, 59},    {"f10", true, 68},     {"F11", true, 133},  {"F12", true, 134},
+        {"Enter", false, 13}, {"ESC", false, 27},   {"Up", true, 72},    {"down", true, 80},
+        {"Left", true, 75},  {"RIGHT", true, 77},   {"PgUp", true, 73},  {"pgdn", true, 81},
+        {"Alt-X", true, 45}, {"ctrl-F1", true, 94}, {"Alt-F1", true, 104},
+        {"Space", false, ' '}, {"x", false, 'x'},   {"X", false, 'X'},   {"#", false, '#'},
+        {"7", false, '7'},
+        // Slovak letters type their Kamenicky codes.
+        {"č", false, 0x87},  {"Č", false, 0x80},    {"á", false, 0xA0},  {"ľ", false, 0x8C},
+        {"ô", false, 0x93},  {"Ž", false, 0x92},
+    };
+    for (const Case& c : cases) {
+        ScriptKey key{};
+        ASSERT_TRUE(ParseScriptKey(c.name, key)) << c.name;
+        EXPECT_EQ(key, (ScriptKey{c.extended, static_cast<uint8_t>(c.code)})) << c.name;
+    }
+    for (const char* bad : {"", "F13", "F0", "xy", "Ctrl-X", "€", "Alt+X"}) {
+        ScriptKey key{};
+        EXPECT_FALSE(ParseScriptKey(bad, key)) << bad;
+    }
+}
+
+TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
+{
+    struct Case { const char* line; const char* message; };
+    const Case cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"key", "missing argument"},
+        {"key F13", "unknown key 'F13'"},
+        {"key F1 F2", "unexpected 'F2'"},
+        {"text", "text needs"},
+        {"text ", "text needs"},
+        {"text \x01", "without a key code"},
+        {"text caf\xE2\x82\xAC", "without a key code (U+20AC)"},
+        {"text \xC3", "without a key code (U+FFFD)"},  // a cut-off UTF-8 sequence
+        {"wait", "missing argument"},
+        {"wait -1", "wait needs"},
+        {"wait 1.5", "wait needs"},
+        {"wait 99999999999", "wait needs"},
+        {"move 10", "missing argument"},
+        {"move 640 0", "screen pixel"},
+        {"move 0 350", "screen pixel"},
+        {"move a b", "screen pixel"},
+        {"click 5 5 5", "unexpected '5'"},
+        {"down now", "unexpected 'now'"},
+        {"quit 0", "unexpected '0'"},
+        {"shot", "missing argument"},
+        {"state a b", "unexpected 'b'"},
+    };
+    for (const Case& c : cases) {
+        ScriptParseResult r = ParseScript(std::string("key F1\n# fine so far\n") + c.line + "\nkey F2\n");
+        EXPECT_FALSE(r.ok) << c.line;
+        EXPECT_EQ(r.errorLine, 3) << c.line;
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << c.line << " gave: " << r.error;
+        EXPECT_TRUE(r.commands.empty()) << c.line;
+    }
+}
+
+// Carries out `script` poll by poll and notes at each poll what the program would see: the
+// codes read from the keyboard and the mouse as one read finds it.
+std::vector<std::string> Trace(const char* script, bool readMouse = true)
+{
+    KeyboardClear();
+    MouseDriverRestart();
+    ScriptParseResult parsed = ParseScript(script);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    ScriptRun run;
+    run.commands = parsed.commands;
+    std::vector<std::string> polls;
+    while (ScriptPoll(run)) {
+        std::string seen;
+        while (KeyboardPending() > 0) seen += std::to_string(ReadKey()) + " ";
+        if (readMouse) {
+            MouseRegisters regs;
+            regs.ax = 3;
+            MouseInterrupt(regs);
+            seen += "@" + std::to_string(regs.cx) + "," + std::to_string(regs.dx) + " b" +
+                    std::to_string(regs.bx);
+        }
+        polls.push_back(seen);
+        if (polls.size() > 100) break;
+    }
+    return polls;
+}
+
+TEST(ScriptRun, EachCommandTakesItsPolls)
+{
+    const std::vector<std::string> polls = Trace(
+        "move 10 20\n"
+        "down\n"
+        "key a\n"       // poll 1, together with the move and the press before it
+        "text bc\n"     // polls 2 and 3
+        "up\n"
+        "wait 2\n"      // polls 4 and 5, the release already in force
+        "wait 0\n"      // no poll
+        "key Alt-X\n"   // poll 6
+        "click 100 200\n");  // poll 7; the release comes with the read
+    const std::vector<std::string> expected = {
+        "97 @10,20 b1", "98 @10,20 b1", "99 @10,20 b1", "@10,20 b0",
+        "@10,20 b0",    "0 45 @10,20 b0", "@100,200 b1",
+    };
+    EXPECT_EQ(polls, expected);
+}
+
+TEST(ScriptRun, AClickLastsUntilTheProgramReadsTheButtons)
+{
+    // Without a read in between the button stays down over later polls.
+    EXPECT_EQ(Trace("click 5 6\nwait 2\n", false).size(), 3u);
+    EXPECT_EQ(MouseDriverSnapshot().buttons, 1);
+    MouseRegisters regs;
+    regs.ax = 3;
+    MouseInterrupt(regs);
+    EXPECT_EQ(regs.bx, 1);
+    MouseInterrupt(regs);
+    EXPECT_EQ(regs.bx, 0);
+}
+
+TEST(ScriptRun, TheScriptEndsAtQuitOrAfterItsLastLine)
+{
+    EXPECT_EQ(Trace("").size(), 0u);
+    EXPECT_EQ(Trace("move 1 1\n").size(), 0u) << "lines that take no poll end in the first one";
+    EXPECT_EQ(Trace("key a\nquit\nkey b\n"), (std::vector<std::string>{"97 @320,175 b0"}));
+    EXPECT_EQ(Trace("wait 3\n").size(), 3u);
+}
+
+// A script file in the temporary directory.
+std::string ScriptFile(const std::string& name, const std::string& text)
+{
+    fs::path path = fs::temp_directory_path() / ("kmity_script_" + name + ".txt");
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+TEST(HeadlessHost, PollsFollowTheScriptAndTheClockIsVirtual)
+{
+    KeyboardClear();
+    std::unique_ptr<Host> host = CreateHeadlessHost(ScriptFile("host", "key F5\nwait 1\n"));
+    host->Delay(1500);
+    host->Delay(20);
+    EXPECT_EQ(host->Milliseconds(), 1520u);
+    host->Poll();
+    EXPECT_EQ(KeyboardPending(), 2);
+    host->WaitForInput();  // a wait is one more poll
+    EXPECT_THROW(host->Poll(), HostClosed);
+    EXPECT_THROW(host->Poll(), HostClosed) << "an ended script stays ended";
+    KeyboardClear();
+}
+
+TEST(HeadlessHost, AMalformedScriptStopsBeforeAnythingRuns)
+{
+    const std::string file = ScriptFile("bad", "key F1\nwait 2\nkey F99\n");
+    EXPECT_EXIT(CreateHeadlessHost(file), ::testing::ExitedWithCode(64),
+                "kmity_script_bad.txt:3: unknown key 'F99'");
+    EXPECT_EXIT(CreateHeadlessHost("/nonexistent/script.txt"), ::testing::ExitedWithCode(64),
+                "cannot read the script");
+}
+
+}  // namespace
