@@ -19,3 +19,12 @@ add_custom_command(
   DEPENDS font_builder ${KMITY_CS08_SOURCES}
   COMMENT "Compiling the user font CS08.CHR")
 set_property(GLOBAL APPEND PROPERTY KMITY_DATA_FILES ${KMITY_DATA_DIR}/CS08.CHR)
+
+# The font sheet for a person to review: `make font_sheet_png` writes build/font_sheet.png.
+add_executable(font_sheet ${CMAKE_SOURCE_DIR}/tools/font_sheet.cpp)
+target_link_libraries(font_sheet PRIVATE kmity_program kmity_platform)
+add_custom_target(font_sheet_png
+  COMMAND font_sheet ${CMAKE_BINARY_DIR}/font_sheet.png
+  WORKING_DIRECTORY ${KMITY_DATA_DIR}
+  DEPENDS font_sheet kmity_data
+  COMMENT "Drawing the font sheet into font_sheet.png")
