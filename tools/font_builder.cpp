@@ -18,6 +18,8 @@
 //   use caron [dx dy]      glyph has none yet) or of a mark, shifted by dx, dy
 //   accent caron [dx dy]   adds a mark centred over the strokes so far, standing accentgap
 //                          above their top, then shifted by dx, dy
+//   refit 0x21 0xAB 1      gives every glyph defined so far with a code in the range and some
+//                          strokes the advance "right edge of its ink + 1 + gap"
 // Font units: x to the right of the pen, y up from the baseline. Several source files may
 // make up one font; they are read in order, as one text.
 //
@@ -150,6 +152,19 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                     Fail(file, line, "grid is a fraction such as 3/5");
             } else if (word == "accentgap") {
                 font.accentGap = ReadNumber(words, file, line, -20, 20);
+            } else if (word == "refit") {
+                std::string from, to;
+                words >> from >> to;
+                int first = ParseCode(from), last = ParseCode(to);
+                int gap = ReadNumber(words, file, line, 0, 100);
+                if (first < 0 || last < first) Fail(file, line, "refit takes two codes and a gap");
+                for (auto& [code, glyph] : font.glyphs) {
+                    if (code < first || code > last || glyph.commands.empty()) continue;
+                    int x0, y0, x1, y1;
+                    InkBox(glyph, x0, y0, x1, y1);
+                    glyph.advance = std::max(0, x1) + 1 + gap;
+                }
+                current = nullptr;
             } else if (word == "mark") {
                 std::string markName;
                 if (!(words >> markName) || ParseCode(markName) >= 0) Fail(file, line, "a mark needs a name");
