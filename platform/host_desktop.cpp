@@ -26,6 +26,7 @@
 #include "platform/key_mapping.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/picture_fit.h"
 #include "platform/png_shot.h"
 
 namespace {
@@ -411,30 +412,23 @@ private:
         SDL_SetWindowTitle(window, title.c_str());
     }
 
-    // Where the picture stands in the window: 4:3, every one of the 350 rows equally tall
-    // (a whole number of output rows) whenever the window is at least twice the picture's
-    // height; smaller windows get the largest 4:3 rectangle.
-    SDL_Rect PictureRect() {
+    // The picture's rectangle in the renderer's output.
+    SDL_Rect PictureArea() {
         int w, h;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        int rows = std::min(h, w * 3 / 4) / ScreenHeight;
-        int height = rows >= 2 ? rows * ScreenHeight : std::min(h, w * 3 / 4);
-        int width = std::min(w, (height * 4 + 1) / 3);
-        return {(w - width) / 2, (h - height) / 2, width, height};
+        PictureRect r = FitPicture(w, h);
+        return {r.x, r.y, r.width, r.height};
     }
 
-    // A point of the window in screen pixels, clamped to the screen; false outside a sensible
-    // picture.
+    // A point of the window (in window coordinates) as a screen pixel.
     bool WindowToScreen(int wx, int wy, int& x, int& y) {
         int ww, wh, ow, oh;
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
         if (ww <= 0 || wh <= 0) return false;
-        SDL_Rect r = PictureRect();
-        if (r.w <= 0 || r.h <= 0) return false;
-        long ox = long(wx) * ow / ww, oy = long(wy) * oh / wh;
-        x = std::clamp(int((ox - r.x) * ScreenWidth / r.w), 0, ScreenWidth - 1);
-        y = std::clamp(int((oy - r.y) * ScreenHeight / r.h), 0, ScreenHeight - 1);
+        PictureRect r = FitPicture(ow, oh);
+        if (r.width <= 0 || r.height <= 0) return false;
+        OutputToScreen(r, int(long(wx) * ow / ww), int(long(wy) * oh / wh), x, y);
         return true;
     }
 
@@ -488,7 +482,7 @@ private:
         SDL_UpdateTexture(texture, nullptr, rgb.data(), ScreenWidth * 3);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        SDL_Rect dst = PictureRect();
+        SDL_Rect dst = PictureArea();
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
         SDL_RenderPresent(renderer);
     }
@@ -546,7 +540,7 @@ void InitialWindowSize(int& w, int& h) {
     h = 480;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h >= 2 * ScreenHeight + 40 &&
-        usable.w >= (2 * ScreenHeight * 4 + 2) / 3) {
+        usable.w >= (2 * ScreenHeight * 4 + 1) / 3) {
         h = 2 * ScreenHeight;
         w = (h * 4 + 1) / 3;
     }

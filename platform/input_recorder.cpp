@@ -98,6 +98,6 @@ std::string ScriptKeyName(const MappedKey& key) {
     }
     if (key.code == EnterKey) return "Enter";
     if (key.code == EscKey) return "Esc";
-    if (key.code == ' ') return "";
+    if (key.code == ' ') return "Space";
     return KamenickyToUtf8(key.code);
 }

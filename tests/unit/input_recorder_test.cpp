@@ -2,6 +2,8 @@
 // at the polls where the program received them, idle polls folded into `wait N`.
 #include "platform/input_recorder.h"
 
+#include "platform/script.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,10 +75,71 @@ TEST(InputRecorder, KeyNames) {
         {{true, 59}, "F1"},      {{true, 68}, "F10"},      {{true, 94}, "Ctrl-F1"}, {{true, 104}, "Alt-F1"},
         {{true, 45}, "Alt-X"},   {{true, 72}, "Up"},       {{true, 80}, "Down"},    {{true, 75}, "Left"},
         {{true, 77}, "Right"},   {{true, 73}, "PgUp"},     {{true, 81}, "PgDn"},    {{false, 13}, "Enter"},
-        {{false, 27}, "Esc"},    {{false, 'a'}, "a"},      {{false, '7'}, "7"},     {{false, 0x9B}, "Š"},
+        {{false, 27}, "Esc"},    {{false, 'a'}, "a"},      {{false, '7'}, "7"},     {{false, 0x9B}, "Š"},    {{false, ' '}, "Space"}, {{false, '#'}, "#"},
         {{true, 105}, ""},       {{false, 0xDB}, ""},
     };
     for (const auto& [key, name] : cases) EXPECT_EQ(ScriptKeyName(key), name) << int(key.code);
+}
+
+// Every key the desktop can hand to the program, recorded and read back by the script
+// parser, comes out as the same key at the same poll.
+TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs) {
+    std::vector<MappedKey> keys;
+    for (uint8_t f = 59; f <= 68; f++) keys.push_back({true, f});
+    for (uint8_t scan : {94, 104, 45, 72, 80, 75, 77, 73, 81}) keys.push_back({true, scan});
+    for (int c = 0x20; c < 0x7F; c++) keys.push_back({false, uint8_t(c)});
+    for (int c = 0x80; c <= 0xAB; c++) keys.push_back({false, uint8_t(c)});
+    keys.push_back({false, 13});
+    keys.push_back({false, 27});
+
+    std::string path = TempPath("recorder_roundtrip");
+    ASSERT_TRUE(RecorderStart(path));
+    for (size_t i = 0; i < keys.size(); i++) {
+        for (size_t idle = 0; idle < i % 3; idle++) RecordPollEnd();
+        if (i % 5 == 0) RecordMove(int(i), int(i / 2));
+        RecordKey(keys[i]);
+        RecordPollEnd();
+    }
+    RecordLeftButton(true);
+    RecordPollEnd();
+    RecordLeftButton(false);
+    RecordShot("end.png");
+    RecorderFinish(true);
+
+    ScriptParseResult parsed = ParseScript(ReadAll(path));
+    ASSERT_TRUE(parsed.ok) << "line " << parsed.errorLine << ": " << parsed.error;
+    // Replay the parse as polls: which key each poll brings, and where the pointer moves.
+    std::vector<std::pair<long, MappedKey>> replayedKeys;
+    std::vector<std::pair<long, int>> replayedMoves;
+    long poll = 0;
+    std::vector<ScriptOp> tail;
+    for (const ScriptCommand& c : parsed.commands) {
+        switch (c.op) {
+        case ScriptOp::Wait: poll += c.count; break;
+        case ScriptOp::Key:
+            ASSERT_EQ(c.keys.size(), 1u);
+            replayedKeys.push_back({poll++, {c.keys[0].extended, c.keys[0].code}});
+            break;
+        case ScriptOp::Move: replayedMoves.push_back({poll, c.x}); break;
+        default: tail.push_back(c.op); break;
+        }
+    }
+    long expectedPoll = 0;
+    ASSERT_EQ(replayedKeys.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); i++) {
+        expectedPoll += i % 3;
+        EXPECT_EQ(replayedKeys[i].first, expectedPoll) << "key " << i;
+        EXPECT_EQ(replayedKeys[i].second, keys[i]) << "key " << i << " code " << int(keys[i].code);
+        if (i % 5 == 0) {
+            ASSERT_FALSE(replayedMoves.empty());
+            EXPECT_EQ(replayedMoves.front(), (std::pair<long, int>{expectedPoll, int(i)}));
+            replayedMoves.erase(replayedMoves.begin());
+        }
+        expectedPoll++;
+    }
+    EXPECT_EQ(tail, (std::vector<ScriptOp>{ScriptOp::Down, ScriptOp::Up, ScriptOp::Shot, ScriptOp::Quit}));
+    EXPECT_EQ(poll, expectedPoll + 1);  // the poll of the button press passed without a key
+    std::filesystem::remove(path);
 }
 
 TEST(InputRecorder, UnwritableFileIsRefused) {

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The desktop host in a real X server (Xvfb): the window appears, real key presses reach the
+# program, F12 writes a screenshot, a waiting program costs little processor time, closing
+# the window ends the program with exit code 0, and the recording of the run, replayed by
+# the headless host, gives the same screenshots.
+#
+# usage: desktop_smoke.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+
+# The host demo is the hosts' test program: it shows the codes it reads on screen.
+program=$build/host_demo
+[ -x "$program" ] || { echo "FAIL: $program was not built"; exit 1; }
+
+# Without any display the first drawing ends the program, saying what to do instead.
+status=0
+message=$(cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+          ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" 2>&1 </dev/null) || status=$?
+[ "$status" -eq 1 ] || { echo "FAIL: without a display the exit code is $status, not 1"; exit 1; }
+case "$message" in
+*display*--headless*) echo "no display: exit code 1 and the message names --headless" ;;
+*) echo "FAIL: without a display the message was: $message"; exit 1 ;;
+esac
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed (tools/install-deps.sh installs it)"
+    exit 0
+fi
+for tool in xdotool; do
+    command -v $tool >/dev/null || { echo "FAIL: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+done
+# The Debian interpreter: it has python3-xlib whatever python3 comes first on the PATH.
+python=/usr/bin/python3
+[ -x $python ] || python=python3
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/desktop/stderr.txt "$work"/desktop/run.txt; do
+        [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
+    done
+    exit 1
+}
+
+# A display of its own: Xvfb picks a free number and writes it to the pipe.
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+mkdir -p "$work/desktop" "$work/replay" "$work/reference"
+cd "$work/desktop"
+# The desktop libraries (D-Bus, the X connection) keep a little memory to the end; our own
+# leaks are caught by the other tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --record run.txt >stdout.txt 2>stderr.txt &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+[ -n "$window" ] || fail "no window titled kmity appeared"
+echo "window $window: $(xdotool getwindowname "$window")"
+
+# Processor time of the program (user + system, in clock ticks) over a period.
+ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
+hz=$(getconf CLK_TCK)
+sleep 1
+t0=$(ticks)
+sleep 3
+t1=$(ticks)
+idle_percent=$(( (t1 - t0) * 100 / (3 * hz) ))
+echo "processor time while the program polls without drawing: $(( (t1 - t0) * 1000 / hz )) ms in 3 s" \
+     "($(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (3 * $hz) }") % of one core)"
+# The goal is far lower (under 5 %); the bound only catches a host that spins.
+[ "$idle_percent" -lt 40 ] || fail "a waiting program costs ${idle_percent} % of a core"
+
+xdotool windowfocus --sync "$window"
+# Real key events: a letter, a Slovak letter (typed as its X key symbol), two arrows, and
+# Alt-Enter twice (full screen and back: kept by the host, never seen by the program).
+xdotool key a ccaron Right Down alt+Return
+sleep 0.5
+xdotool key alt+Return
+sleep 0.5
+xdotool key F12
+for _ in $(seq 50); do [ -s kmity-001.png ] && break; sleep 0.1; done
+[ -s kmity-001.png ] || fail "F12 wrote no screenshot"
+[ "$(head -c 8 kmity-001.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
+
+# The mouse: a click captures the pointer (the program does not see that click), motion
+# moves the cursor through the driver, the next click reaches the program (a dot).
+xdotool mousemove --window "$window" 400 300 click 1
+sleep 0.3
+xdotool mousemove_relative -- -40 30
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool key F12
+for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
+[ -s kmity-002.png ] || fail "the second F12 wrote no screenshot"
+
+# Closing the window as a window manager asks for it.
+$python "$source/tests/smoke/desktop_close_window.py" "$window"
+status=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "closing the window ended the program with exit code $status"
+echo "closed: exit code 0"
+
+# The keys reached the program: the screenshot equals a headless run given the same keys.
+cd "$work/reference"
+printf 'key a\nkey č\nkey Right\nkey Down\nshot keys.png\n' >keys.txt
+"$program" --headless --script keys.txt >/dev/null 2>&1 || fail "the headless reference run failed"
+cmp -s keys.png "$work/desktop/kmity-001.png" ||
+    fail "the desktop screenshot differs from a headless run with the keys a, č, Right, Down"
+
+# The recording replayed without a window gives the same screenshots.
+grep -q '^quit$' "$work/desktop/run.txt" || fail "the recording does not end with the window's close"
+cd "$work/replay"
+"$program" --headless --script "$work/desktop/run.txt" >/dev/null 2>replay-stderr.txt ||
+    { cat replay-stderr.txt; fail "the replay of the recording failed"; }
+for shot in kmity-001.png kmity-002.png; do
+    cmp -s "$shot" "$work/desktop/$shot" || fail "the replay's $shot differs from the desktop's"
+done
+cmp -s kmity-001.png kmity-002.png && fail "the click made no difference to the picture"
+echo "replay: the recorded run gives the same screenshots"
+echo "desktop smoke test passed"

@@ -1,0 +1,96 @@
+// The help file that ships with the program, paged through in the help window: every link
+// leads to a topic, no page needs more links than the window records, no topic runs past the
+// last page the window holds, and no word is lost at the end of a topic.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "help/help_dialog.h"
+#include "help/help_index.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "shell/builtin_fonts.h"
+
+namespace {
+
+// What a reader would trip over on one page.
+std::vector<std::string> Problems;
+
+bool NamesATopic(const std::string& target) {
+    for (int i = 1; i <= HelpIndex.count; ++i)
+        if (HelpIndex.topics[i].title == target) return true;
+    return false;
+}
+
+// Looks at the page on view.
+void CheckPage() {
+    const HelpPageState& shown = HelpDialog.shown;
+    const std::string where =
+        "topic " + std::to_string(shown.topic) + " page " + std::to_string(shown.page) + ": ";
+    for (int k = 1; k <= shown.linkCount; ++k)
+        if (!NamesATopic(shown.links[k].target))
+            Problems.push_back(where + "link to no topic: " + shown.links[k].target);
+    if (shown.linkCount >= MaxHelpLinks)
+        Problems.push_back(where + "as many links as the window records; more may be lost");
+    const bool ends = shown.lastByte == 37 || shown.lastByte == 26;
+    if (!ends && shown.page == MaxHelpPages)
+        Problems.push_back(where + "the topic goes on past the last page");
+    if (ends && shown.page < MaxHelpPages) {
+        // The file stands just after the byte that ended the page.
+        const int32_t end = static_cast<int32_t>(FilePosition(HelpFile)) - 1;
+        if (end > shown.pageStarts[shown.page + 1])
+            Problems.push_back(where + "the last word does not fit and is never shown");
+    }
+}
+
+// Pages on with PgDn at each fresh page and closes with Esc once PgDn changes nothing.
+class PagingHost : public Host {
+public:
+    int lastTopic = -1, lastPage = -1, polls = 0;
+    void Poll() override {
+        if (++polls > 100000) throw HostClosed{};
+        if (KeyboardPending() > 0) return;
+        const HelpPageState& shown = HelpDialog.shown;
+        if (shown.topic == lastTopic && shown.page == lastPage) {
+            KeyboardPushCharacter(EscKey);
+            return;
+        }
+        lastTopic = shown.topic;
+        lastPage = shown.page;
+        CheckPage();
+        KeyboardPushExtended(ScanCode::PgDn);
+    }
+    void WaitForInput() override { Poll(); }
+    void Delay(unsigned) override {}
+    uint64_t Milliseconds() override { return 0; }
+    void VisualPageChanged(int) override {}
+};
+
+}  // namespace
+
+TEST(ShippedHelp, EveryPageOfEveryTopicReadsWhole) {
+    const std::filesystem::path dir = KMITY_DATA_DIR;
+    if (!std::filesystem::exists(dir / "help.hlp")) GTEST_SKIP() << "no help file built yet";
+    std::filesystem::current_path(dir);
+    LoadHelpIndex();
+    RegisterBGIdriver(BuiltInDisplayDriver());
+    InitGraph(9, 1, "");
+    RegisterBGIfont(TriplexFontData, TriplexFontSize);
+    RegisterBGIfont(SmallFontData, SmallFontSize);
+    PagingHost host;
+    SetHost(&host);
+    for (int16_t topic = 1; topic <= HelpIndex.count; ++topic) {
+        host.lastTopic = host.lastPage = -1;
+        SetActivePage(0);
+        SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
+        SetTextStyle(DefaultFont, 0, 1);
+        int16_t shown = topic;
+        ShowHelpDialog(120, 70, 400, 200, 9, 0, shown);
+        EXPECT_EQ(shown, topic);
+    }
+    SetHost(nullptr);
+    for (const std::string& problem : Problems) ADD_FAILURE() << problem;
+}

@@ -1,0 +1,70 @@
+// The picture's place in the window: 4:3, centred, whole output rows per picture row when
+// the window allows two or more, and pointer positions mapped back onto screen pixels.
+#include "platform/picture_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+TEST(PictureFit, WindowSizes) {
+    struct Case {
+        int width, height;
+        PictureRect expected;
+    };
+    const Case cases[] = {
+        {933, 700, {0, 0, 933, 700}},          // the default window: two rows per row
+        {1280, 1024, {173, 162, 933, 700}},    // room for 2.9 rows: two, centred
+        {1920, 1080, {260, 15, 1400, 1050}},   // full HD: three rows per row
+        {3840, 2160, {520, 30, 2800, 2100}},   // 4K: six
+        {2000, 700, {533, 0, 933, 700}},       // wide window: bars left and right
+        {933, 1400, {0, 350, 933, 700}},       // tall window: bars above and below
+        {640, 480, {0, 0, 640, 480}},          // too small for whole rows: plain 4:3
+        {800, 500, {66, 0, 667, 500}},
+        {0, 480, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitPicture(c.width, c.height), c.expected) << c.width << " x " << c.height;
+    }
+}
+
+TEST(PictureFit, RowsAreEquallyTallAndTheShapeIsFourByThree) {
+    for (int h = 480; h <= 2400; h += 7) {
+        for (int w : {h * 4 / 3, h * 2, h}) {
+            PictureRect r = FitPicture(w, h);
+            ASSERT_LE(r.x + r.width, w);
+            ASSERT_LE(r.y + r.height, h);
+            EXPECT_LE(std::abs(r.width * 3 - r.height * 4), 4) << w << " x " << h;
+            if (h >= 700 && w >= 933) {
+                EXPECT_EQ(r.height % 350, 0) << w << " x " << h;
+            }
+        }
+    }
+}
+
+TEST(PictureFit, OutputPointsMapToTheScreenPixelsShownThere) {
+    PictureRect r = FitPicture(1920, 1080);  // three output rows per screen row
+    int x, y;
+    OutputToScreen(r, r.x, r.y, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    OutputToScreen(r, r.x + r.width - 1, r.y + r.height - 1, x, y);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 349);
+    OutputToScreen(r, 0, 0, x, y);  // on the bars: clamped to the edge
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    OutputToScreen(r, 1919, 1079, x, y);
+    EXPECT_EQ(x, 639);
+    EXPECT_EQ(y, 349);
+    std::vector<int> outputRows(350, 0);
+    for (int oy = r.y; oy < r.y + r.height; oy++) {
+        OutputToScreen(r, r.x, oy, x, y);
+        outputRows[y]++;
+    }
+    for (int row = 0; row < 350; row++) EXPECT_EQ(outputRows[row], 3) << "screen row " << row;
+}
+
+}  // namespace
