@@ -1,0 +1,335 @@
+// The help compiler: what it refuses (naming file and line), the bytes it writes, the page
+// layout it checks, and the shipped help topics.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "help/help_index.h"
+#include "tools/help_compile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The name of topic n's file in a fixture.
+std::string TopicFile(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d-tema.txt", n);
+    return name;
+}
+
+// `count` plain topics "Téma 1" .. "Téma count", each one short line.
+std::vector<helpc::SourceFile> PlainTopics(int count) {
+    std::vector<helpc::SourceFile> files;
+    for (int n = 1; n <= count; n++) {
+        files.push_back({TopicFile(n), "%Téma " + std::to_string(n) + "%\nKrátky text.\n"});
+    }
+    return files;
+}
+
+// Fifty-one topics, topic 1 replaced by `text`.
+std::vector<helpc::SourceFile> WithFirstTopic(const std::string& text) {
+    std::vector<helpc::SourceFile> files = PlainTopics(51);
+    files[0].text = text;
+    return files;
+}
+
+// `n` lines of filler text, each shorter than a line of the window.
+std::string FillerLines(int n) {
+    std::string text;
+    for (int i = 0; i < n; i++) text += "Riadok textu.\n";
+    return text;
+}
+
+std::string AllErrors(const helpc::Result& result) {
+    std::string all;
+    for (const std::string& e : result.errors) all += e + "\n";
+    return all;
+}
+
+// The fonts the program draws styled help text with.
+helpc::FontMetrics ProgramFonts() {
+    helpc::FontMetrics fonts;
+    fs::path dir = fs::path(KMITY_SOURCE_DIR) / "data" / "fonts";
+    fonts.known = helpc::ReadFontAdvances(ReadFile(dir / "triplex.txt"), fonts.triplex) &&
+                  helpc::ReadFontAdvances(ReadFile(dir / "small.txt"), fonts.small);
+    return fonts;
+}
+
+// The shipped topics, as the build compiles them.
+helpc::Result CompileShippedHelp() {
+    std::vector<helpc::SourceFile> files;
+    fs::path dir = fs::path(KMITY_SOURCE_DIR) / "data" / "help";
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() == ".txt") {
+            files.push_back({entry.path().filename().string(), ReadFile(entry.path())});
+        }
+    }
+    return helpc::CompileHelp(files, ProgramFonts());
+}
+
+// Program bytes of a UTF-8 text.
+std::string Plain(const std::string& utf8) {
+    std::string out;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        for (uint8_t b : kamenicky::Encode(kamenicky::NextUtf8(utf8, at))) out.push_back(char(b));
+    }
+    return out;
+}
+
+// Program bytes of a title or link: its spaces are hard spaces, so it is one word.
+std::string Bytes(const std::string& utf8) {
+    std::string out;
+    size_t at = 0;
+    while (at < utf8.size()) {
+        char32_t c = kamenicky::NextUtf8(utf8, at);
+        if (c == U' ') {
+            out.push_back(char(helpc::HardSpace));
+            continue;
+        }
+        for (uint8_t b : kamenicky::Encode(c)) out.push_back(char(b));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Each defect is refused with the file and line where it stands.
+TEST(HelpCompiler, RefusesWhatTheWindowCannotShow) {
+    struct Case {
+        const char* name;
+        std::vector<helpc::SourceFile> files;
+        std::string where;    // "file:line:"
+        std::string message;  // part of the message
+    };
+    std::vector<helpc::SourceFile> twice = PlainTopics(51);
+    twice[20].text = "%Téma 3%\ntext\n";
+    std::vector<helpc::SourceFile> dashTitle = PlainTopics(51);
+    dashTitle[1].text = "%Alt-F1%\ntext\n";
+    dashTitle[0].text = "%Téma 1%\nPozri [Alt-F1].\n";
+    std::vector<helpc::SourceFile> gap = PlainTopics(52);
+    gap.erase(gap.begin() + 9);
+    std::vector<helpc::SourceFile> doubled = PlainTopics(51);
+    doubled.push_back({"07-znova.txt", "%Iná%\ntext\n"});
+    std::string sixteenLinks;
+    for (int i = 2; i <= 17; i++) sixteenLinks += "[Téma " + std::to_string(i) + "] ";
+    sixteenLinks += "\n";
+
+    const std::vector<Case> cases = {
+        {"title of 31 bytes", WithFirstTopic("%" + std::string(27, 'x') + "ťťťť%\ntext\n"), "01-tema.txt:1:",
+         "31 characters"},
+        {"title used twice", twice, "21-tema.txt:1:", "also the title of 03-tema.txt"},
+        {"link to no title", WithFirstTopic("%Téma 1%\nRiadok.\nPozri [Neexistuje].\n"), "01-tema.txt:3:",
+         "\"Neexistuje\" is no topic's title"},
+        {"link target is its last word", dashTitle, "01-tema.txt:2:", "\"F1\" (the last word of \"Alt-F1\""},
+        {"character outside the code page", WithFirstTopic("%Téma 1%\nCena 5 €.\n"), "01-tema.txt:2:",
+         "U+20AC"},
+        {"Greek capital omega, shown as small omega", WithFirstTopic("%Téma 1%\n1 Ω\n"), "01-tema.txt:2:",
+         "U+03A9"},
+        {"percent sign in a text", WithFirstTopic("%Téma 1%\nRiadok.\nAsi 37 % energie.\n"), "01-tema.txt:3:",
+         "percent"},
+        {"byte 26 in a text", WithFirstTopic("%Téma 1%\nKoniec\x1A súboru.\n"), "01-tema.txt:2:", "byte 26"},
+        {"tab in a text", WithFirstTopic("%Téma 1%\na\tb\n"), "01-tema.txt:2:", "tab"},
+        {"broken UTF-8", WithFirstTopic("%Téma 1%\nok\nzl\xC3\n"), "01-tema.txt:3:", "UTF-8"},
+        {"fifty topics", PlainTopics(50), "50-tema.txt:1:", "51 to 55 topics, these files give 50"},
+        {"fifty-six topics", PlainTopics(56), "56-tema.txt:1:", "these files give 56"},
+        {"a topic number left out", gap, "11-tema.txt:1:", "topic 10 is missing"},
+        {"a topic number given twice", doubled, "07-znova.txt:1:", "topic 7 is given twice"},
+        {"no title line", WithFirstTopic("Len text.\n"), "01-tema.txt:1:", "%Title%"},
+        {"sixteen links on a page", WithFirstTopic("%Téma 1%\n" + sixteenLinks), "01-tema.txt:2:",
+         "16 links"},
+        {"sixteen pages", WithFirstTopic("%Téma 1%\n" + FillerLines(13 * 15 + 1)), "01-tema.txt:",
+         "more than 15 pages"},
+        {"the same link twice in a row", WithFirstTopic("%Téma 1%\n[Téma 2] a [Téma 2]\n"), "01-tema.txt:2:",
+         "would not offer it"},
+        {"highlight cut by a page end",
+         WithFirstTopic("%Téma 1%\n" + FillerLines(12) + "Slová *veľmi dlhého zvýrazneného textu, ktorý "
+                        "na poslednom riadku stránky nie je celý*.\n"),
+         "01-tema.txt:14:", "would begin inside highlighted"},
+        {"a span not closed on its line", WithFirstTopic("%Téma 1%\nx_{0\n"), "01-tema.txt:2:",
+         "must end on its own line"},
+        {"a style inside a style", WithFirstTopic("%Téma 1%\n{serif:a^{2}}\n"), "01-tema.txt:2:",
+         "inside another"},
+        {"a link not closed", WithFirstTopic("%Téma 1%\nPozri [Téma 2\n"), "01-tema.txt:2:", "not closed"},
+        {"@ at the start of a line", WithFirstTopic("%Téma 1%\nRiadok.\n@doma\n"), "01-tema.txt:3:",
+         "line-height command"},
+        {"a word longer than 30", WithFirstTopic("%Téma 1%\n" + std::string(31, 'a') + "\n"),
+         "01-tema.txt:2:", "longer than 30"},
+    };
+    for (const Case& c : cases) {
+        helpc::Result result = helpc::CompileHelp(c.files, ProgramFonts());
+        std::string all = AllErrors(result);
+        EXPECT_TRUE(result.bytes.empty()) << c.name;
+        EXPECT_NE(all.find(c.where), std::string::npos) << c.name << ": " << all;
+        EXPECT_NE(all.find(c.message), std::string::npos) << c.name << ": " << all;
+    }
+}
+
+// The limits themselves are accepted: 51 and 55 topics, a 30-byte title, 15 links on a page.
+TEST(HelpCompiler, AcceptsTheLimits) {
+    std::string fifteenLinks;
+    for (int i = 2; i <= 16; i++) fifteenLinks += "[Téma " + std::to_string(i) + "] ";
+    const std::vector<std::pair<const char*, std::vector<helpc::SourceFile>>> cases = {
+        {"51 topics", PlainTopics(51)},
+        {"55 topics", PlainTopics(55)},
+        {"title of 30 bytes", WithFirstTopic("%" + std::string(26, 'x') + "ťťťť%\ntext\n")},
+        {"15 links", WithFirstTopic("%Téma 1%\n" + fifteenLinks)},
+        {"15 pages", WithFirstTopic("%Téma 1%\n" + FillerLines(13 * 15))},
+    };
+    for (const auto& [name, files] : cases) {
+        helpc::Result result = helpc::CompileHelp(files, ProgramFonts());
+        EXPECT_EQ(AllErrors(result), "") << name;
+        EXPECT_FALSE(result.bytes.empty()) << name;
+    }
+}
+
+// The bytes of a topic: header, start position, line-height command, marks, line ends.
+TEST(HelpCompiler, WritesTheHelpFileFormat) {
+    std::vector<helpc::SourceFile> files = WithFirstTopic(
+        "# a comment line\n"
+        "%Voľné kmity%\n"
+        "Pozri [Téma 2], *pozor*, {u:čiara}.\n"
+        "{>}T = 2π·√(m/k), ω_{0}, A^{2}, dĺžka\n"
+        "{serif:a}{tall:b}{big:c}\n");
+    helpc::Result result = helpc::CompileHelp(files, ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    const std::string& b = result.bytes;
+    std::string header = "%" + Bytes("Voľné kmity") + "%\r";
+    ASSERT_EQ(b.substr(0, header.size()), header);
+    EXPECT_EQ(result.topics[0].start, int32_t(header.size()));  // closing "%" + 2
+    std::string expected = "\n@LH:4::" + Plain("Pozri ") + "\x02" + Bytes("Téma 2") + "\x02" +
+                           ", \x04pozor\x04, \x13" + Plain("čiara") + "\x13.\r\n" + "\x8D" +
+                           Plain("T = 2π·√(m/k), ω") + "\x16" "0" "\x16" ", A\x14" "2" "\x14" ", d\xEF" +
+                           Plain("žka") + "\r\n" + "\x0F" "a" "\x0F" "\x10" "b" "\x10" "\x1D" "c" "\x1D" "\r\n%";
+    EXPECT_EQ(b.substr(header.size(), expected.size()), expected);
+    EXPECT_EQ(uint8_t(b.back()), helpc::EndMark);
+    EXPECT_EQ(std::count(b.begin(), b.end(), '%'), 2 * 51);
+}
+
+// The program's own index loader reads what the compiler writes: titles and start positions.
+TEST(HelpCompiler, TheProgramIndexesTheFile) {
+    helpc::Result result = helpc::CompileHelp(PlainTopics(55), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    fs::path dir = fs::temp_directory_path() / ("help_compiler_test_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream out(dir / "help.hlp", std::ios::binary);
+        out << result.bytes;
+    }
+    fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    LoadHelpIndex();
+    fs::current_path(previous);
+    ASSERT_EQ(HelpIndex.count, 55);
+    for (int n = 1; n <= 55; n++) {
+        EXPECT_EQ(HelpIndex.topics[n].title, Bytes("Téma " + std::to_string(n))) << n;
+        EXPECT_EQ(HelpIndex.topics[n].start, result.topics[n - 1].start) << n;
+    }
+    FileClose(HelpFile);
+    fs::remove_all(dir);
+}
+
+// The page layout follows the window's rules: the wrap at w - 20, the page start after a
+// word held over (one byte earlier when a link is open), and the line-height command.
+TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes) {
+    helpc::FontMetrics fonts;
+    auto layOut = [&](const std::string& text, int32_t start, int& lineHeight) {
+        std::vector<int> lines(text.size(), 1);
+        return helpc::detail::LayOutPage(text, lines, start, lineHeight, fonts);
+    };
+    // A line of 44 characters ends at x 372 and stays; a longer one wraps its last word.
+    // Thirteen lines of 12 pixels fit; the word that does not fit on the last line is held
+    // over and starts the next page.
+    std::string eight;
+    for (int i = 0; i < 8; i++) eight += "aaaa ";
+    std::string page44 = "\n", page46 = "\n", page45 = "\n";
+    for (int i = 0; i < 13; i++) {
+        page44 += eight + "aaaa\r\n";
+        page45 += eight + "aaaa \r\n";
+        page46 += eight + "bbbbbb\r\n";
+    }
+    int lh = 12;
+    EXPECT_EQ(layOut(page44 + "%", 0, lh).lastByte, '%');
+    lh = 12;
+    helpc::detail::PageLayout layout = layOut(page46 + "%", 0, lh);
+    EXPECT_EQ(layout.lastByte, '\r');
+    EXPECT_EQ(layout.heldWord, "bbbbbb");
+    // each line takes two lines of the window: line 7 ends the page, at its last word
+    EXPECT_EQ(layout.nextStart, int32_t(1 + 6 * 48 + 40));
+    // A word that ends exactly at x 380 wraps even on the last line, below the text area.
+    lh = 12;
+    layout = layOut(page45 + "%", 0, lh);
+    EXPECT_EQ(layout.drawnBelow, int32_t(1 + 6 * 47 + 40));
+    EXPECT_EQ(layout.heldWord, "");
+
+    // A link open when the page ends: the next page starts at the link's own mark.
+    std::string linked = "\n";
+    for (int i = 0; i < 13; i++) linked += "riadok\r\n";
+    size_t mark = linked.size();
+    linked += "\x02odkaz\x02\r\n%";
+    lh = 12;
+    EXPECT_EQ(layOut(linked, 0, lh).nextStart, int32_t(mark));
+
+    // A word ending exactly at the right edge of the last line would wrap below the text
+    // area; the compiler puts one more space before it so that it starts the next page.
+    std::string last = "%Téma 1%\n" + FillerLines(12) + eight + "aaaa b\n";
+    helpc::Result result = helpc::CompileHelp(WithFirstTopic(last), fonts);
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_NE(result.bytes.find("\n" + eight + " aaaa b\r"), std::string::npos);
+    EXPECT_EQ(result.topics[0].pages, 2);
+
+    // The command after a control byte: "3" in its fourth byte after "@" is 16 pixels.
+    std::string command = "\n\r\n@abc3de" + std::string("x\r\n%");
+    lh = 8;
+    layOut(command, 0, lh);
+    EXPECT_EQ(lh, 16);
+}
+
+// A line that opens a highlight at the top of a page gets a space before its mark, so the
+// next page reads the mark again instead of inverting the highlight.
+TEST(HelpCompiler, KeepsAHighlightWholeAtAPageTop) {
+    helpc::Result result =
+        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + FillerLines(13) + "*Nadpis* a text.\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_EQ(result.topics[0].pages, 2);
+    EXPECT_NE(result.bytes.find("\r\n \x04Nadpis\x04"), std::string::npos);
+    // Elsewhere such a line is written as it stands.
+    result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + FillerLines(2) + "*Nadpis* a text.\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_NE(result.bytes.find("\r\n\x04Nadpis\x04"), std::string::npos);
+}
+
+// The help file that ships compiles, keeps the rules, and is what the build put in data/.
+TEST(HelpCompiler, TheShippedHelpKeepsTheRules) {
+    helpc::Result result = CompileShippedHelp();
+    ASSERT_EQ(AllErrors(result), "");
+    ASSERT_GE(result.topics.size(), 51u);
+    ASSERT_LE(result.topics.size(), 55u);
+    EXPECT_EQ(ReadFile(fs::path(KMITY_DATA_DIR) / "help.hlp"), result.bytes);
+    for (const helpc::CompiledTopic& topic : result.topics) {
+        EXPECT_LE(topic.pages, 15) << topic.file;
+        EXPECT_LE(topic.mostLinksOnPage, 15) << topic.file;
+    }
+    // The mouse-speed chooser: one page, twelve links from the slowest (topic 40) to the
+    // fastest (topic 51), in that order.
+    const helpc::CompiledTopic& chooser = result.topics[38];
+    EXPECT_EQ(chooser.pages, 1);
+    ASSERT_EQ(chooser.links.size(), 12u);
+    for (int i = 0; i < 12; i++) EXPECT_EQ(chooser.links[i], result.topics[39 + i].title) << i;
+    // The speed topics lead nowhere: the window is closed on them.
+    for (int t = 40; t <= 51; t++) EXPECT_TRUE(result.topics[t - 1].links.empty()) << t;
+}

@@ -1,0 +1,904 @@
+// The help compiler's core: turns the topics of data/help/ (UTF-8 text in the small markup
+// that docs/help-markup.md describes, one file per topic) into the bytes of "help.hlp" in
+// the program's Kamenický character set, and refuses, naming file and line, whatever the help
+// window could not show as written. Header only: the build tool and its test both use it.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/kamenicky.h"
+
+namespace helpc {
+
+// Bytes of the help file with a meaning of their own.
+inline constexpr uint8_t TitleMark = 37;   // "%": opens and closes a topic's title
+inline constexpr uint8_t EndMark = 26;     // ends the file
+inline constexpr uint8_t LinkMark = 2;
+inline constexpr uint8_t HighlightMark = 4;
+inline constexpr uint8_t LineBreak = 13;
+inline constexpr uint8_t LineFeed = 10;
+inline constexpr uint8_t SerifMark = 15;
+inline constexpr uint8_t TallMark = 16;
+inline constexpr uint8_t UnderlineMark = 19;
+inline constexpr uint8_t SuperscriptMark = 20;
+inline constexpr uint8_t SubscriptMark = 22;
+inline constexpr uint8_t BigMark = 29;
+inline constexpr uint8_t StepMark = 141;   // moves the pen 8 pixels right
+inline constexpr uint8_t CommandMark = 64; // "@" right after a formatting byte
+inline constexpr uint8_t HardSpace = 0xFF;
+
+// The letter ĺ has the code 141 in the code page, which the help window takes as the 8-pixel
+// step; help texts carry it at this code instead, whose 8 x 8 glyph is ĺ.
+inline constexpr uint8_t HelpSmallLAcute = 0xEF;
+
+// Limits of the help window and its tables.
+inline constexpr int MinTopics = 51;
+inline constexpr int MaxTopics = 55;
+inline constexpr int MaxTitle = 30;
+inline constexpr int MaxWord = 30;
+inline constexpr int MaxPages = 15;
+inline constexpr int MaxLinksOnPage = 15;
+inline constexpr int WindowWidth = 400;
+inline constexpr int WindowHeight = 200;
+inline constexpr int DefaultLineHeight = 12;
+
+// One source file: its name for messages and its UTF-8 text.
+struct SourceFile {
+    std::string name;
+    std::string text;
+};
+
+// One compiled topic, for reports and tests.
+struct CompiledTopic {
+    int number = 0;
+    std::string file;
+    std::string title;              // in the program's bytes
+    int32_t start = 0;              // offset where the help window starts reading its text
+    std::vector<std::string> links; // link targets in the order of the text
+    int pages = 0;                  // pages in the 400 x 200 window (estimated widths)
+    int mostLinksOnPage = 0;
+};
+
+struct Result {
+    std::string bytes;               // the help file; empty when anything was refused
+    std::vector<std::string> errors; // "file:line: message"
+    std::vector<CompiledTopic> topics;
+};
+
+// Help text bytes as UTF-8, for messages and listings.
+inline std::string HelpToUtf8(const std::string& bytes) {
+    std::string out;
+    size_t from = 0;
+    for (size_t i = 0; i <= bytes.size(); i++) {
+        if (i == bytes.size() || uint8_t(bytes[i]) == HelpSmallLAcute || uint8_t(bytes[i]) == HardSpace) {
+            out += kamenicky::ToUtf8(bytes.substr(from, i - from));
+            if (i < bytes.size()) out += uint8_t(bytes[i]) == HardSpace ? " " : "\xC4\xBA";
+            from = i + 1;
+        }
+    }
+    return out;
+}
+
+// Whether a byte is a formatting (control) byte of the help text: never drawn.
+inline bool IsControl(uint8_t b) { return b <= 25 || (b >= 27 && b <= 31) || b == StepMark; }
+// Whether a byte ends a word and belongs to it.
+inline bool IsSeparator(uint8_t b) { return b == 32 || b == 45 || b == 95; }
+
+namespace detail {
+
+// A topic's text while it is built: the bytes and, for each byte, its source line.
+struct Text {
+    std::string bytes;
+    std::vector<int> lines;
+    void Put(uint8_t b, int line) {
+        bytes.push_back(char(b));
+        lines.push_back(line);
+    }
+};
+
+// Bytes of a line-height command for 8, 12 or 16 pixels: "@", three bytes, the choice, two.
+inline std::string LineHeightCommand(int pixels) {
+    char choice = pixels == 16 ? '3' : pixels == 12 ? '4' : '6';
+    return std::string("@LH:") + choice + "::";
+}
+
+inline std::string Message(const std::string& file, int line, const std::string& text) {
+    return file + ":" + std::to_string(line) + ": " + text;
+}
+
+inline std::string CodePointName(char32_t c) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "U+%04X", unsigned(c));
+    return buffer;
+}
+
+// What the compiler refuses, collected for one run.
+struct Problems {
+    std::vector<std::string>& list;
+    void Add(const std::string& file, int line, const std::string& text) {
+        list.push_back(Message(file, line, text));
+    }
+};
+
+// The program's bytes of one character of a help text, or an explanation why there are none.
+inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why) {
+    if (c == U'%') {
+        why = "the percent sign ends a topic in the help file; write \"percent\" instead";
+        return false;
+    }
+    if (c == 0x1A) {
+        why = "byte 26 ends the help file and cannot stand in a text";
+        return false;
+    }
+    if (c == U'\t') {
+        why = "a tab cannot be shown; use spaces, or {>} for a step of 8 pixels";
+        return false;
+    }
+    if (c == U'ĺ') {
+        out.push_back(char(HelpSmallLAcute));
+        return true;
+    }
+    if (c == U'∩') {
+        why = "the sign \xE2\x88\xA9 has no code in help texts (its code shows the letter \xC4\xBA)";
+        return false;
+    }
+    std::vector<uint8_t> codes = kamenicky::Encode(c);
+    if (codes.empty()) {
+        why = "the character " + (c >= 0x20 ? "\"" + kamenicky::Utf8(c) + "\" " : std::string()) +
+              "(" + CodePointName(c) + ") is not in the program's character set";
+        return false;
+    }
+    for (uint8_t b : codes) out.push_back(char(b));
+    return true;
+}
+
+// Decodes one line into characters; reports broken UTF-8.
+inline bool DecodeLine(std::string_view line, std::vector<char32_t>& out) {
+    size_t at = 0;
+    while (at < line.size()) {
+        char32_t c = kamenicky::NextUtf8(line, at);
+        if (c == char32_t(-1)) return false;
+        out.push_back(c);
+    }
+    return true;
+}
+
+// The word the help window takes as a link's target: the last word of the link's text, a
+// word ending after each space, "-" or "_".
+inline std::string LastWord(const std::string& bytes) {
+    std::string word, last;
+    for (char ch : bytes) {
+        word.push_back(ch);
+        if (IsSeparator(uint8_t(ch))) {
+            last = word;
+            word.clear();
+        }
+    }
+    if (!word.empty()) last = word;
+    if (last.size() > size_t(MaxWord)) last.resize(MaxWord);
+    return last;
+}
+
+// The kinds of span the markup opens and closes.
+enum class Span { Highlight, Underline, Serif, Tall, Big, Superscript, Subscript };
+
+inline uint8_t SpanMark(Span s) {
+    switch (s) {
+    case Span::Highlight: return HighlightMark;
+    case Span::Underline: return UnderlineMark;
+    case Span::Serif: return SerifMark;
+    case Span::Tall: return TallMark;
+    case Span::Big: return BigMark;
+    case Span::Superscript: return SuperscriptMark;
+    case Span::Subscript: return SubscriptMark;
+    }
+    return 0;
+}
+
+inline bool IsFontSpan(Span s) { return s != Span::Highlight && s != Span::Underline; }
+
+// A link found in a text: its target as the window takes it, its text, and its line.
+struct LinkUse {
+    std::string target;
+    std::string text;
+    int line;
+};
+
+// Turns the body lines of one topic into help text bytes.
+struct BodyWriter {
+    const std::string& file;
+    Problems& problems;
+    Text& text;
+    std::vector<LinkUse>& links;
+    bool lastWasControl = true;  // the topic's text starts after the header's line feed
+
+    void Byte(uint8_t b, int line) {
+        text.Put(b, line);
+        lastWasControl = IsControl(b);
+    }
+
+    void Command(int pixels, int line) {
+        if (!lastWasControl) Byte(LineFeed, line);
+        for (char ch : LineHeightCommand(pixels)) text.Put(uint8_t(ch), line);
+        lastWasControl = false;
+    }
+
+    // Text bytes: an "@" right after a formatting byte would be read as a command.
+    void Chars(const std::string& bytes, int line) {
+        for (char ch : bytes) {
+            if (uint8_t(ch) == CommandMark && lastWasControl) {
+                problems.Add(file, line,
+                             "\"@\" at the start of a line or right after a mark would be read as a "
+                             "line-height command; put another character before it");
+            }
+            Byte(uint8_t(ch), line);
+        }
+    }
+
+    // One line of markup.
+    void Line(std::string_view source, int line) {
+        std::vector<char32_t> chars;
+        if (!DecodeLine(source, chars)) {
+            problems.Add(file, line, "the line is not valid UTF-8");
+            return;
+        }
+        std::vector<Span> open;
+        size_t i = 0;
+        auto closeSpan = [&](Span s) {
+            Byte(SpanMark(s), line);
+            open.pop_back();
+        };
+        auto openSpan = [&](Span s, const char* name) {
+            if (IsFontSpan(s)) {
+                for (Span o : open) {
+                    if (IsFontSpan(o)) {
+                        problems.Add(file, line,
+                                     std::string("a text style cannot stand inside another (") + name +
+                                         ")");
+                        return false;
+                    }
+                }
+            }
+            for (Span o : open) {
+                if (o == s) {
+                    problems.Add(file, line, std::string("\"") + name + "\" is already open here");
+                    return false;
+                }
+            }
+            Byte(SpanMark(s), line);
+            open.push_back(s);
+            return true;
+        };
+        // Spans that "}" closes, in the order they were opened with "{".
+        std::vector<bool> braceOpen;
+        while (i < chars.size()) {
+            char32_t c = chars[i];
+            if (c == U'\\' && i + 1 < chars.size()) {
+                std::string bytes, why;
+                if (!EncodeTextChar(chars[i + 1], bytes, why)) problems.Add(file, line, why);
+                Chars(bytes, line);
+                i += 2;
+                continue;
+            }
+            if (c == U'[') {
+                size_t end = i + 1;
+                while (end < chars.size() && chars[end] != U']') end++;
+                if (end == chars.size()) {
+                    problems.Add(file, line, "a link \"[\" is not closed by \"]\" on its line");
+                    return;
+                }
+                if (!open.empty()) {
+                    problems.Add(file, line, "a link cannot stand inside highlighted, underlined or styled text");
+                }
+                std::string bytes;
+                for (size_t j = i + 1; j < end; j++) {
+                    std::string why;
+                    if (chars[j] == U' ') {
+                        bytes.push_back(char(HardSpace));
+                    } else if (!EncodeTextChar(chars[j], bytes, why)) {
+                        problems.Add(file, line, why);
+                    }
+                }
+                if (bytes.empty()) {
+                    problems.Add(file, line, "an empty link \"[]\"");
+                } else {
+                    Byte(LinkMark, line);
+                    Chars(bytes, line);
+                    Byte(LinkMark, line);
+                    links.push_back({LastWord(bytes), bytes, line});
+                }
+                i = end + 1;
+                continue;
+            }
+            if (c == U']') {
+                problems.Add(file, line, "\"]\" without a link; write \\] for the character itself");
+                i++;
+                continue;
+            }
+            if (c == U'*') {
+                if (!open.empty() && open.back() == Span::Highlight) {
+                    closeSpan(Span::Highlight);
+                } else {
+                    openSpan(Span::Highlight, "*");
+                }
+                i++;
+                continue;
+            }
+            if ((c == U'^' || c == U'_') && i + 1 < chars.size() && chars[i + 1] == U'{') {
+                Span s = c == U'^' ? Span::Superscript : Span::Subscript;
+                braceOpen.push_back(openSpan(s, c == U'^' ? "^{" : "_{"));
+                i += 2;
+                continue;
+            }
+            if (c == U'{') {
+                size_t colon = i + 1;
+                while (colon < chars.size() && chars[colon] != U':' && chars[colon] != U'}') colon++;
+                std::string name;
+                for (size_t j = i + 1; j < colon && j < chars.size(); j++) name += kamenicky::Utf8(chars[j]);
+                if (colon < chars.size() && chars[colon] == U'}' && name == ">") {
+                    Byte(StepMark, line);
+                    i = colon + 1;
+                    continue;
+                }
+                if (colon == chars.size() || chars[colon] != U':') {
+                    problems.Add(file, line, "\"{\" must start {>} or a style such as {u:...}; write \\{ for the character itself");
+                    i++;
+                    continue;
+                }
+                Span s;
+                if (name == "u") {
+                    s = Span::Underline;
+                } else if (name == "serif") {
+                    s = Span::Serif;
+                } else if (name == "tall") {
+                    s = Span::Tall;
+                } else if (name == "big") {
+                    s = Span::Big;
+                } else if (name == "sup") {
+                    s = Span::Superscript;
+                } else if (name == "sub") {
+                    s = Span::Subscript;
+                } else {
+                    problems.Add(file, line, "unknown style {" + name + ":...}");
+                    i = colon + 1;
+                    braceOpen.push_back(false);
+                    continue;
+                }
+                braceOpen.push_back(openSpan(s, ("{" + name + ":").c_str()));
+                i = colon + 1;
+                continue;
+            }
+            if (c == U'}') {
+                if (braceOpen.empty()) {
+                    problems.Add(file, line, "\"}\" closes nothing; write \\} for the character itself");
+                } else {
+                    bool wasOpened = braceOpen.back();
+                    braceOpen.pop_back();
+                    if (wasOpened) {
+                        if (open.back() == Span::Highlight) {
+                            problems.Add(file, line, "\"}\" inside *highlighted* text that began after its \"{\"");
+                        } else {
+                            closeSpan(open.back());
+                        }
+                    }
+                }
+                i++;
+                continue;
+            }
+            std::string bytes, why;
+            if (c == U'ĺ' && !open.empty() && IsFontSpan(open.back())) {
+                problems.Add(file, line, "the letter \xC4\xBA can be shown only in plain text, not in a style");
+            }
+            if (!EncodeTextChar(c, bytes, why)) problems.Add(file, line, why);
+            Chars(bytes, line);
+            i++;
+        }
+        if (!open.empty()) {
+            problems.Add(file, line, "highlighted, underlined or styled text must end on its own line");
+            while (!open.empty()) closeSpan(open.back());
+        }
+        Byte(LineBreak, line);
+        Byte(LineFeed, line);
+    }
+};
+
+// Whether a title byte string is well formed; reports what is wrong.
+inline bool ReadTitle(std::string_view source, const std::string& file, int line, Problems& problems,
+                      std::string& title) {
+    std::vector<char32_t> chars;
+    if (!DecodeLine(source, chars)) {
+        problems.Add(file, line, "the title line is not valid UTF-8");
+        return false;
+    }
+    if (chars.size() < 2 || chars.front() != U'%' || chars.back() != U'%') {
+        problems.Add(file, line, "the first line must be the title between two percent signs: %Title%");
+        return false;
+    }
+    bool good = true;
+    for (size_t i = 1; i + 1 < chars.size(); i++) {
+        char32_t c = chars[i];
+        std::string why;
+        if (c == U' ') {
+            title.push_back(char(HardSpace));  // one word for the window, so links can name it
+        } else if (c == U'%') {
+            problems.Add(file, line, "a title cannot contain a percent sign");
+            good = false;
+        } else if (!EncodeTextChar(c, title, why)) {
+            problems.Add(file, line, why);
+            good = false;
+        }
+    }
+    if (title.empty()) {
+        problems.Add(file, line, "the title is empty");
+        good = false;
+    } else if (title.size() > size_t(MaxTitle)) {
+        problems.Add(file, line, "the title has " + std::to_string(title.size()) + " characters; at most " +
+                                     std::to_string(MaxTitle) + " fit");
+        good = false;
+    }
+    return good;
+}
+
+}  // namespace detail
+
+// Advance widths of the two stroked fonts that help texts use, in font units, by code; a
+// code without a glyph has no width. Without them, widths of stroked text are estimated.
+struct FontMetrics {
+    bool known = false;
+    int triplex[256] = {};
+    int small[256] = {};
+};
+
+// Reads the advances from a font source (lines "glyph 0xNN ..." and "advance N").
+inline bool ReadFontAdvances(const std::string& source, int (&advances)[256]) {
+    int code = -1;
+    size_t from = 0;
+    bool any = false;
+    while (from < source.size()) {
+        size_t end = source.find('\n', from);
+        if (end == std::string::npos) end = source.size();
+        std::string line = source.substr(from, end - from);
+        from = end + 1;
+        if (line.rfind("glyph 0x", 0) == 0) {
+            code = int(std::strtol(line.c_str() + 8, nullptr, 16));
+            if (code < 0 || code > 255) code = -1;
+        } else if (line.rfind("advance ", 0) == 0 && code >= 0) {
+            advances[code] = std::atoi(line.c_str() + 8);
+            any = true;
+        }
+    }
+    return any;
+}
+
+namespace detail {
+
+// Width in pixels of a word in a text style, as the graphics layer measures it: 8 pixels a
+// character in the 8 x 8 font; in a stroked style the scaled sum of the advances, truncated.
+inline int WordWidth(const std::string& word, uint8_t style, const FontMetrics& fonts) {
+    if (style == 0) return 8 * int(word.size());
+    if (!fonts.known) {
+        int perChar = style == TallMark ? 11 : style == SerifMark || style == BigMark ? 20 : 10;
+        return perChar * int(word.size());
+    }
+    const int* advances = style == SuperscriptMark || style == SubscriptMark ? fonts.small : fonts.triplex;
+    long sum = 0;
+    for (char ch : word) sum += advances[uint8_t(ch)];
+    // x factors: serif and big 1/1, tall 1/2, superscript and subscript 8/6
+    if (style == TallMark) return int(sum / 2);
+    if (style == SuperscriptMark || style == SubscriptMark) return int(sum * 8 / 6);
+    return int(sum);
+}
+
+// One page laid out as the help window lays it out.
+struct PageLayout {
+    int32_t nextStart = 0;
+    uint8_t lastByte = 0;
+    int links = 0;
+    std::vector<std::string> targets;
+    std::string heldWord;
+    bool heldInsideSpan = false;  // the next page would begin inside a style or highlight
+    int heldLine = 0;
+    int32_t heldStart = 0;
+    int32_t drawnBelow = -1;  // a word wrapped onto a line below the text area, or -1
+    int drawnBelowLine = 0;
+    bool repeatedLink = false;
+    int repeatedLine = 0;
+    std::string repeatedTarget;
+    int overflowLine = 0;
+};
+
+// Lays out the page of `file` that starts at `start`, as the help window of w x h draws it,
+// with `lineHeight` in force (updated by line-height commands). `lines` gives the source
+// line of each byte.
+inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& lines, int32_t start,
+                             int& lineHeight, const FontMetrics& fonts, int w = WindowWidth,
+                             int h = WindowHeight) {
+    PageLayout page;
+    int32_t pos = start;
+    auto read = [&]() -> uint8_t { return pos < int32_t(file.size()) ? uint8_t(file[pos++]) : (pos++, EndMark); };
+    auto lineAt = [&](int32_t at) { return at >= 0 && at < int32_t(lines.size()) ? lines[at] : 0; };
+    int x = 20, y = 25, k = 1;
+    uint8_t c = 31;
+    bool linkOpen = false, highlight = false, underline = false;
+    uint8_t style = 0;  // 0: base style, else the mark of the style in force
+    bool styleFlags[32] = {};
+    std::string lastWord, held;
+    struct Link { int x = 0, y = 0; std::string target; };
+    std::vector<Link> links(MaxLinksOnPage + 2);
+    int recorded = 0;
+    for (;;) {
+        if (IsControl(c)) {
+            switch (c) {
+            case LinkMark:
+                linkOpen = !linkOpen;
+                if (linkOpen) {
+                    if (k < int(links.size())) links[k] = {x, y, ""};
+                } else {
+                    std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
+                    if (k < int(links.size())) links[k].target = lastWord;
+                    if (lastWord != previous) {
+                        k++;
+                        recorded++;
+                        page.targets.push_back(lastWord);
+                        if (recorded > MaxLinksOnPage && page.overflowLine == 0) page.overflowLine = lineAt(pos - 1);
+                    } else if (!page.repeatedLink) {
+                        page.repeatedLink = true;
+                        page.repeatedLine = lineAt(pos - 1);
+                        page.repeatedTarget = lastWord;
+                    }
+                }
+                break;
+            case HighlightMark: highlight = !highlight; break;
+            case LineBreak: {
+                std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
+                if (linkOpen && lastWord != previous) {
+                    if (k < int(links.size())) links[k].target = lastWord;
+                    k++;
+                    recorded++;
+                    page.targets.push_back(lastWord);
+                }
+                y += lineHeight;
+                x = 20;
+                if (k < int(links.size())) links[k].x = 20, links[k].y = y;
+                break;
+            }
+            case SerifMark:
+            case TallMark:
+            case BigMark:
+            case SuperscriptMark:
+            case SubscriptMark: {
+                styleFlags[c] = !styleFlags[c];
+                int shift = c == SuperscriptMark ? 6 : 2;
+                if (c == SubscriptMark) shift = -2;
+                y += styleFlags[c] ? -shift : shift;
+                style = styleFlags[c] ? c : 0;
+                break;
+            }
+            case UnderlineMark: underline = !underline; break;
+            case StepMark: x += 8; break;
+            default: break;
+            }
+            c = read();
+            if (c == CommandMark) {
+                uint8_t command[6];
+                for (uint8_t& b : command) b = read();
+                if (command[3] == '3') lineHeight = 16;
+                if (command[3] == '4') lineHeight = 12;
+                if (command[3] == '6') lineHeight = 8;
+                c = read();
+            }
+            continue;
+        }
+        std::string word;
+        int32_t wordStart = pos - 1;
+        while (!IsControl(c) && !IsSeparator(c) && c != TitleMark && c != EndMark) {
+            if (word.size() < size_t(MaxWord)) word.push_back(char(c));
+            c = read();
+        }
+        if (IsSeparator(c)) {
+            if (word.size() < size_t(MaxWord)) word.push_back(char(c));
+            c = read();
+        }
+        int wd = WordWidth(word, style, fonts);
+        bool spanOpen = highlight || underline || style != 0;
+        for (int s = 0; s < 32; s++) spanOpen = spanOpen || styleFlags[s];
+        if ((x + wd > w - 20 && y + lineHeight > h - 23) || y > h - 23) {
+            held = word;
+            page.heldInsideSpan = spanOpen && !word.empty();
+            page.heldLine = lineAt(wordStart);
+            page.heldStart = wordStart;
+            y += lineHeight;
+        } else if (x + wd < w - 20) {
+            // drawn where the pen stands
+        } else {
+            x = 20;
+            y += lineHeight;
+            if (linkOpen && k < int(links.size())) links[k].x = 20, links[k].y = y;
+            // A word that ends exactly at the right edge of the last line wraps below the
+            // text area, over the buttons; only spaces may go there unseen.
+            if (y > h - 23 && word.find_first_not_of(' ') != std::string::npos && page.drawnBelow < 0) {
+                page.drawnBelow = wordStart;
+                page.drawnBelowLine = lineAt(wordStart);
+            }
+        }
+        lastWord = word;
+        x += wd;
+        if (y > h - 23 || c == TitleMark || c == EndMark) break;
+    }
+    page.links = k - 1;
+    page.lastByte = c;
+    page.heldWord = held;
+    page.nextStart = pos - int32_t(held.size()) - 1 - (linkOpen ? 1 : 0);
+    return page;
+}
+
+}  // namespace detail
+
+// The topic number that a file name starts with ("14-tlmene-kmity.txt" is topic 14), or 0.
+inline int TopicNumberOfFile(std::string_view name) {
+    size_t slash = name.find_last_of('/');
+    std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    int number = 0;
+    size_t i = 0;
+    while (i < base.size() && base[i] >= '0' && base[i] <= '9' && i < 4) number = number * 10 + (base[i++] - '0');
+    if (i == 0 || i >= base.size() || base[i] != '-') return 0;
+    return number;
+}
+
+// Compiles the topics, one file each; files are taken in the order of their topic numbers.
+inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& fonts = FontMetrics()) {
+    Result result;
+    detail::Problems problems{result.errors};
+    std::stable_sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) {
+        return TopicNumberOfFile(a.name) < TopicNumberOfFile(b.name);
+    });
+
+    struct Parsed {
+        CompiledTopic topic;
+        detail::Text text;
+        std::vector<detail::LinkUse> links;
+        int titleLine = 0;
+    };
+    std::vector<Parsed> parsed;
+    int expected = 1;
+    for (const SourceFile& source : files) {
+        int number = TopicNumberOfFile(source.name);
+        if (number == 0) {
+            problems.Add(source.name, 1, "the file name must start with its topic number and \"-\", as in 14-tlmene-kmity.txt");
+            continue;
+        }
+        if (number != expected) {
+            problems.Add(source.name, 1,
+                         number < expected ? "topic " + std::to_string(number) + " is given twice"
+                                           : "topic " + std::to_string(expected) + " is missing before this file");
+            if (number < expected) continue;
+            expected = number;
+        }
+        expected++;
+
+        Parsed p;
+        p.topic.number = number;
+        p.topic.file = source.name;
+        // Split into lines; Windows line ends are accepted.
+        std::vector<std::string> lines;
+        size_t from = 0;
+        while (from <= source.text.size()) {
+            size_t end = source.text.find('\n', from);
+            if (end == std::string::npos) end = source.text.size();
+            std::string line = source.text.substr(from, end - from);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(line);
+            from = end + 1;
+        }
+        size_t at = 0;
+        while (at < lines.size() && (lines[at].empty() || lines[at][0] == '#')) at++;
+        if (at == lines.size()) {
+            problems.Add(source.name, 1, "the file has no title line %Title%");
+            continue;
+        }
+        p.titleLine = int(at) + 1;
+        detail::ReadTitle(lines[at], source.name, p.titleLine, problems, p.topic.title);
+        at++;
+        // The body: comment lines dropped, blank lines at either end dropped.
+        std::vector<std::pair<int, std::string>> body;
+        for (; at < lines.size(); at++) {
+            if (!lines[at].empty() && lines[at][0] == '#') continue;
+            body.push_back({int(at) + 1, lines[at]});
+        }
+        while (!body.empty() && body.front().second.empty()) body.erase(body.begin());
+        while (!body.empty() && body.back().second.empty()) body.pop_back();
+
+        detail::BodyWriter writer{source.name, problems, p.text, p.links};
+        bool heightGiven = !body.empty() && body.front().second.rfind("@lh ", 0) == 0;
+        if (!heightGiven) writer.Command(DefaultLineHeight, p.titleLine);
+        for (const auto& [lineNumber, line] : body) {
+            if (line.rfind("@lh", 0) == 0) {
+                std::string value = line.substr(3);
+                while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+                if (value == "8" || value == "12" || value == "16") {
+                    writer.Command(std::stoi(value), lineNumber);
+                } else {
+                    problems.Add(source.name, lineNumber, "a line height is @lh 8, @lh 12 or @lh 16");
+                }
+                continue;
+            }
+            writer.Line(line, lineNumber);
+        }
+        // Words longer than the window keeps would lose their end.
+        std::string word;
+        for (size_t i = 0; i < p.text.bytes.size(); i++) {
+            uint8_t b = uint8_t(p.text.bytes[i]);
+            if (IsControl(b) && i + 1 < p.text.bytes.size() && uint8_t(p.text.bytes[i + 1]) == CommandMark) {
+                i += 7;  // a line-height command is not part of a word
+                word.clear();
+                continue;
+            }
+            if (i == 0 && b == CommandMark) {
+                i += 6;  // the topic's own command, right after the header's line feed
+                continue;
+            }
+            if (IsControl(b) || IsSeparator(b)) {
+                if (IsSeparator(b)) word.push_back(char(b));
+                if (word.size() > size_t(MaxWord)) {
+                    problems.Add(source.name, p.text.lines[i],
+                                 "the word \"" + HelpToUtf8(word) + "\" is longer than " +
+                                     std::to_string(MaxWord) + " characters");
+                }
+                word.clear();
+            } else {
+                word.push_back(char(b));
+            }
+        }
+        parsed.push_back(std::move(p));
+    }
+
+    int count = int(parsed.size());
+    if (count < MinTopics || count > MaxTopics) {
+        problems.Add(files.empty() ? std::string("(no files)") : files.back().name, 1,
+                     "the help needs " + std::to_string(MinTopics) + " to " + std::to_string(MaxTopics) +
+                         " topics, these files give " + std::to_string(count));
+    }
+
+    // Titles: each used once.
+    for (size_t i = 0; i < parsed.size(); i++) {
+        for (size_t j = 0; j < i; j++) {
+            if (!parsed[i].topic.title.empty() && parsed[i].topic.title == parsed[j].topic.title) {
+                problems.Add(parsed[i].topic.file, parsed[i].titleLine,
+                             "the title \"" + HelpToUtf8(parsed[i].topic.title) + "\" is also the title of " +
+                                 parsed[j].topic.file);
+            }
+        }
+    }
+    // Links: the target, as the window takes it, must be a title.
+    for (Parsed& p : parsed) {
+        for (const detail::LinkUse& link : p.links) {
+            bool found = false;
+            for (const Parsed& q : parsed) found = found || q.topic.title == link.target;
+            if (!found) {
+                std::string what = "\"" + HelpToUtf8(link.target) + "\"";
+                if (link.target != link.text) {
+                    what += " (the last word of \"" + HelpToUtf8(link.text) + "\", as the help window takes it)";
+                }
+                problems.Add(p.topic.file, link.line, "the link target " + what + " is no topic's title");
+            }
+            p.topic.links.push_back(link.target);
+        }
+    }
+
+    // Every topic must lay out in the window: pages, links per page, nothing lost at a page
+    // end. Each topic is laid out on its own, from the header's line feed to the next "%".
+    if (result.errors.empty()) {
+        for (size_t t = 0; t < parsed.size(); t++) {
+            Parsed& p = parsed[t];
+            uint8_t end = t + 1 < parsed.size() ? TitleMark : EndMark;
+            for (int attempt = 0;; attempt++) {
+                std::string local = std::string(1, char(LineFeed)) + p.text.bytes + char(end);
+                std::vector<int> lines(1, p.titleLine);
+                lines.insert(lines.end(), p.text.lines.begin(), p.text.lines.end());
+                lines.push_back(p.text.lines.empty() ? p.titleLine : p.text.lines.back());
+                std::vector<std::string> refusals;
+                int lineHeight = DefaultLineHeight;
+                int32_t start = 0;
+                int32_t fixAt = -1;
+                p.topic.pages = 0;
+                p.topic.mostLinksOnPage = 0;
+                for (int page = 1;; page++) {
+                    detail::PageLayout layout = detail::LayOutPage(local, lines, start, lineHeight, fonts);
+                    p.topic.pages = page;
+                    p.topic.mostLinksOnPage = std::max(p.topic.mostLinksOnPage, layout.links);
+                    if (layout.links > MaxLinksOnPage) {
+                        refusals.push_back(detail::Message(
+                            p.topic.file, layout.overflowLine,
+                            "page " + std::to_string(page) + " has " + std::to_string(layout.links) +
+                                " links; at most " + std::to_string(MaxLinksOnPage) + " fit on a page"));
+                    }
+                    if (layout.repeatedLink) {
+                        refusals.push_back(detail::Message(
+                            p.topic.file, layout.repeatedLine,
+                            "the link to \"" + HelpToUtf8(layout.repeatedTarget) +
+                                "\" follows a link to the same topic on page " + std::to_string(page) +
+                                "; the help window would not offer it"));
+                    }
+                    if (layout.drawnBelow >= 0) {
+                        // One more space before the word holds it over to the next page.
+                        if (attempt < 4 * MaxPages) {
+                            fixAt = layout.drawnBelow - 1;
+                            break;
+                        }
+                        refusals.push_back(detail::Message(p.topic.file, layout.drawnBelowLine,
+                                                           "a word would be drawn below the text area"));
+                    }
+                    bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
+                    std::string held = layout.heldWord;
+                    while (!held.empty() && held.back() == ' ') held.pop_back();
+                    if (ends) {
+                        if (!held.empty()) {
+                            refusals.push_back(detail::Message(
+                                p.topic.file, layout.heldLine,
+                                "the last word \"" + HelpToUtf8(held) +
+                                    "\" does not fit on the topic's last page and would never be shown; "
+                                    "shorten the text or add an empty line before its last line"));
+                        }
+                        break;
+                    }
+                    if (layout.heldInsideSpan) {
+                        // A line that opens a span at the top of a page: a space before its marks
+                        // becomes the word held over, so the next page reads the marks again.
+                        int32_t lineStart = layout.heldStart;
+                        while (lineStart > 0 && IsControl(uint8_t(local[lineStart - 1])) &&
+                               uint8_t(local[lineStart - 1]) != LineFeed)
+                            lineStart--;
+                        bool firstOfLine = lineStart > 0 && uint8_t(local[lineStart - 1]) == LineFeed &&
+                                           lineStart < layout.heldStart;
+                        if (firstOfLine && attempt < 4 * MaxPages) {
+                            fixAt = lineStart - 1;  // index in the topic's own text
+                            break;
+                        }
+                        refusals.push_back(detail::Message(
+                            p.topic.file, layout.heldLine,
+                            "page " + std::to_string(page + 1) +
+                                " would begin inside highlighted, underlined or styled text; "
+                                "start that text on a line of its own or add an empty line before it"));
+                    }
+                    if (page == MaxPages) {
+                        refusals.push_back(detail::Message(
+                            p.topic.file, layout.heldLine,
+                            "the topic needs more than " + std::to_string(MaxPages) + " pages"));
+                        break;
+                    }
+                    start = layout.nextStart;
+                }
+                if (fixAt >= 0) {
+                    p.text.bytes.insert(p.text.bytes.begin() + fixAt, ' ');
+                    p.text.lines.insert(p.text.lines.begin() + fixAt, p.text.lines[fixAt]);
+                    continue;
+                }
+                result.errors.insert(result.errors.end(), refusals.begin(), refusals.end());
+                break;
+            }
+        }
+    }
+
+    // The file: "%" title "%", carriage return, line feed, the text; byte 26 at the end.
+    std::string bytes;
+    for (Parsed& p : parsed) {
+        bytes += "%" + p.topic.title + "%\r";
+        p.topic.start = int32_t(bytes.size());  // the line feed: the closing "%" plus 2
+        bytes.push_back(char(LineFeed));
+        bytes += p.text.bytes;
+    }
+    bytes.push_back(char(EndMark));
+
+    for (Parsed& p : parsed) result.topics.push_back(p.topic);
+    if (result.errors.empty()) result.bytes = bytes;
+    return result;
+}
+
+}  // namespace helpc

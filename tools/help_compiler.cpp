@@ -1,0 +1,99 @@
+// The help compiler: reads the topic files of a directory (data/help/NN-name.txt) and writes
+// the program's help file. Usage:
+//   help_compiler OUTPUT DIRECTORY [FONTS]   compile; refusals go to standard error, exit 1
+//   help_compiler --list DIRECTORY [FONTS]   compile and list every topic with its pages and links
+// FONTS is the directory of the stroked font sources (triplex.txt, small.txt), whose advance
+// widths lay out styled text exactly; without it their widths are estimated.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/help_compile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The whole of a file, or nothing when it cannot be read.
+std::string ReadWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The .txt files of a directory, each with its text.
+std::vector<helpc::SourceFile> ReadTopicFiles(const std::string& directory) {
+    std::vector<helpc::SourceFile> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
+        std::string name = (fs::path(directory) / entry.path().filename()).generic_string();
+        files.push_back({name, ReadWhole(entry.path())});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const helpc::SourceFile& a, const helpc::SourceFile& b) { return a.name < b.name; });
+    return files;
+}
+
+// Prints one line per topic: number, title, pages, most links on a page, link targets.
+void ListTopics(const helpc::Result& result) {
+    for (const helpc::CompiledTopic& topic : result.topics) {
+        std::string targets;
+        for (const std::string& target : topic.links) {
+            if (!targets.empty()) targets += ", ";
+            targets += helpc::HelpToUtf8(target);
+        }
+        std::printf("%2d  %-30s  %2d page(s), up to %2d links  -> %s\n", topic.number,
+                    helpc::HelpToUtf8(topic.title).c_str(), topic.pages, topic.mostLinksOnPage,
+                    targets.c_str());
+    }
+}
+
+}  // namespace
+
+// Compiles the directory named on the command line.
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: help_compiler OUTPUT|--list DIRECTORY [FONTS]\n");
+        return 64;
+    }
+    std::string target = argv[1];
+    std::string directory = argv[2];
+    if (!fs::is_directory(directory)) {
+        std::fprintf(stderr, "help_compiler: %s is not a directory\n", directory.c_str());
+        return 1;
+    }
+    helpc::FontMetrics fonts;
+    if (argc == 4) {
+        std::string triplex = ReadWhole(fs::path(argv[3]) / "triplex.txt");
+        std::string small = ReadWhole(fs::path(argv[3]) / "small.txt");
+        fonts.known = helpc::ReadFontAdvances(triplex, fonts.triplex) && helpc::ReadFontAdvances(small, fonts.small);
+        if (!fonts.known) {
+            std::fprintf(stderr, "help_compiler: no font advances in %s\n", argv[3]);
+            return 1;
+        }
+    }
+    helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory), fonts);
+    for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
+    if (!result.errors.empty()) {
+        if (target != "--list") fs::remove(target);
+        std::fprintf(stderr, "help_compiler: %zu problem(s); no help file written\n", result.errors.size());
+        return 1;
+    }
+    if (target == "--list") {
+        ListTopics(result);
+        return 0;
+    }
+    std::ofstream out(target, std::ios::binary);
+    out.write(result.bytes.data(), std::streamsize(result.bytes.size()));
+    if (!out) {
+        std::fprintf(stderr, "help_compiler: cannot write %s\n", target.c_str());
+        return 1;
+    }
+    return 0;
+}
