@@ -16,6 +16,8 @@
 #include "shell/display_pages.h"
 #include "shell/main_menu.h"
 #include "shell/mouse.h"
+#include "waves/parallel_composition.h"
+#include "waves/perpendicular_composition.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ void RunDemonstration(int16_t item)
 {
     switch (item) {
     case 0: RunFreeOscillations(); break;
+    case 2: RunParallelComposition(); break;
+    case 3: RunPerpendicularComposition(); break;
     case EndProgramItem:
         AppState.command = AltXCode;
         AppState.extended = true;
