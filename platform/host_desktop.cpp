@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/desktop_x11.h"
 #include "platform/graphics.h"
 #include "platform/input_recorder.h"
 #include "platform/key_mapping.h"
@@ -585,6 +586,7 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
         SetGraphicsUnavailable(NoDisplayMessage);
         return std::make_unique<NoDisplayHost>();
     }
+    TolerateLateWakeupErrors();
     SetVisualPageHook(VisualPageHook);
     return std::make_unique<DesktopHost>(options, window, renderer, texture);
 }

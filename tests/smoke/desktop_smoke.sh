@@ -58,6 +58,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -1 "$work/display")"
+# The Slovak letter gets its own key before the program starts: no keymap change while it runs.
+$python "$source/tests/smoke/desktop_x11.py" bind ccaron || fail "cannot set up the keymap"
 
 mkdir -p "$work/desktop" "$work/replay" "$work/reference"
 cd "$work/desktop"
@@ -109,7 +111,7 @@ for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
 
 # Closing the window as a window manager asks for it; the program must end with exit code 0.
 close_window() {
-    $python "$source/tests/smoke/desktop_close_window.py" "$window"
+    $python "$source/tests/smoke/desktop_x11.py" close "$window"
     local status=0
     for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
