@@ -1,0 +1,259 @@
+// Composition of parallel oscillations. The animation works on the amplitude slider positions:
+// a position P swings P / 3 pixels. Each frame advances the model time by 0.015 s, moves the
+// spring figure to the chosen signal's displacement on the hidden page and adds one 3-pixel
+// segment of its curve to both pages, so that the curves of y1, y2 and y can be laid over one
+// another in the graph.
+#include "waves/parallel_composition.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "input/command_input.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "oscillators/free_oscillations.h"
+#include "oscillators/spring_figure.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/mouse.h"
+#include "shell/pixel_math.h"
+#include "shell/section_frame.h"
+
+namespace {
+
+constexpr uint8_t AltXCode = 45;
+constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F6Code = 64, F7Code = 65,
+                  F8Code = 66, F9Code = 67, F10Code = 68;
+
+constexpr int16_t Section = 3;
+constexpr int16_t HighestRow = 4;
+constexpr double Pi = 3.14159265358979;
+constexpr double TimeStep = 0.015;
+
+// The graph's columns: curves start 2 pixels right of the axis, each frame adds 3 pixels, and
+// no segment starts at or beyond the plotting limit.
+constexpr int16_t FirstColumn = 22;
+constexpr int16_t ColumnStep = 3;
+constexpr int16_t PlotLimit = 515;
+
+// Help topics: set-up with equal or with different frequencies.
+constexpr int16_t EqualFrequenciesTopic = 19;
+constexpr int16_t DifferentFrequenciesTopic = 20;
+
+// What each signal key starts.
+struct SignalKey {
+    uint8_t key;
+    ComposedSignal signal;
+    int16_t colour;
+    const char* caption;
+    int16_t captionX;
+    int16_t helpTopic;
+};
+
+constexpr SignalKey SignalKeys[3] = {
+    {F2Code, ComposedSignal::First, 12, "y1=y(t)", 190, 4},
+    {F3Code, ComposedSignal::Second, 13, "y2=y(t)", 270, 9},
+    {F4Code, ComposedSignal::Sum, 11, "y=y(t)", 350, 18},
+};
+constexpr int16_t CaptionY = 33;
+
+// True when the command is the extended code `code`.
+bool IsCommand(uint8_t code)
+{
+    return AppState.extended && AppState.command == code;
+}
+
+// The signal key given by the current command, or null.
+const SignalKey* ChosenSignal()
+{
+    for (const SignalKey& key : SignalKeys)
+        if (IsCommand(key.key)) return &key;
+    return nullptr;
+}
+
+bool Leaving()
+{
+    return IsCommand(F10Code) || IsCommand(AltXCode);
+}
+
+// The set-up phase ends on a signal key, the graph key or a leaving key.
+bool EndsSetUp()
+{
+    return ChosenSignal() != nullptr || IsCommand(F6Code) || Leaving();
+}
+
+// A run ends on a signal key, the graph key, the defaults key, the set-up key or a leaving key.
+bool EndsRun()
+{
+    return ChosenSignal() != nullptr || IsCommand(F6Code) || IsCommand(F7Code) ||
+           IsCommand(F9Code) || Leaving();
+}
+
+// The wait after the graph key ends on a signal key, F7, F9 or F10 (not on Alt-X).
+bool EndsGraphWait()
+{
+    return ChosenSignal() != nullptr || IsCommand(F7Code) || IsCommand(F9Code) ||
+           IsCommand(F10Code);
+}
+
+// The graph stays up until the defaults key, the set-up key or a leaving key.
+bool EndsDispatch()
+{
+    return IsCommand(F7Code) || IsCommand(F9Code) || Leaving();
+}
+
+int16_t SetUpHelpTopic()
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    return rows[3].value == rows[4].value ? EqualFrequenciesTopic : DifferentFrequenciesTopic;
+}
+
+// Draws the selected row's slider in `colour`: the highlight on (11) or off (12).
+void DrawSelectedSlider(int colour)
+{
+    SetViewPort(110, 0, 638, 130, true);
+    const ParameterRow& row = SectionLayout.rows[AppState.selectedRow];
+    DrawSlider(row.zeroPosition, row.position, AppState.selectedRow, PanelRowPitch, colour);
+}
+
+// The set-up phase: the parameter panel is live until a command ends it.
+void SetUpParameters()
+{
+    AppState.selectedRow = 0;
+    DrawSelectedSlider(SelectedSliderColour);
+    MouseShow();
+    do {
+        AppState.command = 0;
+        AppState.helpTopic = EqualFrequenciesTopic;
+        ReadCommand(PanelRowPitch, HighestRow, true);
+        AppState.helpTopic = SetUpHelpTopic();
+    } while (!EndsSetUp());
+    MouseHide();
+    DrawSelectedSlider(PlainSliderColour);
+    MouseShow();
+}
+
+// Writes the signal's caption over the graph on both pages, with the cursor held still, in
+// the graph's text style (the help window may have left another one).
+void WriteCaption(const SignalKey& key)
+{
+    SetColor(key.colour);
+    SetTextStyle(AppState.userFont, 0, 1);
+    SetTextJustify(CenterText, CenterText);
+    for (int page = 0; page < PageCount; ++page) {
+        SetActivePage(page);
+        MousePin();
+        OutTextXY(key.captionX, CaptionY, key.caption);
+        MouseSetWindow(0, 634, 0, 344);
+    }
+}
+
+// The graph is up: signal keys run, the graph key clears it, until F7, F9 or a leaving key.
+void DispatchCommands()
+{
+    do {
+        SetViewPort(100, 100, 639, 349, true);
+        if (const SignalKey* key = ChosenSignal()) {
+            WriteCaption(*key);
+            AppState.helpTopic = key->helpTopic;
+            AnimateParallelComposition(key->signal, true);
+        } else if (IsCommand(F6Code)) {
+            DrawGraphFrame();
+            AppState.inputEvent = false;
+            do ReadCommand(PanelRowPitch, HighestRow, false);
+            while (!EndsGraphWait());
+        }
+    } while (!EndsDispatch());
+}
+
+}  // namespace
+
+void RunParallelComposition()
+{
+    MouseMoveTo(0, 0);
+    AppState.command = F7Code;
+    AppState.extended = true;
+    do {
+        if (IsCommand(F7Code)) BuildSectionScreen(Section);
+        SetUpParameters();
+        if (!Leaving()) {
+            DrawGraphFrame();
+            DispatchCommands();
+        }
+    } while (!Leaving());
+}
+
+void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const double amplitude1 = rows[0].position;
+    const double amplitude2 = rows[1].position;
+    const double phase = Pi * rows[2].value;
+    const double omega1 = rows[3].value;
+    const double omega2 = rows[4].value;
+    const int16_t stretch = AppState.springStretch;
+    const int16_t zeroLine = static_cast<int16_t>(stretch + 52);
+
+    int16_t colour = 12;
+    switch (signal) {
+    case ComposedSignal::First: colour = 12; break;
+    case ComposedSignal::Second: colour = 13; break;
+    case ComposedSignal::Sum: colour = 11; break;
+    }
+
+    // The displacement the run shows for the two components.
+    auto Displacement = [signal](int16_t y1, int16_t y2) {
+        switch (signal) {
+        case ComposedSignal::First: return y1;
+        case ComposedSignal::Second: return y2;
+        case ComposedSignal::Sum: break;
+        }
+        return static_cast<int16_t>(y1 + y2);
+    };
+
+    int16_t x = FirstColumn;
+    double t = 0.0;
+    int16_t previousY = static_cast<int16_t>(
+        zeroLine + Displacement(0, SaturateToInt16(amplitude2 * std::sin(phase) / 3.0)));
+    do {
+        ReadCommand(PanelRowPitch, HighestRow, false);
+        if (stepMode) {
+            AppState.inputEvent = false;
+            do ReadCommand(PanelRowPitch, HighestRow, false);
+            while (!AppState.inputEvent);
+        }
+        if (AppState.command == F5Code) stepMode = true;
+        if (AppState.command == F8Code) stepMode = false;
+        t += TimeStep;
+        const int16_t y1 = SaturateToInt16(amplitude1 * std::sin(omega1 * t) / 3.0);
+        const int16_t y2 = SaturateToInt16(amplitude2 * std::sin(phase + omega2 * t) / 3.0);
+        const int16_t y = Displacement(y1, y2);
+
+        AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
+        SetActivePage(AppState.activePage);
+        SetSpringLength(stretch, y, 1.0);
+        DrawSpringAndMass(0, 100, 20);
+        if (x < PlotLimit) {
+            SetFillStyle(SolidFill, 12);
+            SetColor(colour);
+            SetLineStyle(SolidLine, 0, ThickWidth);
+            for (int k = 1; k <= 2; ++k) {
+                SetActivePage((AppState.activePage + k) % 2);
+                SetViewPort(100, 100, 639, 349, true);
+                MouseHide();
+                Line(x, previousY, x + ColumnStep, zeroLine + y);
+                MouseShow();
+            }
+            SetLineStyle(SolidLine, 0, NormWidth);
+        }
+        MouseHide();
+        MouseSetPage(AppState.activePage);
+        MouseShow();
+        SetVisualPage(AppState.activePage);
+        previousY = static_cast<int16_t>(zeroLine + y);
+        // Past the plotting limit the column stays put: it must not grow until it wraps
+        // round the 16-bit range and the curve starts again somewhere on the left.
+        if (x < PlotLimit) x = static_cast<int16_t>(x + ColumnStep);
+        SetViewPort(0, 100, 100, 348, true);
+    } while (!EndsRun());
+}

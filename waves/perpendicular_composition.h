@@ -1,0 +1,18 @@
+// The composition of two perpendicular oscillations: a vertical and a horizontal harmonic
+// oscillation, each moving a ball in its own strip, a ball in a square moved by both, and the
+// path of the combined point traced into a box where it builds up a Lissajous figure.
+#pragma once
+
+// Which of the two oscillations a run moves.
+enum class LissajousRun {
+    VerticalOnly = 0,    // only the vertical oscillation
+    HorizontalOnly = 1,  // only the horizontal oscillation
+    Both = 2,            // both together
+};
+
+// The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
+void RunPerpendicularComposition();
+// One run of `kind` from t = 0 until a run key, F7, F9, F10 or Alt-X arrives; that command is
+// left current. drawTrace adds the path of the combined point to the trace box on both pages;
+// with stepMode each frame waits for a key or a key-bar click.
+void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode);
