@@ -5,6 +5,7 @@
 #include "help/help_index.h"
 #include "input/program_state_dump.h"
 #include "input/section_layout.h"
+#include "oscillators/forced_oscillations.h"
 #include "oscillators/free_oscillations.h"
 #include "oscillators/sine_table.h"
 #include "platform/files.h"
@@ -55,6 +56,7 @@ void RunDemonstration(int16_t item)
 {
     switch (item) {
     case 0: RunFreeOscillations(); break;
+    case 1: RunForcedOscillations(); break;
     case 2: RunParallelComposition(); break;
     case 3: RunPerpendicularComposition(); break;
     case EndProgramItem:

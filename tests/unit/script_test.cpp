@@ -200,6 +200,7 @@ TEST(HeadlessHost, PollsFollowTheScriptAndTheClockIsVirtual)
     EXPECT_THROW(host->Poll(), HostClosed);
     EXPECT_THROW(host->Poll(), HostClosed) << "an ended script stays ended";
     KeyboardClear();
+    fs::remove(fs::temp_directory_path() / "kmity_script_host.txt");
 }
 
 TEST(HeadlessHost, AMalformedScriptStopsBeforeAnythingRuns)
@@ -209,6 +210,7 @@ TEST(HeadlessHost, AMalformedScriptStopsBeforeAnythingRuns)
                 "kmity_script_bad.txt:3: unknown key 'F99'");
     EXPECT_EXIT(CreateHeadlessHost("/nonexistent/script.txt"), ::testing::ExitedWithCode(64),
                 "cannot read the script");
+    fs::remove(file);
 }
 
 }  // namespace

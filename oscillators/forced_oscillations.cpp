@@ -1,0 +1,357 @@
+// Forced oscillations. The panel sets force, mass, stiffness and damping; a run sweeps the
+// driving frequency (row 5, drawn below the panel) from 0 upward, one step every sixth frame,
+// while the spring figure swings with the steady amplitude that the panel computes for each
+// frequency. Each step adds one segment of the resonance curve to both pages and, within
+// 5 s^-1 of the natural frequency, a three times wider copy of it in the zoom box.
+//
+// The amplitude is a pixel count (1 pixel per millimetre). Where it has no finite value (no
+// mass, or resonance without damping) the panel holds it at the largest 16-bit value: the
+// mass and the curve then leave the visible area and are clipped away.
+#include "oscillators/forced_oscillations.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "input/command_input.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "oscillators/sine_table.h"
+#include "oscillators/spring_figure.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/display_pages.h"
+#include "shell/mouse.h"
+#include "shell/pixel_math.h"
+#include "shell/section_frame.h"
+
+namespace {
+
+constexpr uint8_t AltXCode = 45;
+constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F6Code = 64, F7Code = 65,
+                  F8Code = 66, F9Code = 67, F10Code = 68;
+
+constexpr int16_t ForcedSection = 2;
+constexpr int16_t SettingCode = 2, RunningCode = 3;
+constexpr int16_t SetUpHelpTopic = 15, RunHelpTopic = 16;
+
+constexpr int16_t DampingRow = 3, NaturalRow = 4, DrivingRow = 5;
+// Row 5 is drawn under a viewport whose top is this far down the screen.
+constexpr int16_t DrivingRowTop = 170;
+
+// The first curve's colour after the frame was built; each change of damping takes the next.
+constexpr int16_t FirstCurveColour = 11;
+
+// The zoom box shows sweep positions P4 - 38 .. P4 + 38 three times wider, and amplitudes at
+// two and a half times their height above a base line that lies below its visible part.
+constexpr int ZoomHalfSpan = 38;
+constexpr int ZoomBaseLine = 172;
+// Closer to the natural frequency than this (in s^-1), the sweep moves one position a step.
+constexpr double ResonanceBand = 5.0;
+
+// True when the command is the extended code `code`.
+bool IsCommand(uint8_t code)
+{
+    return AppState.extended && AppState.command == code;
+}
+
+bool IsLeaving()
+{
+    return IsCommand(F10Code) || IsCommand(AltXCode);
+}
+
+ParameterRow& Row(int16_t row)
+{
+    return SectionLayout.rows[row];
+}
+
+// Colour numbers keep their low four bits: the sixth curve, colour 16, is drawn in colour 0.
+int PaletteIndex(int16_t colour)
+{
+    return colour & 15;
+}
+
+// The curve's graph y for an amplitude: the horizontal axis lies at B + 25.
+int16_t CurveY(int16_t amplitude)
+{
+    return SaturateToInt16(static_cast<double>(AppState.springStretch) + 25 - amplitude);
+}
+
+// Lets the cursor move over the whole screen again after it was pinned.
+void ReleaseMouse()
+{
+    MouseSetWindow(0, 634, 0, 344);
+}
+
+// The text style that the screen's labels use: user font, size 1, left and centred.
+void UseLabelText()
+{
+    SetTextStyle(AppState.userFont, 0, 1);
+    SetTextJustify(LeftText, CenterText);
+}
+
+// The axes of the resonance curve and the caption box with the F2 caption, in graph
+// coordinates (viewport (100, 130) - (638, 319)).
+void DrawAxesAndCaption()
+{
+    const int axis = AppState.springStretch + 25;
+    SetViewPort(100, 130, 638, 319, true);
+    SetColor(14);
+    Line(25, 0, 25, axis);
+    Line(25, axis, 235, axis);
+    SetFillStyle(SolidFill, 0);
+    Bar(25, 1, 90, 11);
+    SetColor(13);
+    Rectangle(25, 0, 90, 12);
+    UseLabelText();
+    SetColor(15);
+    OutTextXY(32, 7, SectionLayout.keyCaptions[1]);
+}
+
+// The boxes that stay for the whole graph: the legend with its head, the amplitude box, the
+// zoom box and the resonance window that the zoom box magnifies.
+void DrawGraphBoxes()
+{
+    const int b = AppState.springStretch;
+    const int p4 = Row(NaturalRow).position;
+    SetViewPort(100, 130, 638, 319, true);
+
+    SetFillStyle(SolidFill, 6);
+    Bar(245, 1, 295, 110);
+    SetFillStyle(SolidFill, 4);
+    Bar(245, 1, 295, 20);
+    SetFillStyle(SolidFill, 0);
+    Bar(245, 115, 295, 150);
+    SetFillStyle(SolidFill, 4);
+    Bar(245, 115, 295, 124);
+    SetFillStyle(SolidFill, 3);
+    Bar(300, 1, 533, 159);
+    // The window lies 25 pixels right of the sweep positions it frames.
+    const int windowLeft = p4 - ZoomHalfSpan + 25, windowRight = p4 + ZoomHalfSpan + 25;
+    Bar(windowLeft, b - 45, windowRight, b + 19);
+
+    SetColor(13);
+    Rectangle(windowLeft, b - 45, windowRight, b + 19);
+    Rectangle(245, 1, 295, 110);
+    Rectangle(300, 1, 533, 159);
+    Rectangle(245, 115, 295, 150);
+
+    UseLabelText();
+    SetColor(7);
+    OutTextXY(250, 12, "\xEB[s ]");  // delta, the damping, in s^-1
+    SetTextStyle(SmallFont, 0, 3);
+    OutTextXY(273, 7, "-1");
+    UseLabelText();
+    OutTextXY(250, 121, "A[m]");
+}
+
+// The damping of the curve about to be drawn, as a legend line in the curve's colour; the
+// lines stand 10 pixels apart, the first at y 30.
+void WriteLegendLine(int16_t colour)
+{
+    SetViewPort(100, 130, 638, 319, true);
+    UseLabelText();
+    SetColor(PaletteIndex(colour));
+    OutTextXY(250, 10 * colour - 80, Row(DampingRow).valueText);
+}
+
+// The sweep row below the graph and the curve's frame, drawn on the active page.
+void PrepareRun(int16_t colour)
+{
+    AppState.helpTopic = RunHelpTopic;
+    MouseHide();
+    SetViewPort(110, 0, 638, 130, true);
+    const ParameterRow& selected = Row(AppState.selectedRow);
+    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
+               PlainSliderColour);
+    AppState.sectionCode = RunningCode;
+    AppState.sweepStep = 2;
+
+    SetViewPort(100, 130, 638, 319, true);
+    SetFillStyle(SolidFill, 0);
+    Bar(1, 165, 548, 188);
+    DrawParameterRow(DrivingRow, DrivingRowTop);
+
+    DrawAxesAndCaption();
+    if (colour == FirstCurveColour) DrawGraphBoxes();
+    WriteLegendLine(colour);
+}
+
+// The amplitude in metres in its box below the legend.
+void DrawAmplitudeReadOut()
+{
+    SetViewPort(110, 170, 638, 330, true);
+    SetFillStyle(SolidFill, 0);
+    UseLabelText();
+    SetColor(15);
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.3f", AppState.massOffset / 1000.0);
+    MousePin();
+    Bar(236, 85, 284, 109);
+    OutTextXY(240, 93, text);
+}
+
+// One frame of a run: the pages turn, the spring swings one 15-degree step with the steady
+// amplitude, the read-out and the sweep row are redrawn, and on every sixth frame a sweep
+// step is taken when F5 or F8 asked for one.
+void AnimateFrame(int16_t& phase, int16_t& previousX, int16_t& previousY, int16_t colour)
+{
+    FlipPage();
+    SetVisualPage((AppState.activePage + 1) % 2);
+    phase = static_cast<int16_t>((phase + 1) % 24);
+    if (phase % 6 == 0) AppState.stepMode = true;
+
+    SetSpringLength(AppState.springStretch, AppState.massOffset, SineTable[phase]);
+    DrawSpringAndMass(0, 100, 20);
+    DrawAmplitudeReadOut();
+
+    const ParameterRow& driving = Row(DrivingRow);
+    DrawSlider(driving.zeroPosition, driving.position, DrivingRow, PanelRowPitch,
+               SelectedSliderColour);
+    ReleaseMouse();
+    DrawValueText(DrivingRow);
+
+    if (AppState.stepMode) {
+        AppState.stepMode = false;
+        if (IsCommand(F5Code)) {
+            ResonanceStep(previousX, previousY, colour);
+            // A single step is used up; the sweep waits for the next F5 or F8.
+            AppState.command = HelpShownCommand;
+        } else if (IsCommand(F8Code)) {
+            ResonanceStep(previousX, previousY, colour);
+        }
+    }
+}
+
+// Polls once during a run. Help, and the keys this screen has no use for, leave the command
+// that was in force (F8 keeps sweeping after the help window).
+void ReadRunCommand()
+{
+    const uint8_t command = AppState.command;
+    const bool extended = AppState.extended;
+    ReadCommand(PanelRowPitch, 3, false);
+    const uint8_t now = AppState.command;
+    if (now == HelpShownCommand || now == F3Code || now == F4Code || now == F6Code) {
+        AppState.command = command;
+        AppState.extended = extended;
+    }
+}
+
+bool EndsRun()
+{
+    return IsCommand(F7Code) || IsCommand(F9Code) || IsLeaving();
+}
+
+}  // namespace
+
+void RunForcedOscillations()
+{
+    MouseMoveTo(0, 0);
+    // The first pass builds the frame as the defaults key does.
+    AppState.command = F7Code;
+    AppState.extended = true;
+    int16_t colour = FirstCurveColour - 1;
+    int16_t phase = 0;
+    do {
+        colour = static_cast<int16_t>(colour + 1);
+        AppState.selectedRow = 0;
+        AppState.massOffset = 0;
+        AppState.sectionCode = SettingCode;
+        Row(DrivingRow).position = 0;
+        Row(DrivingRow).value = 0.0;
+        if (IsCommand(F7Code)) {
+            BuildSectionScreen(ForcedSection);
+            colour = FirstCurveColour;
+        } else if (IsCommand(F9Code)) {
+            AppState.dampingOnly = true;
+            AppState.selectedRow = DampingRow;
+        }
+
+        SetVisualPage(AppState.activePage);
+        SetViewPort(110, 0, 638, 130, true);
+        const ParameterRow& selected = Row(AppState.selectedRow);
+        DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow,
+                   PanelRowPitch, SelectedSliderColour);
+        MouseShow();
+        AppState.helpTopic = SetUpHelpTopic;
+
+        do {
+            AppState.command = 0;
+            ReadCommand(PanelRowPitch, 3, true);
+        } while (!IsCommand(F2Code) && !IsLeaving());
+        AppState.dampingOnly = false;
+        if (IsLeaving()) return;
+
+        PrepareRun(colour);
+        int16_t previousX = Row(DrivingRow).position;
+        int16_t previousY = CurveY(AppState.massOffset);
+        const int16_t speed = AppState.mouseSpeed;
+        SetViewPort(0, 0, 639, 349, true);
+        CopyPage(AppState.activePage);
+        MouseShow();
+        MouseSetRatio(speed, speed);
+
+        do {
+            AnimateFrame(phase, previousX, previousY, colour);
+            ReadRunCommand();
+        } while (!EndsRun());
+
+        MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
+        ReleaseMouse();
+        FlipPage();
+        MouseHide();
+        MouseSetPage(AppState.activePage);
+        MouseShow();
+    } while (!IsLeaving());
+}
+
+void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
+{
+    ChangeParameter(AppState.sweepStep, DrivingRow);
+
+    const int b = AppState.springStretch;
+    const int p4 = Row(NaturalRow).position;
+    const int p5 = Row(DrivingRow).position;
+    const int16_t y = CurveY(AppState.massOffset);
+    const bool nearResonance =
+        std::fabs(Row(DrivingRow).value - Row(NaturalRow).value) < ResonanceBand;
+    // The same segment in the zoom box; the sums are formed in int, where they cannot wrap.
+    const int zoomLeft = p4 - ZoomHalfSpan;
+    const int zoomX1 = 3 * (previousX - zoomLeft);
+    const int zoomY1 = ZoomBaseLine + (5 * (previousY - b - 25)) / 2;
+    const int zoomX2 = 3 * (p5 - zoomLeft);
+    const int zoomY2 = ZoomBaseLine - (5 * AppState.massOffset) / 2;
+
+    for (int k = 1; k <= 2; ++k) {
+        // The shown page first, then the hidden one. Both get the segment under the same
+        // viewport, so the curve's last columns are alike on the two pages and do not flicker
+        // as they alternate.
+        SetActivePage((AppState.activePage + k) % 2);
+        SetViewPort(125, 130, 638, 319, true);
+        SetColor(PaletteIndex(colour));
+        MouseHide();
+        Line(previousX, previousY, p5, y);
+        MouseShow();
+        if (nearResonance) {
+            AppState.sweepStep = 1;
+            SetViewPort(401, 132, 633, 288, true);
+            SetLineStyle(SolidLine, 0, ThickWidth);
+            MouseHide();
+            Line(zoomX1, zoomY1, zoomX2, zoomY2);
+            MouseShow();
+            SetLineStyle(SolidLine, 0, NormWidth);
+        } else {
+            AppState.sweepStep = 2;
+        }
+        // The resonance window's outline, drawn again over the curve.
+        SetColor(13);
+        SetViewPort(125, 130, 333, 319, true);
+        MousePin();
+        Rectangle(zoomLeft, b - 45, p4 + ZoomHalfSpan, b + 19);
+        ReleaseMouse();
+    }
+    SetColor(PaletteIndex(colour));
+    previousX = static_cast<int16_t>(p5);
+    previousY = y;
+    SetViewPort(110, 170, 638, 319, true);
+}

@@ -1,0 +1,14 @@
+// The forced-oscillation screen: a damped mass on a spring driven by a harmonic force. A run
+// sweeps the driving frequency upward and plots the steady amplitude against it, with a
+// magnified copy of the curve near resonance; a change of the damping adds further curves in
+// new colours for comparison.
+#pragma once
+
+#include <cstdint>
+
+// The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
+void RunForcedOscillations();
+// One step of the frequency sweep: the driving frequency moves up by AppState.sweepStep, and
+// the curve from the previous point (updated here) to the new one is drawn in `colour` on
+// both pages, magnified into the zoom box when the sweep is near resonance.
+void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour);

@@ -1,0 +1,156 @@
+// The program from start-up through the main menu: how it ends, what it shows, and what the
+// menu and the mouse-speed chooser leave behind. Each test runs the real binary headless.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/program_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Palette entry values of the main screen.
+constexpr int DarkGrey = 0x38, LightGrey = 0x07;
+
+TEST(ProgramEnd, LastItemAndAltXEndTheProgramAtOnce)
+{
+    struct Case {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"last item by Enter", "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"},
+        {"last item by Up from the first", "key Up\nkey Enter\n"},
+        {"Alt-X in the menu", "key Alt-X\n"},
+        {"Alt-X inside free oscillations", "key Enter\nwait 2\nkey Alt-X\n"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        // The line after the ending key is never reached when the program ends there.
+        const ProgramRun run = RunProgramScript(folder, std::string(c.keys) + "state after.json\n");
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        EXPECT_FALSE(fs::exists(folder / "after.json")) << c.name;
+    }
+}
+
+TEST(ProgramEnd, MinusCharacterDoesNotEndTheMenu)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(folder, "key -\nwait 1\nstate after.json\n");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(fs::exists(folder / "after.json"));
+    EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0);
+}
+
+TEST(ProgramStart, MissingHelpFileStopsBeforeGraphics)
+{
+    ScratchFolder folder;
+    fs::remove(folder / "help.hlp");
+    const ProgramRun run = RunProgramScript(folder, "shot menu.png\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("Runtime error 2 at"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(folder / "menu.png"));
+}
+
+TEST(ProgramStart, PictureFileMissingOrShort)
+{
+    for (const auto& [size, code] : {std::pair{-1, 2}, std::pair{0, 100}, std::pair{20000, 100},
+                                     std::pair{35583, 100}}) {
+        ScratchFolder folder;
+        if (size < 0) {
+            fs::remove(folder / "obr.pic");
+        } else {
+            fs::resize_file(folder / "obr.pic", static_cast<uintmax_t>(size));
+        }
+        const ProgramRun run = RunProgramScript(folder, "state after.json\n");
+        EXPECT_EQ(run.exitCode, code) << "size " << size << "\n" << run.output;
+        EXPECT_NE(run.output.find("Runtime error " + std::to_string(code) + " at"),
+                  std::string::npos) << run.output;
+    }
+}
+
+TEST(ProgramStart, MouseAndStateAfterStartUp)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(folder, "state start.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto state = ReadStateDump(folder / "start.json");
+    EXPECT_EQ(state["mouseSpeed"], 3);
+    EXPECT_EQ(state["mouse"]["ratioX"], 5);
+    EXPECT_EQ(state["mouse"]["ratioY"], 5);
+    EXPECT_EQ(state["sectionCode"], 0);
+    EXPECT_EQ(state["selectedRow"], 0);
+    EXPECT_EQ(state["helpTopic"], 1);  // the first poll comes before any item's topic
+    EXPECT_EQ(state["graphDriver"], 9);
+    EXPECT_EQ(state["graphMode"], 1);
+}
+
+TEST(MainMenu, TitlePaletteIsTheSameOnEveryVisit)
+{
+    ScratchFolder folder;
+    // First poll of the first visit; then into free oscillations and back with F10, whose
+    // first menu poll is the same moment of the animation.
+    const ProgramRun run = RunProgramScript(
+        folder, "state first.json\nwait 7\nkey Enter\nkey F10\nstate second.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto first = ReadStateDump(folder / "first.json");
+    const auto second = ReadStateDump(folder / "second.json");
+    EXPECT_EQ(first["palette"], second["palette"]);
+    EXPECT_EQ(first["paletteShadow"], second["paletteShadow"]);
+    EXPECT_EQ(second["sectionCode"], 0);
+    EXPECT_EQ(second["selectedRow"], 0);
+}
+
+TEST(MainMenu, HighlightExistsOnPageZeroOnly)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(
+        folder, "shot a.png\nstate a.json\nwait 1\nshot b.png\nstate b.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int pageA = ReadStateDump(folder / "a.json")["visualPage"];
+    const int pageB = ReadStateDump(folder / "b.json")["visualPage"];
+    ASSERT_NE(pageA, pageB);
+    const Shot page0 = ReadShot(folder / (pageA == 0 ? "a.png" : "b.png"));
+    const Shot page1 = ReadShot(folder / (pageA == 0 ? "b.png" : "a.png"));
+    // Inside item 0's frame, left of its text.
+    EXPECT_EQ(page0.At(405, 43), EgaColour(DarkGrey));
+    EXPECT_EQ(page1.At(405, 43), EgaColour(LightGrey));
+}
+
+TEST(MainMenu, ExitButtonIsIgnoredByTheMenu)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(folder, "click 600 330\nwait 3\nstate after.json\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(fs::exists(folder / "after.json"));
+    EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0);
+}
+
+TEST(MainMenu, MouseSpeedChoiceAndCancel)
+{
+    {
+        ScratchFolder folder;
+        // The seventh link of the chooser leads to topic 46.
+        std::string script = "key F5\n";
+        for (int i = 0; i < 7; ++i) script += "key Right\n";
+        script += "key Enter\nkey Esc\nwait 2\nstate after.json\n";
+        const ProgramRun run = RunProgramScript(folder, script);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto state = ReadStateDump(folder / "after.json");
+        EXPECT_EQ(state["mouseSpeed"], 6);
+        EXPECT_EQ(state["mouse"]["ratioX"], 6);
+        EXPECT_EQ(state["mouse"]["ratioY"], 6);
+    }
+    {
+        ScratchFolder folder;
+        const ProgramRun run = RunProgramScript(folder, "key F5\nkey Esc\nwait 2\nstate after.json\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto state = ReadStateDump(folder / "after.json");
+        EXPECT_EQ(state["mouseSpeed"], 3);
+        EXPECT_EQ(state["mouse"]["ratioX"], 3);
+        EXPECT_EQ(state["mouse"]["ratioY"], 3);
+    }
+}
+
+}  // namespace
