@@ -68,10 +68,10 @@ struct RowDefault {
 };
 
 // Codes of the program's own signs.
-constexpr char Omega = '\xEA';  // small omega
-constexpr char Delta = '\xEB';  // small delta
-constexpr char Lambda = '\xE7'; // small lambda
-#define PHASE_UNIT "\x14"       // one character: phases in multiples of pi
+constexpr char Omega = '\xEA';   // ω
+constexpr char Delta = '\xEB';   // δ
+constexpr char Lambda = '\xE7';  // λ
+constexpr const char* PhaseUnit = "\x14";  // π: phases are set in multiples of it
 
 // Free oscillations of a spring-mass oscillator: amplitude, mass, stiffness, damping and the
 // period, which is computed from mass and stiffness.
@@ -99,7 +99,7 @@ const RowDefault ForcedRows[] = {
 const RowDefault ParallelRows[] = {
     {'A', '1', "[m]", "", 0.035, 2000, 70, 0, 145, 0, 8},
     {'A', '2', "[m]", "", 0.035, 2000, 70, 0, 145, 0, 8},
-    {Delta, ' ', PHASE_UNIT, "", 0, 160, 0, 0, 346, 0, 9},
+    {Delta, ' ', PhaseUnit, "", 0, 160, 0, 0, 346, 0, 9},
     {Omega, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
     {Omega, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
 };
@@ -108,7 +108,7 @@ const RowDefault ParallelRows[] = {
 const RowDefault PerpendicularRows[] = {
     {Omega, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
     {Omega, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
-    {Delta, ' ', PHASE_UNIT, "", 0, 160, 0, 0, 322, 0, 11},
+    {Delta, ' ', PhaseUnit, "", 0, 160, 0, 0, 322, 0, 11},
 };
 
 // Progressive waves: amplitude, wavelength and period.
@@ -125,37 +125,38 @@ const RowDefault StandingRows[] = {
     {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, 12},
 };
 
-#undef PHASE_UNIT
+
+// The captions and menu texts that hold letters or signs beyond ASCII.
+constexpr const char* StartCaption = "\x9B" "TART";              // "ŠTART"
+constexpr const char* ChangeDampingCaption = "ZME" "\xA5" " b";  // "ZMEŇ b"
+constexpr const char* ResonanceCaption = "A=A(" "\xEA" ")";      // "A=A(ω)"
+constexpr const char* ForcedItem = "N" "\xA3" "ten" "\x82" " kmity";  // "Nútené kmity"
+constexpr const char* ParallelItem = "Skladanie" "\xBA\xB9" "kmitov";  // "Skladanie∥kmitov"
+constexpr const char* PerpendicularItem = "Skladanie" "\xC8\xBC" "kmitov";  // "Skladanie⊥kmitov"
 
 // Captions of the function keys F1..F10 of each screen; an empty text leaves a button bare.
 const char* const KeyCaptionTable[7][KeyCaptionCount] = {
     // main menu
     {"HELP", "", "", "", "MOUSE", "", "", "", "", "EXIT"},
-    // free oscillations; "\x9B" "TART" reads START with a caron on the S
-    {"HELP", "y=y(t)", "v=v(t)", "a=a(t)", "STEP", "GRAF", "NASTAV", "\x9B" "TART", "", "EXIT"},
-    // forced oscillations; "A=A(omega)", and "ZMEN b" with a caron on the N
-    {"HELP", "A=A(" "\xEA" ")", "", "", "STEP", "", "NASTAV", "\x9B" "TART", "ZME" "\xA5" " b",
+    // free oscillations
+    {"HELP", "y=y(t)", "v=v(t)", "a=a(t)", "STEP", "GRAF", "NASTAV", StartCaption, "", "EXIT"},
+    // forced oscillations
+    {"HELP", ResonanceCaption, "", "", "STEP", "", "NASTAV", StartCaption, ChangeDampingCaption,
      "EXIT"},
     // composition of parallel oscillations
-    {"HELP", "y1=y(t)", "y2=y(t)", "y=y(t)", "STEP", "GRAF", "NASTAV", "\x9B" "TART", "ZMENA",
+    {"HELP", "y1=y(t)", "y2=y(t)", "y=y(t)", "STEP", "GRAF", "NASTAV", StartCaption, "ZMENA",
      "EXIT"},
     // composition of perpendicular oscillations
-    {"HELP", "y1", "y2", "y", "STEP", "", "NASTAV", "\x9B" "TART", "ZMENA", "EXIT"},
+    {"HELP", "y1", "y2", "y", "STEP", "", "NASTAV", StartCaption, "ZMENA", "EXIT"},
     // progressive waves
-    {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", "\x9B" "TART", "ZMENA", "EXIT"},
+    {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", StartCaption, "ZMENA", "EXIT"},
     // standing waves
-    {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", "\x9B" "TART", "ZMENA", "EXIT"},
+    {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", StartCaption, "ZMENA", "EXIT"},
 };
 
-// The main-menu items, top to bottom.
+// The main-menu items, top to bottom; the two-byte signs are drawn by two glyphs together.
 const char* const MenuItemTable[MenuItemCount] = {
-    "Kmity",
-    "N" "\xA3" "ten" "\x82" " kmity",       // "Nutene kmity" with u acute and e acute
-    "Skladanie" "\xBA\xB9" "kmitov",        // the pair draws the parallel sign
-    "Skladanie" "\xC8\xBC" "kmitov",        // the pair draws the perpendicular sign
-    "Vlny",
-    "Stojate vlny",
-    "Koniec programu",
+    "Kmity", ForcedItem, ParallelItem, PerpendicularItem, "Vlny", "Stojate vlny", "Koniec programu",
 };
 
 // What each screen sets besides its texts and rows.

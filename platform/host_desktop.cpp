@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/desktop_x11.h"
 #include "platform/graphics.h"
 #include "platform/input_recorder.h"
 #include "platform/key_mapping.h"
@@ -364,7 +365,10 @@ private:
     // F12: the visual page as the script's `shot` writes it, in the current directory or,
     // when that cannot be written, in the user's Pictures folder.
     void TakeShot() {
-        std::vector<std::filesystem::path> dirs{std::filesystem::current_path()};
+        std::vector<std::filesystem::path> dirs;
+        std::error_code cwdError;
+        std::filesystem::path cwd = std::filesystem::current_path(cwdError);
+        if (!cwdError) dirs.push_back(cwd);
         if (const char* home = std::getenv("HOME")) dirs.push_back(std::filesystem::path(home) / "Pictures");
         for (const auto& dir : dirs) {
             std::error_code ec;
@@ -456,9 +460,10 @@ private:
     // Puts the visual page, with the cursor over it, into the window; the next frame slot is
     // one frame later.
     void Present() {
+        // Late by more than a frame (the program was busy or idle): a new rhythm from now.
         auto now = Clock::now();
-        nextSlot = std::max(nextSlot + frameTime, now);
-        if (nextSlot > now + frameTime) nextSlot = now + frameTime;
+        if (now - nextSlot > frameTime) nextSlot = now + frameTime;
+        else nextSlot += frameTime;
 
         PresentedPicture p;
         p.valid = true;
@@ -554,6 +559,7 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
         std::exit(64);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A window among others: the desktop's compositor stays on.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -580,6 +586,7 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
         SetGraphicsUnavailable(NoDisplayMessage);
         return std::make_unique<NoDisplayHost>();
     }
+    TolerateLateWakeupErrors();
     SetVisualPageHook(VisualPageHook);
     return std::make_unique<DesktopHost>(options, window, renderer, texture);
 }

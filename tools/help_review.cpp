@@ -22,6 +22,7 @@
 #include "shell/builtin_fonts.h"
 #include "shell/mouse.h"
 #include "shell/upper_glyphs.h"
+#include "tools/kamenicky.h"
 
 namespace {
 
@@ -45,14 +46,18 @@ int FindTopic(const std::string& target) {
     return 0;
 }
 
-// A text with its control bytes shown as <n>.
+// Program bytes as UTF-8, with the control bytes shown as <n>.
 std::string Visible(const std::string& bytes) {
-    std::string s;
+    std::string s, run;
     for (unsigned char c : bytes) {
-        if (c < 32 || c == 141) s += "<" + std::to_string(c) + ">";
-        else s += static_cast<char>(c);
+        if (c < 32 || c == 141) {
+            s += kamenicky::ToUtf8(run) + "<" + std::to_string(c) + ">";
+            run.clear();
+        } else {
+            run.push_back(static_cast<char>(c));
+        }
     }
-    return s;
+    return s + kamenicky::ToUtf8(run);
 }
 
 // Keeps the page on view and notes what it shows.
@@ -68,7 +73,7 @@ void TakePage() {
     notes << "  page " << shown.page << ": " << shown.linkCount << " links";
     for (int k = 1; k <= shown.linkCount; ++k) {
         const int target = FindTopic(shown.links[k].target);
-        notes << (k == 1 ? " (" : ", ") << shown.links[k].target << " -> ";
+        notes << (k == 1 ? " (" : ", ") << Visible(shown.links[k].target) << " -> ";
         if (target) notes << target;
         else notes << "NO TOPIC";
         if (!target) ++Problems;
@@ -194,7 +199,7 @@ int main(int argc, char** argv) {
 
         char name[32];
         std::snprintf(name, sizeof name, "topic-%02d.png", topic);
-        Report << "topic " << topic << " \"" << HelpIndex.topics[topic].title << "\": "
+        Report << "topic " << topic << " \"" << Visible(HelpIndex.topics[topic].title) << "\": "
                << Pages.size() << (Pages.size() == 1 ? " page" : " pages") << " -> " << name
                << "\n";
         for (const ReviewPage& page : Pages) Report << page.notes << "\n";

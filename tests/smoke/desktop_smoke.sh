@@ -58,6 +58,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -1 "$work/display")"
+# The Slovak letter gets its own key before the program starts: no keymap change while it runs.
+$python "$source/tests/smoke/desktop_x11.py" bind ccaron || fail "cannot set up the keymap"
 
 mkdir -p "$work/desktop" "$work/replay" "$work/reference"
 cd "$work/desktop"
@@ -107,14 +109,17 @@ xdotool key F12
 for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
 [ -s kmity-002.png ] || fail "the second F12 wrote no screenshot"
 
-# Closing the window as a window manager asks for it.
-$python "$source/tests/smoke/desktop_close_window.py" "$window"
-status=0
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "closing the window ended the program with exit code $status"
+# Closing the window as a window manager asks for it; the program must end with exit code 0.
+close_window() {
+    $python "$source/tests/smoke/desktop_x11.py" close "$window"
+    local status=0
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "closing the window ended the program with exit code $status"
+}
+close_window
 echo "closed: exit code 0"
 
 # The keys reached the program: the screenshot equals a headless run given the same keys.
@@ -134,4 +139,27 @@ for shot in kmity-001.png kmity-002.png; do
 done
 cmp -s kmity-001.png kmity-002.png && fail "the click made no difference to the picture"
 echo "replay: the recorded run gives the same screenshots"
+
+# --mouse absolute: the pointer stands where it points. The default window is 933 x 700
+# with the picture filling it, so window point (700, 100) is screen pixel (480, 50).
+mkdir -p "$work/absolute"
+cd "$work/absolute"
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --mouse absolute >stdout.txt 2>stderr.txt &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+[ -n "$window" ] || fail "no window with --mouse absolute"
+[ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = "933x700" ] ||
+    fail "the window is not 933 x 700: $(xdotool getwindowgeometry "$window")"
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 700 100
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool key F12
+for _ in $(seq 50); do [ -s kmity-001.png ] && break; sleep 0.1; done
+close_window
+printf 'move 480 50\ndown\nwait 2\nup\nshot click.png\n' >click.txt
+"$program" --headless --script click.txt >/dev/null 2>&1 || fail "the headless click run failed"
+cmp -s click.png kmity-001.png || fail "--mouse absolute: the click did not land on screen pixel (480, 50)"
+echo "absolute mouse: a click at window point (700, 100) lands on screen pixel (480, 50)"
 echo "desktop smoke test passed"
