@@ -313,6 +313,34 @@ TEST(HelpCompiler, KeepsAHighlightWholeAtAPageTop) {
     EXPECT_NE(result.bytes.find("\r\n\x04Nadpis\x04"), std::string::npos);
 }
 
+// Words glued together (a letter and its subscript, a link and its punctuation) move to the
+// next line together; and "@page" starts a new page.
+TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages) {
+    std::string eight;
+    for (int i = 0; i < 8; i++) eight += "aaaa ";
+    // "bbbφ" ends at x 372 and its subscript would end at 380: both go to the next line.
+    helpc::Result result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + eight + "bbbφ_{0} = 1\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_NE(result.bytes.find(eight + " bbb" + Plain("φ") + "\x16" "0\x16"), std::string::npos);
+    // The link ends at x 372 and its full stop would end at 380.
+    std::string seven = eight.substr(5);
+    result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + seven + "bb [Téma 2].\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_NE(result.bytes.find("::" + seven + "bb  \x02"), std::string::npos);
+
+    const std::string text = "%Téma 1%\nPrvá strana.\n";
+    result = helpc::CompileHelp(WithFirstTopic(text + "Ďalej.\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_EQ(result.topics[0].pages, 1);
+    result = helpc::CompileHelp(WithFirstTopic(text + "@page\nĎalej.\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_EQ(result.topics[0].pages, 2);
+    // thirteen lines of the first page: its own line and twelve empty ones
+    std::string padded = Plain("Prvá strana.") + "\r\n";
+    for (int i = 0; i < 12; i++) padded += "\r\n";
+    EXPECT_NE(result.bytes.find(padded + Plain("Ďalej.")), std::string::npos);
+}
+
 // The help file that ships compiles, keeps the rules, and is what the build put in data/.
 TEST(HelpCompiler, TheShippedHelpKeepsTheRules) {
     helpc::Result result = CompileShippedHelp();
