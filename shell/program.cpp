@@ -19,6 +19,7 @@
 #include "shell/mouse.h"
 #include "waves/parallel_composition.h"
 #include "waves/perpendicular_composition.h"
+#include "waves/wave_screen.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void RunDemonstration(int16_t item)
     case 1: RunForcedOscillations(); break;
     case 2: RunParallelComposition(); break;
     case 3: RunPerpendicularComposition(); break;
+    case 4: RunWaves(5); break;
+    case 5: RunWaves(6); break;
     case EndProgramItem:
         AppState.command = AltXCode;
         AppState.extended = true;
