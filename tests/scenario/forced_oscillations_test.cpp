@@ -78,6 +78,9 @@ TEST(ForcedOscillations, SweepRisesIntoTheResonanceWindowAndIsMagnified)
     EXPECT_EQ(inside["sweepStep"], 1);
     EXPECT_EQ(inside["sectionCode"], 3);
     EXPECT_EQ(inside["helpTopic"], 16);
+    // The cursor shows during the run, at the animation's speed (the base speed 3 itself).
+    EXPECT_EQ(inside["mouse"]["visible"], true);
+    EXPECT_EQ(inside["mouse"]["ratioX"], 3);
 
     // The sweep ends at 209 and stays there; nothing new is drawn.
     const auto end = ReadStateDump(folder / "end.json");
@@ -156,6 +159,9 @@ TEST(ForcedOscillations, F9KeepsTheCurvesAndOffersOnlyTheDamping)
     EXPECT_EQ(setup["helpTopic"], 15);
     EXPECT_EQ(setup["massOffset"], 0);
     EXPECT_EQ(setup["rows"][5]["position"], 0);
+    // Back in set-up the cursor shows at the still screens' speed, 2 slower than the base.
+    EXPECT_EQ(setup["mouse"]["visible"], true);
+    EXPECT_EQ(setup["mouse"]["ratioX"], 5);
     // Up and Down keep the damping row; only the damping changes.
     const auto changed = ReadStateDump(folder / "changed.json");
     EXPECT_EQ(changed["selectedRow"], 3);

@@ -237,24 +237,29 @@ TEST(PerpendicularComposition, BallsOfOneOscillationAlone)
     }
 }
 
-TEST(PerpendicularComposition, MouseSpeedWhileRunningAndWaiting)
+TEST(PerpendicularComposition, MouseSpeedAndStepModeWhileRunningAndWaiting)
 {
     struct Case {
         const char* name;
         std::string script;
-        int ratio;  // mouse speed 3 at start-up
+        int ratio;     // mouse speed 3 at start-up
+        int stepMode;  // -1: not looked at
     } cases[] = {
-        {"waiting for a step", "key F4\nwait 1\nkey Enter\nwait 3\n", 5},
-        {"running on", "key F4\nwait 1\nkey F8\nwait 3\n", 3},
-        {"after the run", "key F4\nwait 1\nkey F8\nwait 3\nkey F7\nwait 1\n", 5},
+        {"waiting for a step", "key F4\nwait 1\nkey Enter\nwait 3\n", 5, 1},
+        {"running on", "key F4\nwait 1\nkey F8\nwait 3\n", 3, 0},
+        {"back to single steps", "key F4\nwait 1\nkey F8\nwait 3\nkey F5\nwait 3\n", 5, 1},
+        {"after the run", "key F4\nwait 1\nkey F8\nwait 3\nkey F7\nwait 1\n", 5, -1},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
         const ProgramRun run = RunScreen(folder, c.script + "state s.json\n");
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
-        const auto mouse = ReadStateDump(folder / "s.json")["mouse"];
-        EXPECT_EQ(mouse["ratioX"], c.ratio) << c.name;
-        EXPECT_EQ(mouse["ratioY"], c.ratio) << c.name;
+        const auto state = ReadStateDump(folder / "s.json");
+        EXPECT_EQ(state["mouse"]["ratioX"], c.ratio) << c.name;
+        EXPECT_EQ(state["mouse"]["ratioY"], c.ratio) << c.name;
+        if (c.stepMode >= 0) {
+            EXPECT_EQ(state["stepMode"], c.stepMode == 1) << c.name;
+        }
     }
 }
 
