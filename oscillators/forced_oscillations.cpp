@@ -42,8 +42,9 @@ constexpr int16_t DrivingRowTop = 170;
 // The first curve's colour after the frame was built; each change of damping takes the next.
 constexpr int16_t FirstCurveColour = 11;
 
-// The zoom box shows sweep positions P4 - 38 .. P4 + 38 three times wider, and amplitudes at
-// two and a half times their height above a base line that lies below its visible part.
+// The zoom box shows the sweep positions within 38 of the natural frequency's three times
+// wider, and amplitudes at two and a half times their height above a base line that lies
+// below its visible part.
 constexpr int ZoomHalfSpan = 38;
 constexpr int ZoomBaseLine = 172;
 // Closer to the natural frequency than this (in s^-1), the sweep moves one position a step.
@@ -55,11 +56,13 @@ bool IsCommand(uint8_t code)
     return AppState.extended && AppState.command == code;
 }
 
+// F10 and Alt-X leave the screen.
 bool IsLeaving()
 {
     return IsCommand(F10Code) || IsCommand(AltXCode);
 }
 
+// Parameter row `row` of the screen.
 ParameterRow& Row(int16_t row)
 {
     return SectionLayout.rows[row];
@@ -237,6 +240,7 @@ void ReadRunCommand()
     }
 }
 
+// A run ends on the defaults key, the damping key or a leaving key.
 bool EndsRun()
 {
     return IsCommand(F7Code) || IsCommand(F9Code) || IsLeaving();

@@ -92,6 +92,8 @@ public:
           mouseAbsolute(options.mouseAbsolute), start(Clock::now()) {
         SetFps(options.fps);
         nextSlot = start;
+        std::error_code ec;
+        startDirectory = std::filesystem::current_path(ec);
         SDL_StartTextInput();
         if (mouseAbsolute) SDL_ShowCursor(SDL_DISABLE);
         UpdateTitle();
@@ -147,6 +149,7 @@ private:
     std::vector<uint8_t> rgb;
     bool mouseAbsolute;
     Clock::time_point start;
+    std::filesystem::path startDirectory;
 
     int fps = 30;
     Microseconds frameTime{33333};
@@ -362,13 +365,12 @@ private:
         recordMove();
     }
 
-    // F12: the visual page as the script's `shot` writes it, in the current directory or,
-    // when that cannot be written, in the user's Pictures folder.
+    // F12: the visual page as the script's `shot` writes it, in the directory the program
+    // was started in (not the data directory it moves to) or, when that cannot be written,
+    // in the user's Pictures folder.
     void TakeShot() {
         std::vector<std::filesystem::path> dirs;
-        std::error_code cwdError;
-        std::filesystem::path cwd = std::filesystem::current_path(cwdError);
-        if (!cwdError) dirs.push_back(cwd);
+        if (!startDirectory.empty()) dirs.push_back(startDirectory);
         if (const char* home = std::getenv("HOME")) dirs.push_back(std::filesystem::path(home) / "Pictures");
         for (const auto& dir : dirs) {
             std::error_code ec;

@@ -514,8 +514,6 @@ struct PageLayout {
     bool heldInsideSpan = false;  // the next page would begin inside a style or highlight
     int heldLine = 0;
     int32_t heldStart = 0;
-    int32_t drawnBelow = -1;  // a word wrapped onto a line below the text area, or -1
-    int drawnBelowLine = 0;
     int32_t orphanLink = -1;  // start of words that a wrap or a page end would tear apart
     int32_t end = 0;          // offset just past the byte that ended the page
     struct Drawn {
@@ -653,7 +651,9 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
         int wd = WordWidth(word, style, fonts);
         bool spanOpen = highlight || underline || style != 0;
         for (int s = 0; s < 32; s++) spanOpen = spanOpen || styleFlags[s];
-        bool wasHeld = (x + wd > w - 20 && y + lineHeight > h - 23) || y > h - 23;
+        // A word that reaches the right limit on the last line is held over like one that
+        // passes it (the window does not wrap it below the text area).
+        bool wasHeld = (x + wd >= w - 20 && y + lineHeight > h - 23) || y > h - 23;
         if (wasHeld) {
             held = word;
             page.heldInsideSpan = spanOpen && !word.empty();
@@ -674,12 +674,6 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
             // alone at the start of a line.
             int32_t chain = GluedChainStart(file, wordStart);
             if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
-            // A word that ends exactly at the right edge of the last line wraps below the
-            // text area, over the buttons; only spaces may go there unseen.
-            if (y > h - 23 && word.find_first_not_of(' ') != std::string::npos && page.drawnBelow < 0) {
-                page.drawnBelow = wordStart;
-                page.drawnBelowLine = lineAt(wordStart);
-            }
         }
         if (!wasHeld && !word.empty()) page.drawn.push_back({x, y, word, style, linkOpen, highlight});
         lastWord = word;
@@ -908,15 +902,6 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                         // More space before the glued words takes all of them to the next line.
                         fixAt = layout.orphanLink - 1;
                         break;
-                    }
-                    if (layout.drawnBelow >= 0) {
-                        // One more space before the word holds it over to the next page.
-                        if (attempt < 40 * MaxPages) {
-                            fixAt = layout.drawnBelow - 1;
-                            break;
-                        }
-                        refusals.push_back(detail::Message(p.topic.file, layout.drawnBelowLine,
-                                                           "a word would be drawn below the text area"));
                     }
                     bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
                     std::string held = layout.heldWord;

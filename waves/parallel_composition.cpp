@@ -215,6 +215,7 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     double t = 0.0;
     int16_t previousY = static_cast<int16_t>(
         zeroLine + Displacement(0, SaturateToInt16(amplitude2 * std::sin(phase) / 3.0)));
+    AppState.stepMode = stepMode;
     do {
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) {
@@ -224,6 +225,7 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
         }
         if (AppState.command == F5Code) stepMode = true;
         if (AppState.command == F8Code) stepMode = false;
+        AppState.stepMode = stepMode;
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(amplitude1 * std::sin(omega1 * t) / 3.0);
         const int16_t y2 = SaturateToInt16(amplitude2 * std::sin(phase + omega2 * t) / 3.0);

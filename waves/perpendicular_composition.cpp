@@ -111,6 +111,7 @@ void SetUpParameters()
 void BuildRunDisplay()
 {
     MouseHide();
+    SetActivePage(AppState.activePage);
     SetViewPort(110, 0, 638, 130, true);
     const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
     DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
@@ -186,6 +187,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
     int16_t traceX =
         static_cast<int16_t>(SaturateToInt16(horizontalAmplitude * std::sin(phase)) + CentreX);
     double t = 0.0;
+    AppState.stepMode = stepMode;
     do {
         MouseSetRatio(speed, speed);
         ReadCommand(PanelRowPitch, HighestRow, false);
@@ -197,6 +199,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         }
         if (AppState.command == F5Code) stepMode = true;
         if (AppState.command == F8Code) stepMode = false;
+        AppState.stepMode = stepMode;
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(verticalAmplitude * std::sin(omega1 * t));
         const int16_t y2 = SaturateToInt16(horizontalAmplitude * std::sin(phase + omega2 * t));
