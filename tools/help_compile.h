@@ -464,25 +464,17 @@ struct FontMetrics {
     int small[256] = {};
 };
 
-// Reads the advances from a font source (lines "glyph 0xNN ..." and "advance N").
-inline bool ReadFontAdvances(const std::string& source, int (&advances)[256]) {
-    int code = -1;
-    size_t from = 0;
-    bool any = false;
-    while (from < source.size()) {
-        size_t end = source.find('\n', from);
-        if (end == std::string::npos) end = source.size();
-        std::string line = source.substr(from, end - from);
-        from = end + 1;
-        if (line.rfind("glyph 0x", 0) == 0) {
-            code = int(std::strtol(line.c_str() + 8, nullptr, 16));
-            if (code < 0 || code > 255) code = -1;
-        } else if (line.rfind("advance ", 0) == 0 && code >= 0) {
-            advances[code] = std::atoi(line.c_str() + 8);
-            any = true;
-        }
-    }
-    return any;
+// Reads the advances of a font in the program's stroked font format (docs/stroked-font-
+// format.md): codes first .. first + count - 1 have the advances stored after the offsets;
+// other codes have none. Refuses data that is too short or not of that format.
+inline bool ReadFontAdvances(const uint8_t* data, size_t size, int (&advances)[256]) {
+    if (size < 16 || data[0] != 'K' || data[1] != 'S' || data[2] != 'F' || data[3] != '1') return false;
+    int first = data[8], count = data[9];
+    size_t at = 16 + 2 * size_t(count);
+    if (count == 0 || first + count > 256 || at + size_t(count) > size) return false;
+    for (int i = 0; i < 256; i++) advances[i] = 0;
+    for (int i = 0; i < count; i++) advances[first + i] = data[at + size_t(i)];
+    return true;
 }
 
 namespace detail {

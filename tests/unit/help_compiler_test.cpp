@@ -66,9 +66,8 @@ std::string AllErrors(const helpc::Result& result) {
 // The fonts the program draws styled help text with.
 helpc::FontMetrics ProgramFonts() {
     helpc::FontMetrics fonts;
-    fs::path dir = fs::path(KMITY_SOURCE_DIR) / "data" / "fonts";
-    fonts.known = helpc::ReadFontAdvances(ReadFile(dir / "triplex.txt"), fonts.triplex) &&
-                  helpc::ReadFontAdvances(ReadFile(dir / "small.txt"), fonts.small);
+    fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
+                  helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
     return fonts;
 }
 
