@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "help/help_index.h"
+#include "input/command_codes.h"
 #include "input/program_state_dump.h"
 #include "input/section_layout.h"
 #include "oscillators/forced_oscillations.h"
@@ -22,8 +23,6 @@
 #include "waves/wave_screen.h"
 
 namespace {
-
-constexpr uint8_t AltXCode = 45;
 
 // The last menu item ends the program.
 constexpr int16_t EndProgramItem = 6;
@@ -63,7 +62,7 @@ void RunDemonstration(int16_t item)
     case 4: RunWaves(5); break;
     case 5: RunWaves(6); break;
     case EndProgramItem:
-        AppState.command = AltXCode;
+        AppState.command = ScanCode::AltX;
         AppState.extended = true;
         break;
     default: break;
@@ -75,8 +74,8 @@ void RunMainLoop()
 {
     do {
         ShowMainMenu();
-        if (AppState.command != AltXCode) RunDemonstration(AppState.selectedRow);
-    } while (!(AppState.command == AltXCode && AppState.extended));
+        if (AppState.command != ScanCode::AltX) RunDemonstration(AppState.selectedRow);
+    } while (!IsCommand(ScanCode::AltX));
 }
 
 }  // namespace
