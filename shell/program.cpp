@@ -51,7 +51,8 @@ bool RegisterBuiltIns()
     return true;
 }
 
-// Runs the demonstration of menu item `item`; an item without one runs nothing.
+// Runs the demonstration of menu item `item` (items 0 ... 5 are sections 1 ... 6); the last item
+// ends the program.
 void RunDemonstration(int16_t item)
 {
     switch (item) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
@@ -22,10 +23,6 @@
 WaveParticle WaveParticles[WaveParticleCount];
 
 namespace {
-
-constexpr uint8_t AltXCode = 45;
-constexpr uint8_t F2Code = 60, F3Code = 61, F5Code = 63, F6Code = 64, F7Code = 65, F8Code = 66,
-                  F9Code = 67, F10Code = 68;
 
 constexpr int16_t HighestRow = 2;
 constexpr int16_t LastParticle = WaveParticleCount - 1;
@@ -53,44 +50,35 @@ constexpr int16_t TransverseTopic = 24;
 constexpr int16_t LongitudinalTopic = 25;
 constexpr int16_t WaitTopic = 23;
 
-// True when the command is the extended code `code`.
-bool IsCommand(uint8_t code)
-{
-    return AppState.extended && AppState.command == code;
-}
-
-bool Leaving()
-{
-    return IsCommand(F10Code) || IsCommand(AltXCode);
-}
-
 bool IsRunKey()
 {
-    return IsCommand(F2Code) || IsCommand(F3Code);
+    return IsCommand(ScanCode::F2) || IsCommand(ScanCode::F3);
 }
 
 // Set-up ends on a run key or a leaving key.
 bool EndsSetUp()
 {
-    return IsRunKey() || Leaving();
+    return IsRunKey() || IsLeavingCommand();
 }
 
 // A run ends on a run key, F6, F7, F9 or a leaving key.
 bool EndsRun()
 {
-    return IsRunKey() || IsCommand(F6Code) || IsCommand(F7Code) || IsCommand(F9Code) || Leaving();
+    return IsRunKey() || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
+           IsCommand(ScanCode::F9) || IsLeavingCommand();
 }
 
 // The wait after F6 ends on a run key, F7, F9 or F10; Alt-X is not taken there.
 bool EndsRestWait()
 {
-    return IsRunKey() || IsCommand(F7Code) || IsCommand(F9Code) || IsCommand(F10Code);
+    return IsRunKey() || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) ||
+           IsCommand(ScanCode::F10);
 }
 
 // The boxes stay up until F7, F9 or a leaving key.
 bool EndsDispatch()
 {
-    return IsCommand(F7Code) || IsCommand(F9Code) || Leaving();
+    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
 }
 
 int16_t RestX(int i)
@@ -165,16 +153,17 @@ void DispatchCommands()
 {
     do {
         AppState.stepMode = true;
-        if (IsCommand(F2Code)) {
+        if (IsCommand(ScanCode::F2)) {
             AppState.helpTopic = TransverseTopic;
             AnimateWave(WaveKind::Transverse);
-        } else if (IsCommand(F3Code)) {
+        } else if (IsCommand(ScanCode::F3)) {
             AppState.helpTopic = LongitudinalTopic;
             AnimateWave(WaveKind::Longitudinal);
-        } else if (IsCommand(F6Code)) {
+        } else if (IsCommand(ScanCode::F6)) {
             WaitAtRest();
         }
-        if (AppState.extended && !IsCommand(F10Code) && !IsCommand(F7Code) && !IsCommand(AltXCode))
+        // The last frame of a run, or the boxes put at rest, go onto both pages.
+        if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7))
             ShowDrawnPageOnBoth();
     } while (!EndsDispatch());
 }
@@ -202,8 +191,8 @@ void DrawParticleRow(WaveKind kind)
 // in step mode for a key), then the box of `kind` is drawn on the hidden page.
 void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front)
 {
-    if (IsCommand(F2Code)) AppState.helpTopic = TransverseTopic;
-    if (IsCommand(F3Code)) AppState.helpTopic = LongitudinalTopic;
+    if (IsCommand(ScanCode::F2)) AppState.helpTopic = TransverseTopic;
+    if (IsCommand(ScanCode::F3)) AppState.helpTopic = LongitudinalTopic;
     FlipPage();
     const int shown = (AppState.activePage + 1) % 2;
     SetVisualPage(shown);
@@ -217,8 +206,8 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
         do ReadCommand(PanelRowPitch, HighestRow, false);
         while (!AppState.inputEvent);
     }
-    if (IsCommand(F5Code)) AppState.stepMode = true;
-    if (IsCommand(F8Code)) AppState.stepMode = false;
+    if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
+    if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
     // The help window may have shown the page it was drawn on.
     SetVisualPage(shown);
 
@@ -242,16 +231,16 @@ void RunWaves(int16_t section)
 {
     MouseMoveTo(0, 0);
     do {
-        if (AppState.command != F9Code) BuildSectionScreen(section);
+        if (AppState.command != ScanCode::F9) BuildSectionScreen(section);
         SetUpParameters(section);
-        if (!Leaving()) {
+        if (!IsLeavingCommand()) {
             DrawWaveFrame();
             SetViewPort(0, 0, 639, 349, true);
             CopyPage(AppState.activePage);
         }
         MouseShow();
         DispatchCommands();
-    } while (!Leaving());
+    } while (!IsLeavingCommand());
 }
 
 void DrawWaveFrame()
