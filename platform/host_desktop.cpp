@@ -2,9 +2,8 @@
 // paces page changes to a steady frame rate, sleeps while the program only polls, and
 // turns the keyboard and mouse into the keyboard buffer and the mouse driver's motion.
 //
-// Input is taken in whenever the host runs, but handed to the program only at keyboard
-// polls, at most one key or one button change per poll: that is exactly the timing of the
-// headless host's scripts, so a recorded run replays the same way.
+// Input is taken in whenever the host runs and handed to the program at keyboard polls
+// through the input queue, with the timing of the headless host's scripts.
 #include "platform/host_desktop.h"
 
 #include <SDL.h>
@@ -14,13 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/desktop_input.h"
 #include "platform/desktop_x11.h"
 #include "platform/graphics.h"
 #include "platform/input_recorder.h"
@@ -41,14 +40,6 @@ constexpr auto NoticeTime = std::chrono::seconds(2);
 constexpr const char* NoDisplayMessage =
     "kmity needs a display to open its window, and none could be opened.\n"
     "Without a display, run it as: kmity --headless --script FILE";
-
-// An input waiting for the next keyboard poll.
-struct QueuedInput {
-    enum Kind { Key, Motion, Position, Buttons, Shot } kind;
-    MappedKey key{false, 0};
-    int x = 0, y = 0;        // Motion: mickeys; Position: screen pixel
-    uint16_t buttons = 0;
-};
 
 // What was last put on the screen, to know when the picture must be presented again.
 struct PresentedPicture {
@@ -92,6 +83,8 @@ public:
           mouseAbsolute(options.mouseAbsolute), start(Clock::now()) {
         SetFps(options.fps);
         nextSlot = start;
+        std::error_code ec;
+        startDirectory = std::filesystem::current_path(ec);
         SDL_StartTextInput();
         if (mouseAbsolute) SDL_ShowCursor(SDL_DISABLE);
         UpdateTitle();
@@ -147,13 +140,13 @@ private:
     std::vector<uint8_t> rgb;
     bool mouseAbsolute;
     Clock::time_point start;
+    std::filesystem::path startDirectory;
 
     int fps = 30;
     Microseconds frameTime{33333};
     Clock::time_point nextSlot;     // the earliest moment of the next presentation
 
     KeyTranslator translator;
-    std::deque<QueuedInput> queue;
     uint16_t handButtons = 0;       // the buttons as the hand holds them (queued)
     bool captured = false;
     bool closed = false;
@@ -178,13 +171,13 @@ private:
         ThrowIfClosed();
         DrawingMark mark = CurrentMark();
         bool drew = !(mark == lastPollMark);
-        if (queue.empty() && (waitFirst || !drew)) {
+        if (!InputQueued() && (waitFirst || !drew)) {
             PresentIfDue();
             WaitForEventUntil(NextWake());
             TakeEvents();
             ThrowIfClosed();
         }
-        DeliverInput();
+        DeliverQueuedInput([this] { TakeShot(); });
         RecordPollEnd();
         PresentIfDue();
         lastPollMark = CurrentMark();
@@ -233,7 +226,7 @@ private:
         case SDL_TEXTINPUT: {
             std::vector<MappedKey> keys;
             TranslateTextInput(translator, e.text, keys);
-            for (const MappedKey& k : keys) queue.push_back({QueuedInput::Key, k});
+            for (const MappedKey& k : keys) QueueInput({QueuedInput::Key, k});
             break;
         }
         case SDL_MOUSEMOTION: HandleMotion(e.motion); break;
@@ -262,7 +255,7 @@ private:
         }
         switch (action) {
         case HostKey::ToggleFullscreen: ToggleFullscreen(); break;
-        case HostKey::Screenshot: queue.push_back({QueuedInput::Shot}); break;
+        case HostKey::Screenshot: QueueInput({QueuedInput::Shot}); break;
         case HostKey::HalveFrameRate: ChangeFps(fps / 2); break;
         case HostKey::DoubleFrameRate: ChangeFps(fps * 2); break;
         case HostKey::ReleaseMouse: Release(); break;
@@ -270,15 +263,15 @@ private:
         }
         std::vector<MappedKey> keys;
         TranslateKeyDown(translator, k, keys);
-        for (const MappedKey& key : keys) queue.push_back({QueuedInput::Key, key});
+        for (const MappedKey& key : keys) QueueInput({QueuedInput::Key, key});
     }
 
     void HandleMotion(const SDL_MouseMotionEvent& m) {
         if (mouseAbsolute) {
             int x, y;
-            if (WindowToScreen(m.x, m.y, x, y)) queue.push_back({QueuedInput::Position, {}, x, y});
+            if (WindowToScreen(m.x, m.y, x, y)) QueueInput({QueuedInput::Position, {}, x, y});
         } else if (captured && (m.xrel != 0 || m.yrel != 0)) {
-            queue.push_back({QueuedInput::Motion, {}, m.xrel, m.yrel});
+            QueueInput({QueuedInput::Motion, {}, m.xrel, m.yrel});
         }
     }
 
@@ -293,7 +286,7 @@ private:
         uint16_t now = b.type == SDL_MOUSEBUTTONDOWN ? (handButtons | bit) : (handButtons & ~bit);
         if (now == handButtons) return;
         handButtons = now;
-        queue.push_back({QueuedInput::Buttons, {}, 0, 0, now});
+        QueueInput({QueuedInput::Buttons, {}, 0, 0, now});
     }
 
     void Capture() {
@@ -309,66 +302,19 @@ private:
         captured = false;
         if (handButtons != 0) {
             handButtons = 0;
-            queue.push_back({QueuedInput::Buttons, {}, 0, 0, 0});
+            QueueInput({QueuedInput::Buttons, {}, 0, 0, 0});
         }
         UpdateTitle();
     }
 
     // --- Handing input to the program -----------------------------------------------------
 
-    // Carries out queued inputs up to and including the first key or button change.
-    void DeliverInput() {
-        MouseDriverState before = MouseDriverSnapshot();
-        bool moved = false;
-        auto recordMove = [&]() {
-            if (!moved) return;
-            moved = false;
-            MouseDriverState now = MouseDriverSnapshot();
-            if (now.x != before.x || now.y != before.y) RecordMove(now.x, now.y);
-            before = now;
-        };
-        while (!queue.empty()) {
-            QueuedInput in = queue.front();
-            queue.pop_front();
-            switch (in.kind) {
-            case QueuedInput::Motion:
-                MouseDriverMotion(in.x, in.y);
-                moved = true;
-                continue;
-            case QueuedInput::Position:
-                MouseDriverMoveAbsolute(in.x, in.y);
-                moved = true;
-                continue;
-            case QueuedInput::Shot:
-                recordMove();
-                TakeShot();
-                continue;
-            case QueuedInput::Buttons: {
-                recordMove();
-                uint16_t old = MouseDriverSnapshot().buttons;
-                MouseDriverSetButtons(in.buttons);
-                if ((old ^ in.buttons) & 1) RecordLeftButton(in.buttons & 1);
-                if ((old ^ in.buttons) & 2) RecordRightButton(in.buttons & 2);
-                return;
-            }
-            case QueuedInput::Key:
-                recordMove();
-                if (in.key.extended) KeyboardPushExtended(in.key.code);
-                else KeyboardPushCharacter(in.key.code);
-                RecordKey(in.key);
-                return;
-            }
-        }
-        recordMove();
-    }
-
-    // F12: the visual page as the script's `shot` writes it, in the current directory or,
-    // when that cannot be written, in the user's Pictures folder.
+    // F12: the visual page as the script's `shot` writes it, in the directory the program
+    // was started in (not the data directory it moves to) or, when that cannot be written,
+    // in the user's Pictures folder.
     void TakeShot() {
         std::vector<std::filesystem::path> dirs;
-        std::error_code cwdError;
-        std::filesystem::path cwd = std::filesystem::current_path(cwdError);
-        if (!cwdError) dirs.push_back(cwd);
+        if (!startDirectory.empty()) dirs.push_back(startDirectory);
         if (const char* home = std::getenv("HOME")) dirs.push_back(std::filesystem::path(home) / "Pictures");
         for (const auto& dir : dirs) {
             std::error_code ec;

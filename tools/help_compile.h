@@ -464,25 +464,17 @@ struct FontMetrics {
     int small[256] = {};
 };
 
-// Reads the advances from a font source (lines "glyph 0xNN ..." and "advance N").
-inline bool ReadFontAdvances(const std::string& source, int (&advances)[256]) {
-    int code = -1;
-    size_t from = 0;
-    bool any = false;
-    while (from < source.size()) {
-        size_t end = source.find('\n', from);
-        if (end == std::string::npos) end = source.size();
-        std::string line = source.substr(from, end - from);
-        from = end + 1;
-        if (line.rfind("glyph 0x", 0) == 0) {
-            code = int(std::strtol(line.c_str() + 8, nullptr, 16));
-            if (code < 0 || code > 255) code = -1;
-        } else if (line.rfind("advance ", 0) == 0 && code >= 0) {
-            advances[code] = std::atoi(line.c_str() + 8);
-            any = true;
-        }
-    }
-    return any;
+// Reads the advances of a font in the program's stroked font format (docs/stroked-font-
+// format.md): codes first .. first + count - 1 have the advances stored after the offsets;
+// other codes have none. Refuses data that is too short or not of that format.
+inline bool ReadFontAdvances(const uint8_t* data, size_t size, int (&advances)[256]) {
+    if (size < 16 || data[0] != 'K' || data[1] != 'S' || data[2] != 'F' || data[3] != '1') return false;
+    int first = data[8], count = data[9];
+    size_t at = 16 + 2 * size_t(count);
+    if (count == 0 || first + count > 256 || at + size_t(count) > size) return false;
+    for (int i = 0; i < 256; i++) advances[i] = 0;
+    for (int i = 0; i < count; i++) advances[first + i] = data[at + size_t(i)];
+    return true;
 }
 
 namespace detail {
@@ -514,8 +506,6 @@ struct PageLayout {
     bool heldInsideSpan = false;  // the next page would begin inside a style or highlight
     int heldLine = 0;
     int32_t heldStart = 0;
-    int32_t drawnBelow = -1;  // a word wrapped onto a line below the text area, or -1
-    int drawnBelowLine = 0;
     int32_t orphanLink = -1;  // start of words that a wrap or a page end would tear apart
     int32_t end = 0;          // offset just past the byte that ended the page
     struct Drawn {
@@ -653,7 +643,9 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
         int wd = WordWidth(word, style, fonts);
         bool spanOpen = highlight || underline || style != 0;
         for (int s = 0; s < 32; s++) spanOpen = spanOpen || styleFlags[s];
-        bool wasHeld = (x + wd > w - 20 && y + lineHeight > h - 23) || y > h - 23;
+        // A word that reaches the right limit on the last line is held over like one that
+        // passes it (the window does not wrap it below the text area).
+        bool wasHeld = (x + wd >= w - 20 && y + lineHeight > h - 23) || y > h - 23;
         if (wasHeld) {
             held = word;
             page.heldInsideSpan = spanOpen && !word.empty();
@@ -674,12 +666,6 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
             // alone at the start of a line.
             int32_t chain = GluedChainStart(file, wordStart);
             if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
-            // A word that ends exactly at the right edge of the last line wraps below the
-            // text area, over the buttons; only spaces may go there unseen.
-            if (y > h - 23 && word.find_first_not_of(' ') != std::string::npos && page.drawnBelow < 0) {
-                page.drawnBelow = wordStart;
-                page.drawnBelowLine = lineAt(wordStart);
-            }
         }
         if (!wasHeld && !word.empty()) page.drawn.push_back({x, y, word, style, linkOpen, highlight});
         lastWord = word;
@@ -908,15 +894,6 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                         // More space before the glued words takes all of them to the next line.
                         fixAt = layout.orphanLink - 1;
                         break;
-                    }
-                    if (layout.drawnBelow >= 0) {
-                        // One more space before the word holds it over to the next page.
-                        if (attempt < 40 * MaxPages) {
-                            fixAt = layout.drawnBelow - 1;
-                            break;
-                        }
-                        refusals.push_back(detail::Message(p.topic.file, layout.drawnBelowLine,
-                                                           "a word would be drawn below the text area"));
                     }
                     bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
                     std::string held = layout.heldWord;

@@ -1,11 +1,10 @@
 // The help compiler: reads the topic files of a directory (data/help/NN-name.txt) and writes
 // the program's help file. Usage:
-//   help_compiler OUTPUT DIRECTORY [FONTS]   compile; refusals go to standard error, exit 1
-//   help_compiler --list DIRECTORY [FONTS]   compile and list every topic with its pages and links
-//   help_compiler --pages DIRECTORY [FONTS]  compile and print every page as the window lays it
-//                                            out ([link], *highlight*, {styled})
-// FONTS is the directory of the stroked font sources (triplex.txt, small.txt), whose advance
-// widths lay out styled text exactly; without it their widths are estimated.
+//   help_compiler OUTPUT DIRECTORY    compile; refusals go to standard error, exit 1
+//   help_compiler --list DIRECTORY    compile and list every topic with its pages and links
+//   help_compiler --pages DIRECTORY   compile and print every page as the window lays it out
+//                                     ([link], *highlight*, {styled})
+// Styled text is measured with the program's own built-in stroked fonts, linked in.
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;
@@ -114,8 +114,8 @@ void PrintPages(const helpc::Result& result) {
 
 // Compiles the directory named on the command line.
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: help_compiler OUTPUT|--list DIRECTORY [FONTS]\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: help_compiler OUTPUT|--list|--pages DIRECTORY\n");
         return 64;
     }
     std::string target = argv[1];
@@ -125,14 +125,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     helpc::FontMetrics& fonts = Fonts;
-    if (argc == 4) {
-        std::string triplex = ReadWhole(fs::path(argv[3]) / "triplex.txt");
-        std::string small = ReadWhole(fs::path(argv[3]) / "small.txt");
-        fonts.known = helpc::ReadFontAdvances(triplex, fonts.triplex) && helpc::ReadFontAdvances(small, fonts.small);
-        if (!fonts.known) {
-            std::fprintf(stderr, "help_compiler: no font advances in %s\n", argv[3]);
-            return 1;
-        }
+    fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
+                  helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
+    if (!fonts.known) {
+        std::fprintf(stderr, "help_compiler: the built-in fonts are not in the stroked font format\n");
+        return 1;
     }
     helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory), fonts);
     for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());

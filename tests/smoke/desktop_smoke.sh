@@ -46,7 +46,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    for f in "$work"/desktop/stderr.txt "$work"/desktop/run.txt; do
+    for f in "$work"/*/stderr.txt "$work"/*/run.txt; do
         [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
     done
     exit 1
@@ -162,4 +162,48 @@ printf 'move 480 50\ndown\nwait 2\nup\nshot click.png\n' >click.txt
 "$program" --headless --script click.txt >/dev/null 2>&1 || fail "the headless click run failed"
 cmp -s click.png kmity-001.png || fail "--mouse absolute: the click did not land on screen pixel (480, 50)"
 echo "absolute mouse: a click at window point (700, 100) lands on screen pixel (480, 50)"
+# The program itself, once it is built with its data: what its animated main menu and a
+# running demonstration cost, and a recorded run through an animation replayed to the same
+# screenshots.
+if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
+    mkdir -p "$work/program" "$work/program-replay"
+    cd "$work/program"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
+        --record run.txt >stdout.txt 2>stderr.txt &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    [ -n "$window" ] || fail "the program showed no window"
+    sleep 1
+    t0=$(ticks)
+    sleep 3
+    t1=$(ticks)
+    menu_percent=$(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (3 * $hz) }")
+    echo "processor time of the animated main menu at 30 frames per second: ${menu_percent} % of one core"
+    xdotool windowfocus --sync "$window"
+    xdotool key F12
+    xdotool key Return
+    sleep 1
+    xdotool key F2
+    sleep 0.5
+    xdotool key F8
+    sleep 0.5
+    t0=$(ticks)
+    sleep 2
+    t1=$(ticks)
+    run_percent=$(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (2 * $hz) }")
+    echo "processor time of a running demonstration: ${run_percent} % of one core"
+    xdotool key F12
+    for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
+    [ -s kmity-002.png ] || fail "the program's screenshots were not written"
+    close_window
+    # Generous bounds: the goal is under 15 %; these catch only a host that never sleeps.
+    awk "BEGIN { exit !($menu_percent < 60 && $run_percent < 60) }" || fail "the animation costs too much"
+    cd "$work/program-replay"
+    "$build/kmity" --data-dir "$build/data" --headless --script "$work/program/run.txt" \
+        >/dev/null 2>replay-stderr.txt || { cat replay-stderr.txt; fail "the program's replay failed"; }
+    for shot in kmity-001.png kmity-002.png; do
+        cmp -s "$shot" "$work/program/$shot" || fail "the program's replay: $shot differs from the desktop's"
+    done
+    echo "program: the recorded run through a running animation replays to the same screenshots"
+fi
 echo "desktop smoke test passed"

@@ -13,6 +13,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens_test_setup.h"
+#include "shell/builtin_fonts.h"
 #include "shell/app_state.h"
 #include "shell/title_screen.h"
 
@@ -90,6 +91,18 @@ protected:
         return InkIn(0, 0, ScreenWidth - 1, ScreenHeight - 1);
     }
 };
+
+// The built-in fonts are accepted by the graphics layer under their numbers, and the user
+// font's file is read: every other check here would otherwise measure font 0.
+TEST_F(FontsMetrics, FontsAreAcceptedAndLoaded)
+{
+    EXPECT_EQ(RegisterBGIfont(TriplexFontData, TriplexFontSize), TriplexFont);
+    EXPECT_EQ(RegisterBGIfont(SmallFontData, SmallFontSize), SmallFont);
+    for (int font : {int(TriplexFont), int(SmallFont), int(AppState.userFont)}) {
+        SetTextStyle(font, 0, 1);
+        EXPECT_NE(TextWidth("HHHH"), 32) << "font " << font;
+    }
+}
 
 // Triplex: the words of the menu header, the title boxes, the banner and the ratio box.
 TEST_F(FontsMetrics, TriplexWordsFitTheirBoxes)
