@@ -98,6 +98,22 @@ TEST_F(FontsBuilder, AccentsAreCentredAboveTheLetter)
     EXPECT_EQ(bytes[22 + a.size() + 1], 1);  // and its strokes, one unit to the right
 }
 
+TEST_F(FontsBuilder, RefitSetsTheGlyphsDefinedSoFarClose)
+{
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(Build("name FIT0\ntop 6\ndescent 1\n"
+                    "glyph 0x41 A\nadvance 9\nstroke 2,0 4,6\n"
+                    "refit 0x41 0x42 1\n"
+                    "glyph 0x42 B\nadvance 9\nstroke 2,0 4,6\n",
+                    bytes),
+              0);
+    ASSERT_EQ(bytes.size(), 16u + 6u + 18u);
+    EXPECT_EQ(bytes[20], 4);  // A: 3 units of ink from the pen, then 1 free
+    EXPECT_EQ(bytes[22 + 1], 0);
+    EXPECT_EQ(bytes[22 + 4], 2);
+    EXPECT_EQ(bytes[21], 9);  // B came after the refit
+}
+
 TEST_F(FontsBuilder, RefusesFaultySources)
 {
     const char* header = "name BAD0\ntop 6\ndescent 1\n";
