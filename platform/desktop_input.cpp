@@ -13,10 +13,13 @@ std::deque<QueuedInput> queue;
 
 }  // namespace
 
+// An input for a later poll.
 void QueueInput(const QueuedInput& input) { queue.push_back(input); }
 
+// Whether anything waits for a poll.
 bool InputQueued() { return !queue.empty(); }
 
+// Forgets what waits (tests).
 void ClearInputQueue() { queue.clear(); }
 
 // The pointer's motion is recorded as where it ends up, once before the next other input.

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/desktop_input.h"
@@ -24,7 +23,6 @@
 #include "platform/graphics.h"
 #include "platform/input_recorder.h"
 #include "platform/key_mapping.h"
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/picture_fit.h"
 #include "platform/png_shot.h"
@@ -113,6 +111,7 @@ public:
             TakeEvents();
             ThrowIfClosed();
             PresentIfDue();
+            ExpireNotice();
             auto now = Clock::now();
             if (now >= deadline) return;
             auto until = deadline;
@@ -121,6 +120,7 @@ public:
         }
     }
 
+    // Real milliseconds since the host started.
     uint64_t Milliseconds() override {
         return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
@@ -157,15 +157,18 @@ private:
     std::string notice;
     Clock::time_point noticeEnd;
 
+    // The frame rate, kept within 5..240.
     void SetFps(int value) {
         fps = std::clamp(value, MinFps, MaxFps);
         frameTime = Microseconds(1000000 / fps);
     }
 
+    // A closed window ends the program at its next wait.
     void ThrowIfClosed() {
         if (closed) throw HostClosed{};
     }
 
+    // The keyboard poll itself; `waitFirst` sleeps even when the program has drawn.
     void PollOnce(bool waitFirst) {
         TakeEvents();
         ThrowIfClosed();
@@ -203,11 +206,13 @@ private:
         if (SDL_WaitEventTimeout(&event, int(ms))) HandleEvent(event);
     }
 
+    // Everything SDL has received so far.
     void TakeEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
     }
 
+    // The drawing state now, to tell whether the program drew between two polls.
     DrawingMark CurrentMark() {
         DrawingMark m;
         for (int p = 0; p < PageCount; p++) m.generations[p] = PageGeneration(p);
@@ -218,6 +223,7 @@ private:
 
     // --- Events ---------------------------------------------------------------------------
 
+    // One SDL event: host matters at once, the program's input into the queue.
     void HandleEvent(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT: closed = true; break;
@@ -236,6 +242,7 @@ private:
         }
     }
 
+    // Closing, losing the focus, and whatever needs the picture again.
     void HandleWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE: closed = true; break;
@@ -247,6 +254,7 @@ private:
         }
     }
 
+    // A key press: the host's own keys act at once (held ones only once), others are queued.
     void HandleKeyDown(const SDL_KeyboardEvent& k) {
         HostKey action = ClassifyHostKey(k.keysym.sym, k.keysym.mod);
         if (action != HostKey::None && k.repeat) {
@@ -266,6 +274,7 @@ private:
         for (const MappedKey& key : keys) QueueInput({QueuedInput::Key, key});
     }
 
+    // Pointer motion: a position in absolute mode, mickeys while captured.
     void HandleMotion(const SDL_MouseMotionEvent& m) {
         if (mouseAbsolute) {
             int x, y;
@@ -275,6 +284,7 @@ private:
         }
     }
 
+    // A button: captures the pointer first when it is not captured yet.
     void HandleButton(const SDL_MouseButtonEvent& b) {
         uint16_t bit = b.button == SDL_BUTTON_LEFT ? 1 : b.button == SDL_BUTTON_RIGHT ? 2 : 0;
         if (bit == 0) return;
@@ -289,6 +299,7 @@ private:
         QueueInput({QueuedInput::Buttons, {}, 0, 0, now});
     }
 
+    // The pointer is held by the window and moves the mouse by its motion.
     void Capture() {
         if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
         captured = true;
@@ -331,23 +342,27 @@ private:
 
     // --- The window -----------------------------------------------------------------------
 
+    // Full screen on the desktop's own mode, or back to the window.
     void ToggleFullscreen() {
         bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         exposed = true;
     }
 
+    // Ctrl-F11 and Ctrl-F12; the title tells the new rate.
     void ChangeFps(int value) {
         SetFps(value);
         ShowNotice(std::to_string(fps) + " frames per second");
     }
 
+    // A message in the title for two seconds.
     void ShowNotice(const std::string& text) {
         notice = text;
         noticeEnd = Clock::now() + NoticeTime;
         UpdateTitle();
     }
 
+    // Takes the message away once its time is over.
     void ExpireNotice() {
         if (!notice.empty() && Clock::now() >= noticeEnd) {
             notice.clear();
@@ -355,6 +370,7 @@ private:
         }
     }
 
+    // "kmity", with the message or how to let the captured pointer go.
     void UpdateTitle() {
         std::string title = WindowTitle;
         if (!notice.empty()) title += " - " + notice;
@@ -399,6 +415,7 @@ private:
         return cursor && (m.x != presented.cursorX || m.y != presented.cursorY);
     }
 
+    // Presents a changed picture once its frame slot has come.
     void PresentIfDue() {
         if (PictureChanged() && Clock::now() >= nextSlot) Present();
     }

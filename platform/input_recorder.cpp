@@ -42,6 +42,7 @@ bool RecorderStart(const std::string& path) {
     return true;
 }
 
+// Whether a recording is being written.
 bool RecorderActive() { return recording != nullptr; }
 
 // A key delivered to the program at this poll.
@@ -59,12 +60,15 @@ void RecordKey(const MappedKey& key) {
 // The pointer now stands at (x, y) in screen pixels.
 void RecordMove(int x, int y) { WriteLine("move " + std::to_string(x) + " " + std::to_string(y)); }
 
+// The left button went down or up.
 void RecordLeftButton(bool down) { WriteLine(down ? "down" : "up"); }
 
+// The script has no right button: a note for the reader.
 void RecordRightButton(bool down) {
     WriteLine(down ? "# right button down" : "# right button up");
 }
 
+// A screenshot taken at this poll.
 void RecordShot(const std::string& file) { WriteLine("shot " + file); }
 
 // A poll that no key used up is one more poll to wait.
