@@ -3,9 +3,12 @@
 
 BUILD      := build
 TEST_BUILD := build/sanitize
+FUZZ_BUILD := build/fuzz
+# Seconds each fuzz target runs in `make fuzz` (make test runs them for 30).
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench clean
+.PHONY: all deps configure run test bench fuzz clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF
@@ -21,6 +24,13 @@ test: deps
 	cmake -S . -B $(TEST_BUILD) -DKMITY_SANITIZE=ON -DKMITY_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	$(MAKE) fuzz FUZZ_SECONDS=30
+
+# The fuzz targets of the readers of outside data (clang's libFuzzer), run side by side.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKMITY_FUZZ=ON -DKMITY_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: deps
 	cmake -S . -B build/bench -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DKMITY_BENCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
