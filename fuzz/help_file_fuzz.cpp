@@ -119,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ShowHelpDialog(Left, Top, Width, Height, Colour, 0, topic);
         } catch (const HostClosed&) {
         }
+        // Closed or ended by the end of the input, the window has given back its memory.
+        if (FuzzBlocksHeld() != 0) __builtin_trap();
     } catch (const FuzzRunTimeError&) {
         // The specified end of a damaged file: the run-time error report.
     }
