@@ -161,7 +161,8 @@ TEST(ProgressiveWaves, FrontStopsAtTheLastParticle)
         // Right of the last particle only the line through the rest positions shows.
         for (int x = 584; x <= 632; ++x)
             for (int y = 82; y <= 228; ++y)
-                ASSERT_EQ(IsGrey(shot, x, y), y == RestRow) << "frame " << k << " at " << x << "," << y;
+                ASSERT_EQ(IsGrey(shot, x, y), y == RestRow)
+                    << "frame " << k << " at " << x << "," << y;
     }
 }
 
@@ -222,13 +223,16 @@ TEST(WaveScreens, KeysInEachPhase)
          OpenStanding + "key F3\nwait 1\nkey F6\nkey Alt-X\nkey F10\nwait 2\nstate s.json\n", 0, -1,
          -1},
         {"F7 during a run restores the defaults",
-         OpenProgressive + "key Right\nkey F2\nwait 1\nkey F8\nwait 4\nkey F7\nwait 1\nstate s.json\n", 6,
-         23, 192},
+         OpenProgressive +
+             "key Right\nkey F2\nwait 1\nkey F8\nwait 4\nkey F7\nwait 1\nstate s.json\n",
+         6, 23, 192},
         {"F9 keeps the parameters",
-         OpenProgressive + "key Right\nkey F2\nwait 1\nkey F8\nwait 4\nkey F9\nkey Right\nwait 1\nstate s.json\n",
+         OpenProgressive +
+             "key Right\nkey F2\nwait 1\nkey F8\nwait 4\nkey F9\nkey Right\nwait 1\nstate s.json\n",
          6, -1, 196},
-        {"F10 during a run leaves", OpenProgressive + "key F2\nwait 1\nkey F8\nwait 4\nkey F10\nwait 2\nstate s.json\n",
-         0, -1, -1},
+        {"F10 during a run leaves",
+         OpenProgressive + "key F2\nwait 1\nkey F8\nwait 4\nkey F10\nwait 2\nstate s.json\n", 0,
+         -1, -1},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -250,7 +254,8 @@ TEST(WaveScreens, PicturesAfterF4F6F7AndF9)
     ScratchFolder folder;
     const std::string script =
         // F4 steps frames like any key: frame 1 is at t = 0, frame 2 has moved on.
-        OpenProgressive + "key F2\nwait 1\nkey F4\nshot step1.png\nwait 1\nkey F4\nshot step2.png\n" +
+        OpenProgressive +
+        "key F2\nwait 1\nkey F4\nshot step1.png\nwait 1\nkey F4\nshot step2.png\n" +
         // F9 keeps the last picture on the screen while a value changes.
         "wait 1\nkey F8\nwait 6\nkey F9\nshot f9.png\nkey Right\nwait 1\nshot f9changed.png\n" +
         // The next run starts from both boxes at rest.
@@ -281,6 +286,35 @@ TEST(WaveScreens, PicturesAfterF4F6F7AndF9)
     const Shot f7 = ReadShot(folder / "f7.png");
     EXPECT_EQ(f7.At(RestColumn(8), RestRow), EgaColour(GraphArea));
     EXPECT_EQ(f7.At(RestColumn(8), LongitudinalRow + 2), EgaColour(GraphArea));
+}
+
+TEST(WaveScreens, StepModeTakesKeyBarClicksAndSlowsTheMouse)
+{
+    ScratchFolder folder;
+    // Three clicks on the F5 button draw frames 1 to 3; the fourth frame shows frame 3 and,
+    // after its one poll, waits for a key.
+    const std::string click = "wait 1\nclick 280 330\n";
+    const ProgramRun run = RunProgramScript(
+        folder, OpenProgressive + "key F2\n" + Repeat(click, 3) +
+                    "shot step.png\nwait 1\nstate step.json\nkey F8\nwait 3\nstate running.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // In frame 3 the front has passed particles 0 and 1 only (particle 2 is reached at phase 0).
+    const std::vector<int> d = TransverseDisplacements(ReadShot(folder / "step.png"));
+    EXPECT_GT(d[0], 0);
+    EXPECT_GT(d[1], 0);
+    for (int i = 2; i < ParticleCount; ++i) EXPECT_EQ(d[i], 0) << i;
+
+    const auto step = ReadStateDump(folder / "step.json");
+    const auto running = ReadStateDump(folder / "running.json");
+    EXPECT_EQ(step["stepMode"], true);
+    EXPECT_EQ(running["stepMode"], false);
+    EXPECT_EQ(step["mouse"]["ratioX"], step["mouseSpeed"].get<int>() + 2);
+    EXPECT_EQ(running["mouse"]["ratioX"], running["mouseSpeed"]);
+    // The cursor lives on the page on display, not on the one being drawn.
+    for (const auto& state : {step, running}) {
+        EXPECT_EQ(state["mouse"]["page"], state["visualPage"]);
+        EXPECT_NE(state["activePage"], state["visualPage"]);
+    }
 }
 
 TEST(StandingWaves, FrontsStartAtBothEndsAndMeetInTheMiddle)
@@ -328,7 +362,8 @@ TEST(StandingWaves, NodesAndAntinodesOnceTheFrontsHaveCrossed)
         }
         for (int i : c.nodes) EXPECT_EQ(swing[i], 0) << c.key << " particle " << i;
         for (int i : c.antinodes) EXPECT_EQ(swing[i], c.peak) << c.key << " particle " << i;
-        for (int i = 0; i < ParticleCount; ++i) EXPECT_LE(swing[i], c.peak) << c.key << " particle " << i;
+        for (int i = 0; i < ParticleCount; ++i)
+            EXPECT_LE(swing[i], c.peak) << c.key << " particle " << i;
     }
 }
 
