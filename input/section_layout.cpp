@@ -18,13 +18,13 @@ struct Tick {
 };
 
 // A scale label: its length in characters and its ticks, blanks everywhere else.
-struct ScaleLabelSpec {
+struct ScaleLabelLayout {
     int length;
     std::initializer_list<Tick> ticks;
 };
 
 // The thirteen scale labels; rows refer to them by number 1..13.
-const ScaleLabelSpec ScaleLabelSpecs[13] = {
+const ScaleLabelLayout ScaleLabelLayouts[13] = {
     {87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}},                                      // 1
     {87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}},  // 2
     {87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}},                  // 3
@@ -43,9 +43,9 @@ const ScaleLabelSpec ScaleLabelSpecs[13] = {
 // Lays the ticks of label `number` (1..13) out over a line of blanks.
 std::string ScaleLabel(int number)
 {
-    const ScaleLabelSpec& spec = ScaleLabelSpecs[number - 1];
-    std::string label(static_cast<size_t>(spec.length), ' ');
-    for (const Tick& tick : spec.ticks) {
+    const ScaleLabelLayout& layout = ScaleLabelLayouts[number - 1];
+    std::string label(static_cast<size_t>(layout.length), ' ');
+    for (const Tick& tick : layout.ticks) {
         const std::string text = tick.text;
         label.replace(static_cast<size_t>(tick.column), text.size(), text);
     }

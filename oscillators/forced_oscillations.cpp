@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-constexpr uint8_t AltXCode = 45;
-constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F6Code = 64, F7Code = 65,
-                  F8Code = 66, F9Code = 67, F10Code = 68;
 
 constexpr int16_t ForcedSection = 2;
 constexpr int16_t SettingCode = 2, RunningCode = 3;
@@ -42,24 +40,15 @@ constexpr int16_t DrivingRowTop = 170;
 // The first curve's colour after the frame was built; each change of damping takes the next.
 constexpr int16_t FirstCurveColour = 11;
 
-// The zoom box shows sweep positions P4 - 38 .. P4 + 38 three times wider, and amplitudes at
-// two and a half times their height above a base line that lies below its visible part.
+// The zoom box shows the sweep positions within 38 of the natural frequency's three times
+// wider, and amplitudes at two and a half times their height above a base line that lies
+// below its visible part.
 constexpr int ZoomHalfSpan = 38;
 constexpr int ZoomBaseLine = 172;
 // Closer to the natural frequency than this (in s^-1), the sweep moves one position a step.
 constexpr double ResonanceBand = 5.0;
 
-// True when the command is the extended code `code`.
-bool IsCommand(uint8_t code)
-{
-    return AppState.extended && AppState.command == code;
-}
-
-bool IsLeaving()
-{
-    return IsCommand(F10Code) || IsCommand(AltXCode);
-}
-
+// Parameter row `row` of the screen.
 ParameterRow& Row(int16_t row)
 {
     return SectionLayout.rows[row];
@@ -213,11 +202,11 @@ void AnimateFrame(int16_t& phase, int16_t& previousX, int16_t& previousY, int16_
 
     if (AppState.stepMode) {
         AppState.stepMode = false;
-        if (IsCommand(F5Code)) {
+        if (IsCommand(ScanCode::F5)) {
             ResonanceStep(previousX, previousY, colour);
             // A single step is used up; the sweep waits for the next F5 or F8.
             AppState.command = HelpShownCommand;
-        } else if (IsCommand(F8Code)) {
+        } else if (IsCommand(ScanCode::F8)) {
             ResonanceStep(previousX, previousY, colour);
         }
     }
@@ -231,15 +220,16 @@ void ReadRunCommand()
     const bool extended = AppState.extended;
     ReadCommand(PanelRowPitch, 3, false);
     const uint8_t now = AppState.command;
-    if (now == HelpShownCommand || now == F3Code || now == F4Code || now == F6Code) {
+    if (now == HelpShownCommand || now == ScanCode::F3 || now == ScanCode::F4 || now == ScanCode::F6) {
         AppState.command = command;
         AppState.extended = extended;
     }
 }
 
+// A run ends on the defaults key, the damping key or a leaving key.
 bool EndsRun()
 {
-    return IsCommand(F7Code) || IsCommand(F9Code) || IsLeaving();
+    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
 }
 
 }  // namespace
@@ -248,7 +238,7 @@ void RunForcedOscillations()
 {
     MouseMoveTo(0, 0);
     // The first pass builds the frame as the defaults key does.
-    AppState.command = F7Code;
+    AppState.command = ScanCode::F7;
     AppState.extended = true;
     int16_t colour = FirstCurveColour - 1;
     int16_t phase = 0;
@@ -259,10 +249,10 @@ void RunForcedOscillations()
         AppState.sectionCode = SettingCode;
         Row(DrivingRow).position = 0;
         Row(DrivingRow).value = 0.0;
-        if (IsCommand(F7Code)) {
+        if (IsCommand(ScanCode::F7)) {
             BuildSectionScreen(ForcedSection);
             colour = FirstCurveColour;
-        } else if (IsCommand(F9Code)) {
+        } else if (IsCommand(ScanCode::F9)) {
             AppState.dampingOnly = true;
             AppState.selectedRow = DampingRow;
         }
@@ -278,9 +268,9 @@ void RunForcedOscillations()
         do {
             AppState.command = 0;
             ReadCommand(PanelRowPitch, 3, true);
-        } while (!IsCommand(F2Code) && !IsLeaving());
+        } while (!IsCommand(ScanCode::F2) && !IsLeavingCommand());
         AppState.dampingOnly = false;
-        if (IsLeaving()) return;
+        if (IsLeavingCommand()) return;
 
         PrepareRun(colour);
         int16_t previousX = Row(DrivingRow).position;
@@ -302,7 +292,7 @@ void RunForcedOscillations()
         MouseHide();
         MouseSetPage(AppState.activePage);
         MouseShow();
-    } while (!IsLeaving());
+    } while (!IsLeavingCommand());
 }
 
 void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)

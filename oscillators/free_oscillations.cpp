@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr uint8_t AltXCode = 45;
-constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F6Code = 64, F7Code = 65,
-                  F8Code = 66, F10Code = 68;
 
 // The graph's columns: curves start 2 pixels right of the axis, and no segment starts at or
 // beyond the plotting limit.
@@ -42,17 +40,11 @@ struct Curve {
 };
 
 constexpr Curve Curves[3] = {
-    {F2Code, "y=y(t)", 18, 12, 1.0, 190, 4},
-    {F3Code, "v=v(t)", 24, 11, 2.0, 270, 10},
-    {F4Code, "a=a(t)", 6, 13, 1.3, 350, 11},
+    {ScanCode::F2, "y=y(t)", 18, 12, 1.0, 190, 4},
+    {ScanCode::F3, "v=v(t)", 24, 11, 2.0, 270, 10},
+    {ScanCode::F4, "a=a(t)", 6, 13, 1.3, 350, 11},
 };
 constexpr int16_t LegendY = 33;
-
-// True when the command is the extended code `code`.
-bool IsCommand(uint8_t code)
-{
-    return AppState.extended && AppState.command == code;
-}
 
 // The curve started by the current command, or null.
 const Curve* ChosenCurve()
@@ -65,21 +57,20 @@ const Curve* ChosenCurve()
 // The set-up phase ends on a curve key, the graph key or a leaving key.
 bool EndsSetUp()
 {
-    return ChosenCurve() != nullptr || IsCommand(F6Code) || IsCommand(F10Code) ||
-           IsCommand(AltXCode);
+    return ChosenCurve() != nullptr || IsCommand(ScanCode::F6) || IsLeavingCommand();
 }
 
 // A run ends on a curve key, the graph key, the defaults key or a leaving key.
 bool EndsRun()
 {
-    return ChosenCurve() != nullptr || IsCommand(F6Code) || IsCommand(F7Code) ||
-           IsCommand(F10Code) || IsCommand(AltXCode);
+    return ChosenCurve() != nullptr || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
+           IsLeavingCommand();
 }
 
 // The wait after the graph key ends on a curve key, the defaults key or F10 (not on Alt-X).
 bool EndsGraphWait()
 {
-    return ChosenCurve() != nullptr || IsCommand(F7Code) || IsCommand(F10Code);
+    return ChosenCurve() != nullptr || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F10);
 }
 
 bool Undamped()
@@ -128,7 +119,7 @@ void RunFreeOscillations()
         MouseMoveTo(0, 0);
         BuildSectionScreen(1);
         SetUpParameters();
-        if (!IsCommand(F10Code) && !IsCommand(AltXCode)) DrawGraphFrame();
+        if (!IsLeavingCommand()) DrawGraphFrame();
         do {
             SetTextJustify(CenterText, CenterText);
             SetViewPort(100, 100, 639, 349, true);
@@ -138,15 +129,15 @@ void RunFreeOscillations()
                 if (Undamped()) AppState.helpTopic = curve->helpTopic;
                 AnimateFreeOscillation(curve->startPhase, curve->colour, curve->divisor, true,
                                        AppState.stepMode);
-            } else if (IsCommand(F6Code)) {
+            } else if (IsCommand(ScanCode::F6)) {
                 DrawGraphFrame();
                 AppState.inputEvent = false;
                 do ReadCommand(20, 3, false);
                 while (!EndsGraphWait());
                 AppState.helpTopic = 2;
             }
-        } while (!IsCommand(F7Code) && !IsCommand(F10Code) && !IsCommand(AltXCode));
-        if (!IsCommand(F7Code)) return;
+        } while (!IsCommand(ScanCode::F7) && !IsLeavingCommand());
+        if (!IsCommand(ScanCode::F7)) return;
     }
 }
 
@@ -180,8 +171,8 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
             do ReadCommand(25, 3, false);
             while (!AppState.inputEvent);
         }
-        if (AppState.command == F5Code) stepMode = true;
-        if (AppState.command == F8Code) stepMode = false;
+        if (AppState.command == ScanCode::F5) stepMode = true;
+        if (AppState.command == ScanCode::F8) stepMode = false;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
         t += period / 25.0;
         AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);

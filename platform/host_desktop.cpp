@@ -2,9 +2,8 @@
 // paces page changes to a steady frame rate, sleeps while the program only polls, and
 // turns the keyboard and mouse into the keyboard buffer and the mouse driver's motion.
 //
-// Input is taken in whenever the host runs, but handed to the program only at keyboard
-// polls, at most one key or one button change per poll: that is exactly the timing of the
-// headless host's scripts, so a recorded run replays the same way.
+// Input is taken in whenever the host runs and handed to the program at keyboard polls
+// through the input queue, with the timing of the headless host's scripts.
 #include "platform/host_desktop.h"
 
 #include <SDL.h>
@@ -14,17 +13,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
+#include "platform/desktop_input.h"
+#include "platform/desktop_x11.h"
 #include "platform/graphics.h"
 #include "platform/input_recorder.h"
 #include "platform/key_mapping.h"
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/picture_fit.h"
 #include "platform/png_shot.h"
@@ -40,14 +38,6 @@ constexpr auto NoticeTime = std::chrono::seconds(2);
 constexpr const char* NoDisplayMessage =
     "kmity needs a display to open its window, and none could be opened.\n"
     "Without a display, run it as: kmity --headless --script FILE";
-
-// An input waiting for the next keyboard poll.
-struct QueuedInput {
-    enum Kind { Key, Motion, Position, Buttons, Shot } kind;
-    MappedKey key{false, 0};
-    int x = 0, y = 0;        // Motion: mickeys; Position: screen pixel
-    uint16_t buttons = 0;
-};
 
 // What was last put on the screen, to know when the picture must be presented again.
 struct PresentedPicture {
@@ -91,6 +81,8 @@ public:
           mouseAbsolute(options.mouseAbsolute), start(Clock::now()) {
         SetFps(options.fps);
         nextSlot = start;
+        std::error_code ec;
+        startDirectory = std::filesystem::current_path(ec);
         SDL_StartTextInput();
         if (mouseAbsolute) SDL_ShowCursor(SDL_DISABLE);
         UpdateTitle();
@@ -119,6 +111,7 @@ public:
             TakeEvents();
             ThrowIfClosed();
             PresentIfDue();
+            ExpireNotice();
             auto now = Clock::now();
             if (now >= deadline) return;
             auto until = deadline;
@@ -127,6 +120,7 @@ public:
         }
     }
 
+    // Real milliseconds since the host started.
     uint64_t Milliseconds() override {
         return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
@@ -146,13 +140,13 @@ private:
     std::vector<uint8_t> rgb;
     bool mouseAbsolute;
     Clock::time_point start;
+    std::filesystem::path startDirectory;
 
     int fps = 30;
     Microseconds frameTime{33333};
     Clock::time_point nextSlot;     // the earliest moment of the next presentation
 
     KeyTranslator translator;
-    std::deque<QueuedInput> queue;
     uint16_t handButtons = 0;       // the buttons as the hand holds them (queued)
     bool captured = false;
     bool closed = false;
@@ -163,27 +157,30 @@ private:
     std::string notice;
     Clock::time_point noticeEnd;
 
+    // The frame rate, kept within 5..240.
     void SetFps(int value) {
         fps = std::clamp(value, MinFps, MaxFps);
         frameTime = Microseconds(1000000 / fps);
     }
 
+    // A closed window ends the program at its next wait.
     void ThrowIfClosed() {
         if (closed) throw HostClosed{};
     }
 
+    // The keyboard poll itself; `waitFirst` sleeps even when the program has drawn.
     void PollOnce(bool waitFirst) {
         TakeEvents();
         ThrowIfClosed();
         DrawingMark mark = CurrentMark();
         bool drew = !(mark == lastPollMark);
-        if (queue.empty() && (waitFirst || !drew)) {
+        if (!InputQueued() && (waitFirst || !drew)) {
             PresentIfDue();
             WaitForEventUntil(NextWake());
             TakeEvents();
             ThrowIfClosed();
         }
-        DeliverInput();
+        DeliverQueuedInput([this] { TakeShot(); });
         RecordPollEnd();
         PresentIfDue();
         lastPollMark = CurrentMark();
@@ -209,11 +206,13 @@ private:
         if (SDL_WaitEventTimeout(&event, int(ms))) HandleEvent(event);
     }
 
+    // Everything SDL has received so far.
     void TakeEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
     }
 
+    // The drawing state now, to tell whether the program drew between two polls.
     DrawingMark CurrentMark() {
         DrawingMark m;
         for (int p = 0; p < PageCount; p++) m.generations[p] = PageGeneration(p);
@@ -224,6 +223,7 @@ private:
 
     // --- Events ---------------------------------------------------------------------------
 
+    // One SDL event: host matters at once, the program's input into the queue.
     void HandleEvent(const SDL_Event& e) {
         switch (e.type) {
         case SDL_QUIT: closed = true; break;
@@ -232,7 +232,7 @@ private:
         case SDL_TEXTINPUT: {
             std::vector<MappedKey> keys;
             TranslateTextInput(translator, e.text, keys);
-            for (const MappedKey& k : keys) queue.push_back({QueuedInput::Key, k});
+            for (const MappedKey& k : keys) QueueInput({QueuedInput::Key, k});
             break;
         }
         case SDL_MOUSEMOTION: HandleMotion(e.motion); break;
@@ -242,6 +242,7 @@ private:
         }
     }
 
+    // Closing, losing the focus, and whatever needs the picture again.
     void HandleWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
         case SDL_WINDOWEVENT_CLOSE: closed = true; break;
@@ -253,6 +254,7 @@ private:
         }
     }
 
+    // A key press: the host's own keys act at once (held ones only once), others are queued.
     void HandleKeyDown(const SDL_KeyboardEvent& k) {
         HostKey action = ClassifyHostKey(k.keysym.sym, k.keysym.mod);
         if (action != HostKey::None && k.repeat) {
@@ -261,7 +263,7 @@ private:
         }
         switch (action) {
         case HostKey::ToggleFullscreen: ToggleFullscreen(); break;
-        case HostKey::Screenshot: queue.push_back({QueuedInput::Shot}); break;
+        case HostKey::Screenshot: QueueInput({QueuedInput::Shot}); break;
         case HostKey::HalveFrameRate: ChangeFps(fps / 2); break;
         case HostKey::DoubleFrameRate: ChangeFps(fps * 2); break;
         case HostKey::ReleaseMouse: Release(); break;
@@ -269,18 +271,20 @@ private:
         }
         std::vector<MappedKey> keys;
         TranslateKeyDown(translator, k, keys);
-        for (const MappedKey& key : keys) queue.push_back({QueuedInput::Key, key});
+        for (const MappedKey& key : keys) QueueInput({QueuedInput::Key, key});
     }
 
+    // Pointer motion: a position in absolute mode, mickeys while captured.
     void HandleMotion(const SDL_MouseMotionEvent& m) {
         if (mouseAbsolute) {
             int x, y;
-            if (WindowToScreen(m.x, m.y, x, y)) queue.push_back({QueuedInput::Position, {}, x, y});
+            if (WindowToScreen(m.x, m.y, x, y)) QueueInput({QueuedInput::Position, {}, x, y});
         } else if (captured && (m.xrel != 0 || m.yrel != 0)) {
-            queue.push_back({QueuedInput::Motion, {}, m.xrel, m.yrel});
+            QueueInput({QueuedInput::Motion, {}, m.xrel, m.yrel});
         }
     }
 
+    // A button: captures the pointer first when it is not captured yet.
     void HandleButton(const SDL_MouseButtonEvent& b) {
         uint16_t bit = b.button == SDL_BUTTON_LEFT ? 1 : b.button == SDL_BUTTON_RIGHT ? 2 : 0;
         if (bit == 0) return;
@@ -292,11 +296,18 @@ private:
         uint16_t now = b.type == SDL_MOUSEBUTTONDOWN ? (handButtons | bit) : (handButtons & ~bit);
         if (now == handButtons) return;
         handButtons = now;
-        queue.push_back({QueuedInput::Buttons, {}, 0, 0, now});
+        QueueInput({QueuedInput::Buttons, {}, 0, 0, now});
     }
 
+    // The pointer is held by the window and moves the mouse by its motion.
+    // Where the window cannot hold the pointer, the mouse follows the pointer instead.
     void Capture() {
-        if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
+        if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
+            mouseAbsolute = true;
+            SDL_ShowCursor(SDL_DISABLE);
+            ShowNotice("the mouse follows the pointer");
+            return;
+        }
         captured = true;
         UpdateTitle();
     }
@@ -308,63 +319,19 @@ private:
         captured = false;
         if (handButtons != 0) {
             handButtons = 0;
-            queue.push_back({QueuedInput::Buttons, {}, 0, 0, 0});
+            QueueInput({QueuedInput::Buttons, {}, 0, 0, 0});
         }
         UpdateTitle();
     }
 
     // --- Handing input to the program -----------------------------------------------------
 
-    // Carries out queued inputs up to and including the first key or button change.
-    void DeliverInput() {
-        MouseDriverState before = MouseDriverSnapshot();
-        bool moved = false;
-        auto recordMove = [&]() {
-            if (!moved) return;
-            moved = false;
-            MouseDriverState now = MouseDriverSnapshot();
-            if (now.x != before.x || now.y != before.y) RecordMove(now.x, now.y);
-            before = now;
-        };
-        while (!queue.empty()) {
-            QueuedInput in = queue.front();
-            queue.pop_front();
-            switch (in.kind) {
-            case QueuedInput::Motion:
-                MouseDriverMotion(in.x, in.y);
-                moved = true;
-                continue;
-            case QueuedInput::Position:
-                MouseDriverMoveAbsolute(in.x, in.y);
-                moved = true;
-                continue;
-            case QueuedInput::Shot:
-                recordMove();
-                TakeShot();
-                continue;
-            case QueuedInput::Buttons: {
-                recordMove();
-                uint16_t old = MouseDriverSnapshot().buttons;
-                MouseDriverSetButtons(in.buttons);
-                if ((old ^ in.buttons) & 1) RecordLeftButton(in.buttons & 1);
-                if ((old ^ in.buttons) & 2) RecordRightButton(in.buttons & 2);
-                return;
-            }
-            case QueuedInput::Key:
-                recordMove();
-                if (in.key.extended) KeyboardPushExtended(in.key.code);
-                else KeyboardPushCharacter(in.key.code);
-                RecordKey(in.key);
-                return;
-            }
-        }
-        recordMove();
-    }
-
-    // F12: the visual page as the script's `shot` writes it, in the current directory or,
-    // when that cannot be written, in the user's Pictures folder.
+    // F12: the visual page as the script's `shot` writes it, in the directory the program
+    // was started in (not the data directory it moves to) or, when that cannot be written,
+    // in the user's Pictures folder.
     void TakeShot() {
-        std::vector<std::filesystem::path> dirs{std::filesystem::current_path()};
+        std::vector<std::filesystem::path> dirs;
+        if (!startDirectory.empty()) dirs.push_back(startDirectory);
         if (const char* home = std::getenv("HOME")) dirs.push_back(std::filesystem::path(home) / "Pictures");
         for (const auto& dir : dirs) {
             std::error_code ec;
@@ -381,23 +348,27 @@ private:
 
     // --- The window -----------------------------------------------------------------------
 
+    // Full screen on the desktop's own mode, or back to the window.
     void ToggleFullscreen() {
         bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         exposed = true;
     }
 
+    // Ctrl-F11 and Ctrl-F12; the title tells the new rate.
     void ChangeFps(int value) {
         SetFps(value);
         ShowNotice(std::to_string(fps) + " frames per second");
     }
 
+    // A message in the title for two seconds.
     void ShowNotice(const std::string& text) {
         notice = text;
         noticeEnd = Clock::now() + NoticeTime;
         UpdateTitle();
     }
 
+    // Takes the message away once its time is over.
     void ExpireNotice() {
         if (!notice.empty() && Clock::now() >= noticeEnd) {
             notice.clear();
@@ -405,6 +376,7 @@ private:
         }
     }
 
+    // "kmity", with the message or how to let the captured pointer go.
     void UpdateTitle() {
         std::string title = WindowTitle;
         if (!notice.empty()) title += " - " + notice;
@@ -449,6 +421,7 @@ private:
         return cursor && (m.x != presented.cursorX || m.y != presented.cursorY);
     }
 
+    // Presents a changed picture once its frame slot has come.
     void PresentIfDue() {
         if (PictureChanged() && Clock::now() >= nextSlot) Present();
     }
@@ -456,9 +429,10 @@ private:
     // Puts the visual page, with the cursor over it, into the window; the next frame slot is
     // one frame later.
     void Present() {
+        // Late by more than a frame (the program was busy or idle): a new rhythm from now.
         auto now = Clock::now();
-        nextSlot = std::max(nextSlot + frameTime, now);
-        if (nextSlot > now + frameTime) nextSlot = now + frameTime;
+        if (now - nextSlot > frameTime) nextSlot = now + frameTime;
+        else nextSlot += frameTime;
 
         PresentedPicture p;
         p.valid = true;
@@ -554,6 +528,7 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
         std::exit(64);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A window among others: the desktop's compositor stays on.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -580,6 +555,7 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
         SetGraphicsUnavailable(NoDisplayMessage);
         return std::make_unique<NoDisplayHost>();
     }
+    TolerateLateWakeupErrors();
     SetVisualPageHook(VisualPageHook);
     return std::make_unique<DesktopHost>(options, window, renderer, texture);
 }

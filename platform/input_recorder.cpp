@@ -2,6 +2,7 @@
 // and written as one `wait N` before the next input.
 #include "platform/input_recorder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/keyboard.h"
@@ -9,14 +10,21 @@
 namespace {
 
 std::FILE* recording = nullptr;
-long idlePolls = 0;          // polls without a key since the last written line
+long long idlePolls = 0;     // polls without a key since the last written line
 bool keyThisPoll = false;    // the current poll has been used up by a key
+constexpr long long LongestWait = 1000000000;  // the most one `wait` line may hold
+
+// Writes the polls waited so far, in lines of at most LongestWait.
+void WriteWait() {
+    for (; idlePolls > 0; idlePolls -= std::min(idlePolls, LongestWait)) {
+        std::fprintf(recording, "wait %lld\n", std::min(idlePolls, LongestWait));
+    }
+}
 
 // Writes one line of the script; the polls waited before it come first.
 void WriteLine(const std::string& line) {
     if (!recording) return;
-    if (idlePolls > 0) std::fprintf(recording, "wait %ld\n", idlePolls);
-    idlePolls = 0;
+    WriteWait();
     std::fprintf(recording, "%s\n", line.c_str());
     std::fflush(recording);
 }
@@ -34,6 +42,7 @@ bool RecorderStart(const std::string& path) {
     return true;
 }
 
+// Whether a recording is being written.
 bool RecorderActive() { return recording != nullptr; }
 
 // A key delivered to the program at this poll.
@@ -51,12 +60,15 @@ void RecordKey(const MappedKey& key) {
 // The pointer now stands at (x, y) in screen pixels.
 void RecordMove(int x, int y) { WriteLine("move " + std::to_string(x) + " " + std::to_string(y)); }
 
+// The left button went down or up.
 void RecordLeftButton(bool down) { WriteLine(down ? "down" : "up"); }
 
+// The script has no right button: a note for the reader.
 void RecordRightButton(bool down) {
     WriteLine(down ? "# right button down" : "# right button up");
 }
 
+// A screenshot taken at this poll.
 void RecordShot(const std::string& file) { WriteLine("shot " + file); }
 
 // A poll that no key used up is one more poll to wait.
@@ -68,7 +80,7 @@ void RecordPollEnd() {
 // The remaining polls, then quit if the window was closed.
 void RecorderFinish(bool windowClosed) {
     if (!recording) return;
-    if (idlePolls > 0) std::fprintf(recording, "wait %ld\n", idlePolls);
+    WriteWait();
     if (windowClosed) std::fprintf(recording, "quit\n");
     std::fclose(recording);
     recording = nullptr;

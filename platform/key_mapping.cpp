@@ -21,6 +21,7 @@ bool CommandAlt(uint16_t mod) {
     return (mod & KMOD_ALT) != 0;
 }
 
+// Either Ctrl key held.
 bool Ctrl(uint16_t mod) { return (mod & KMOD_CTRL) != 0; }
 
 // The scan code of F1..F10 pressed alone, or 0 for other keys.

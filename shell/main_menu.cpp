@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "help/help_dialog.h"
+#include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/section_layout.h"
 #include "oscillators/sine_table.h"
@@ -18,10 +19,6 @@
 
 namespace {
 
-constexpr uint8_t EnterCode = 13;
-constexpr uint8_t AltXCode = 45;
-constexpr uint8_t F5Code = 63;
-constexpr uint8_t NoCommandCode = 31;
 
 // The context help topic of each menu item.
 constexpr int16_t ItemHelpTopics[MenuItemCount] = {2, 15, 18, 21, 22, 29, 1};
@@ -69,9 +66,8 @@ void RunMenuLoop()
         ReadCommand(15, 6, true);
         if (AppState.selectedRow >= 0 && AppState.selectedRow < MenuItemCount)
             AppState.helpTopic = ItemHelpTopics[AppState.selectedRow];
-        if (AppState.command == F5Code) ChooseMouseSpeed();
-    } while (AppState.command != EnterCode &&
-             !(AppState.command == AltXCode && AppState.extended));
+        if (AppState.command == ScanCode::F5) ChooseMouseSpeed();
+    } while (AppState.command != EnterKey && !IsCommand(ScanCode::AltX));
 }
 
 void ChooseMouseSpeed()
@@ -80,6 +76,6 @@ void ChooseMouseSpeed()
     ShowHelpDialog(120, 70, 400, 200, 9, AppState.activePage, topic);
     if (topic >= FirstSpeedTopic && topic <= LastSpeedTopic)
         AppState.mouseSpeed = static_cast<int16_t>(52 - topic);
-    AppState.command = NoCommandCode;
+    AppState.command = HelpShownCommand;
     MouseSetRatio(AppState.mouseSpeed, AppState.mouseSpeed);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "help/help_index.h"
+#include "input/command_codes.h"
 #include "input/program_state_dump.h"
 #include "input/section_layout.h"
 #include "oscillators/forced_oscillations.h"
@@ -19,10 +20,9 @@
 #include "shell/mouse.h"
 #include "waves/parallel_composition.h"
 #include "waves/perpendicular_composition.h"
+#include "waves/wave_screen.h"
 
 namespace {
-
-constexpr uint8_t AltXCode = 45;
 
 // The last menu item ends the program.
 constexpr int16_t EndProgramItem = 6;
@@ -51,7 +51,8 @@ bool RegisterBuiltIns()
     return true;
 }
 
-// Runs the demonstration of menu item `item`; an item without one runs nothing.
+// Runs the demonstration of menu item `item` (items 0 ... 5 are sections 1 ... 6); the last item
+// ends the program.
 void RunDemonstration(int16_t item)
 {
     switch (item) {
@@ -59,8 +60,10 @@ void RunDemonstration(int16_t item)
     case 1: RunForcedOscillations(); break;
     case 2: RunParallelComposition(); break;
     case 3: RunPerpendicularComposition(); break;
+    case 4: RunWaves(5); break;
+    case 5: RunWaves(6); break;
     case EndProgramItem:
-        AppState.command = AltXCode;
+        AppState.command = ScanCode::AltX;
         AppState.extended = true;
         break;
     default: break;
@@ -72,8 +75,8 @@ void RunMainLoop()
 {
     do {
         ShowMainMenu();
-        if (AppState.command != AltXCode) RunDemonstration(AppState.selectedRow);
-    } while (!(AppState.command == AltXCode && AppState.extended));
+        if (AppState.command != ScanCode::AltX) RunDemonstration(AppState.selectedRow);
+    } while (!IsCommand(ScanCode::AltX));
 }
 
 }  // namespace

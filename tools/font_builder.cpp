@@ -18,8 +18,8 @@
 //   use caron [dx dy]      glyph has none yet) or of a mark, shifted by dx, dy
 //   accent caron [dx dy]   adds a mark centred over the strokes so far, standing accentgap
 //                          above their top, then shifted by dx, dy
-//   refit 0x21 0xAB 1      gives every glyph defined so far with a code in the range and some
-//                          strokes the advance "right edge of its ink + 1 + gap"
+//   refit 0x21 0xAB 1      moves the ink of every glyph defined so far with a code in the
+//                          range to the pen (x 0) and gives it the advance "ink width + gap"
 // Font units: x to the right of the pen, y up from the baseline. Several source files may
 // make up one font; they are read in order, as one text.
 //
@@ -162,7 +162,9 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                     if (code < first || code > last || glyph.commands.empty()) continue;
                     int x0, y0, x1, y1;
                     InkBox(glyph, x0, y0, x1, y1);
-                    glyph.advance = std::max(0, x1) + 1 + gap;
+                    int shift = std::max(0, x0);  // no free pixels before the ink
+                    for (Command& c : glyph.commands) c.x -= shift;
+                    glyph.advance = std::max(0, x1 - shift) + 1 + gap;
                 }
                 current = nullptr;
             } else if (word == "mark") {

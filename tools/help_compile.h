@@ -96,6 +96,15 @@ namespace detail {
 struct Text {
     std::string bytes;
     std::vector<int> lines;
+    std::vector<int32_t> pageBreaks;  // offsets where the author asked for a new page
+    // Inserts bytes at `at`, each from the source line of the byte there.
+    void Insert(int32_t at, const std::string& inserted) {
+        int line = at < int32_t(lines.size()) ? lines[at] : (lines.empty() ? 0 : lines.back());
+        bytes.insert(size_t(at), inserted);
+        lines.insert(lines.begin() + at, inserted.size(), line);
+        for (int32_t& b : pageBreaks)
+            if (b > at) b += int32_t(inserted.size());
+    }
     void Put(uint8_t b, int line) {
         bytes.push_back(char(b));
         lines.push_back(line);
@@ -455,25 +464,17 @@ struct FontMetrics {
     int small[256] = {};
 };
 
-// Reads the advances from a font source (lines "glyph 0xNN ..." and "advance N").
-inline bool ReadFontAdvances(const std::string& source, int (&advances)[256]) {
-    int code = -1;
-    size_t from = 0;
-    bool any = false;
-    while (from < source.size()) {
-        size_t end = source.find('\n', from);
-        if (end == std::string::npos) end = source.size();
-        std::string line = source.substr(from, end - from);
-        from = end + 1;
-        if (line.rfind("glyph 0x", 0) == 0) {
-            code = int(std::strtol(line.c_str() + 8, nullptr, 16));
-            if (code < 0 || code > 255) code = -1;
-        } else if (line.rfind("advance ", 0) == 0 && code >= 0) {
-            advances[code] = std::atoi(line.c_str() + 8);
-            any = true;
-        }
-    }
-    return any;
+// Reads the advances of a font in the program's stroked font format (docs/stroked-font-
+// format.md): codes first .. first + count - 1 have the advances stored after the offsets;
+// other codes have none. Refuses data that is too short or not of that format.
+inline bool ReadFontAdvances(const uint8_t* data, size_t size, int (&advances)[256]) {
+    if (size < 16 || data[0] != 'K' || data[1] != 'S' || data[2] != 'F' || data[3] != '1') return false;
+    int first = data[8], count = data[9];
+    size_t at = 16 + 2 * size_t(count);
+    if (count == 0 || first + count > 256 || at + size_t(count) > size) return false;
+    for (int i = 0; i < 256; i++) advances[i] = 0;
+    for (int i = 0; i < count; i++) advances[first + i] = data[at + size_t(i)];
+    return true;
 }
 
 namespace detail {
@@ -505,13 +506,47 @@ struct PageLayout {
     bool heldInsideSpan = false;  // the next page would begin inside a style or highlight
     int heldLine = 0;
     int32_t heldStart = 0;
-    int32_t drawnBelow = -1;  // a word wrapped onto a line below the text area, or -1
-    int drawnBelowLine = 0;
+    int32_t orphanLink = -1;  // start of words that a wrap or a page end would tear apart
+    int32_t end = 0;          // offset just past the byte that ended the page
+    struct Drawn {
+        int x, y;
+        std::string word;
+        uint8_t style;   // 0 for the 8 x 8 font, else the mark of the style
+        bool link, highlight;
+    };
+    std::vector<Drawn> drawn;  // the words as the window writes them
     bool repeatedLink = false;
     int repeatedLine = 0;
     std::string repeatedTarget;
     int overflowLine = 0;
 };
+
+// When the word at `at` follows the word before it with only marks between them (no space),
+// the start of that run of glued words; -1 when the word stands on its own or the run
+// already begins a line. Moving the whole run keeps a subscript or punctuation with its word.
+inline int32_t GluedChainStart(const std::string& file, int32_t at) {
+    int32_t i = at;
+    bool glued = false;
+    for (;;) {
+        int32_t j = i;
+        while (j > 0 && IsControl(uint8_t(file[j - 1])) && uint8_t(file[j - 1]) != LineBreak &&
+               uint8_t(file[j - 1]) != LineFeed)
+            j--;
+        if (j == i || j == 0) break;  // no mark before this word, or the topic's start
+        uint8_t before = uint8_t(file[j - 1]);
+        if (IsSeparator(before) || IsControl(before)) {
+            i = j;
+            break;
+        }
+        // the word before the marks: back to its start
+        while (j > 0 && !IsSeparator(uint8_t(file[j - 1])) && !IsControl(uint8_t(file[j - 1]))) j--;
+        i = j;
+        glued = true;
+    }
+    if (!glued) return -1;
+    if (i == 0 || uint8_t(file[i - 1]) == LineFeed) return -1;
+    return i;
+}
 
 // Lays out the page of `file` that starts at `start`, as the help window of w x h draws it,
 // with `lineHeight` in force (updated by line-height commands). `lines` gives the source
@@ -608,11 +643,18 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
         int wd = WordWidth(word, style, fonts);
         bool spanOpen = highlight || underline || style != 0;
         for (int s = 0; s < 32; s++) spanOpen = spanOpen || styleFlags[s];
-        if ((x + wd > w - 20 && y + lineHeight > h - 23) || y > h - 23) {
+        // A word that reaches the right limit on the last line is held over like one that
+        // passes it (the window does not wrap it below the text area).
+        bool wasHeld = (x + wd >= w - 20 && y + lineHeight > h - 23) || y > h - 23;
+        if (wasHeld) {
             held = word;
             page.heldInsideSpan = spanOpen && !word.empty();
             page.heldLine = lineAt(wordStart);
             page.heldStart = wordStart;
+            if (page.heldInsideSpan) {
+                int32_t chain = GluedChainStart(file, wordStart);
+                if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
+            }
             y += lineHeight;
         } else if (x + wd < w - 20) {
             // drawn where the pen stands
@@ -620,19 +662,19 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
             x = 20;
             y += lineHeight;
             if (linkOpen && k < int(links.size())) links[k].x = 20, links[k].y = y;
-            // A word that ends exactly at the right edge of the last line wraps below the
-            // text area, over the buttons; only spaces may go there unseen.
-            if (y > h - 23 && word.find_first_not_of(' ') != std::string::npos && page.drawnBelow < 0) {
-                page.drawnBelow = wordStart;
-                page.drawnBelowLine = lineAt(wordStart);
-            }
+            // A word glued to the one before it (a subscript, punctuation after a link)
+            // alone at the start of a line.
+            int32_t chain = GluedChainStart(file, wordStart);
+            if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
         }
+        if (!wasHeld && !word.empty()) page.drawn.push_back({x, y, word, style, linkOpen, highlight});
         lastWord = word;
         x += wd;
         if (y > h - 23 || c == TitleMark || c == EndMark) break;
     }
     page.links = k - 1;
     page.lastByte = c;
+    page.end = pos;
     page.heldWord = held;
     page.nextStart = pos - int32_t(held.size()) - 1 - (linkOpen ? 1 : 0);
     return page;
@@ -719,6 +761,10 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
         bool heightGiven = !body.empty() && body.front().second.rfind("@lh ", 0) == 0;
         if (!heightGiven) writer.Command(DefaultLineHeight, p.titleLine);
         for (const auto& [lineNumber, line] : body) {
+            if (line == "@page") {
+                p.text.pageBreaks.push_back(int32_t(p.text.bytes.size()));
+                continue;
+            }
             if (line.rfind("@lh", 0) == 0) {
                 std::string value = line.substr(3);
                 while (!value.empty() && value.front() == ' ') value.erase(value.begin());
@@ -807,6 +853,7 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                 int lineHeight = DefaultLineHeight;
                 int32_t start = 0;
                 int32_t fixAt = -1;
+                std::string fixWith = " ";
                 p.topic.pages = 0;
                 p.topic.mostLinksOnPage = 0;
                 for (int page = 1;; page++) {
@@ -826,14 +873,27 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                                 "\" follows a link to the same topic on page " + std::to_string(page) +
                                 "; the help window would not offer it"));
                     }
-                    if (layout.drawnBelow >= 0) {
-                        // One more space before the word holds it over to the next page.
-                        if (attempt < 4 * MaxPages) {
-                            fixAt = layout.drawnBelow - 1;
+                    // A page break asked for: empty lines until the text after it starts
+                    // the next page.
+                    bool broken = false;
+                    for (int32_t mark : p.text.pageBreaks) {
+                        int32_t content = mark + 1;  // in the laid-out text
+                        while (content < int32_t(local.size()) && IsControl(uint8_t(local[content]))) content++;
+                        bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
+                        int32_t pageEnd = ends ? layout.end : layout.nextStart;
+                        if (start < content && content < pageEnd && content < int32_t(local.size()) - 1 &&
+                            attempt < 40 * MaxPages) {
+                            fixAt = mark;
+                            fixWith = std::string(1, char(LineBreak)) + char(LineFeed);
+                            broken = true;
                             break;
                         }
-                        refusals.push_back(detail::Message(p.topic.file, layout.drawnBelowLine,
-                                                           "a word would be drawn below the text area"));
+                    }
+                    if (broken) break;
+                    if (layout.orphanLink >= 0 && attempt < 40 * MaxPages) {
+                        // More space before the glued words takes all of them to the next line.
+                        fixAt = layout.orphanLink - 1;
+                        break;
                     }
                     bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
                     std::string held = layout.heldWord;
@@ -857,7 +917,7 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                             lineStart--;
                         bool firstOfLine = lineStart > 0 && uint8_t(local[lineStart - 1]) == LineFeed &&
                                            lineStart < layout.heldStart;
-                        if (firstOfLine && attempt < 4 * MaxPages) {
+                        if (firstOfLine && attempt < 40 * MaxPages) {
                             fixAt = lineStart - 1;  // index in the topic's own text
                             break;
                         }
@@ -876,8 +936,7 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                     start = layout.nextStart;
                 }
                 if (fixAt >= 0) {
-                    p.text.bytes.insert(p.text.bytes.begin() + fixAt, ' ');
-                    p.text.lines.insert(p.text.lines.begin() + fixAt, p.text.lines[fixAt]);
+                    p.text.Insert(fixAt, fixWith);
                     continue;
                 }
                 result.errors.insert(result.errors.end(), refusals.begin(), refusals.end());

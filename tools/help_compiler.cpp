@@ -1,10 +1,12 @@
 // The help compiler: reads the topic files of a directory (data/help/NN-name.txt) and writes
 // the program's help file. Usage:
-//   help_compiler OUTPUT DIRECTORY [FONTS]   compile; refusals go to standard error, exit 1
-//   help_compiler --list DIRECTORY [FONTS]   compile and list every topic with its pages and links
-// FONTS is the directory of the stroked font sources (triplex.txt, small.txt), whose advance
-// widths lay out styled text exactly; without it their widths are estimated.
+//   help_compiler OUTPUT DIRECTORY    compile; refusals go to standard error, exit 1
+//   help_compiler --list DIRECTORY    compile and list every topic with its pages and links
+//   help_compiler --pages DIRECTORY   compile and print every page as the window lays it out
+//                                     ([link], *highlight*, {styled})
+// Styled text is measured with the program's own built-in stroked fonts, linked in.
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,11 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "shell/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The widths of the stroked fonts, when their sources are given.
+helpc::FontMetrics Fonts;
 
 // The whole of a file, or nothing when it cannot be read.
 std::string ReadWhole(const fs::path& path) {
@@ -54,12 +60,62 @@ void ListTopics(const helpc::Result& result) {
     }
 }
 
+// Prints every page of every topic as text, one window line per line.
+void PrintPages(const helpc::Result& result) {
+    for (const helpc::CompiledTopic& topic : result.topics) {
+        std::printf("=== %d %s\n", topic.number, helpc::HelpToUtf8(topic.title).c_str());
+        std::string local = "\n";
+        // The topic's own text: from its start to the next "%" (or the end mark).
+        size_t from = size_t(topic.start) + 1;
+        size_t to = result.bytes.find('%', from);
+        if (to == std::string::npos) to = result.bytes.size() - 1;
+        local += result.bytes.substr(from, to - from);
+        local += result.bytes[to];
+        std::vector<int> lines(local.size(), 0);
+        int lineHeight = helpc::DefaultLineHeight;
+        int32_t start = 0;
+        for (int page = 1; page <= helpc::MaxPages; page++) {
+            helpc::detail::PageLayout layout = helpc::detail::LayOutPage(local, lines, start, lineHeight, Fonts);
+            std::printf("--- page %d\n", page);
+            int y = -1;
+            std::string line;
+            int column = 0;
+            auto flush = [&]() {
+                if (y >= 0) std::printf("%3d |%s\n", y, line.c_str());
+                line.clear();
+                column = 0;
+            };
+            for (const auto& d : layout.drawn) {
+                bool raisedOrLowered = d.style == helpc::SuperscriptMark || d.style == helpc::SubscriptMark;
+                if (d.y != y && !(raisedOrLowered && y >= 0 && std::abs(d.y - y) <= 6)) {
+                    flush();
+                    y = d.y;
+                }
+                int want = (d.x - 20) / 8;
+                while (column < want) {
+                    line += ' ';
+                    column++;
+                }
+                std::string text = helpc::HelpToUtf8(d.word);
+                if (d.link) text = "[" + text + "]";
+                if (d.highlight) text = "*" + text + "*";
+                if (d.style) text = "{" + text + "}";
+                line += text;
+                column += int(d.word.size());
+            }
+            flush();
+            if (layout.lastByte == helpc::TitleMark || layout.lastByte == helpc::EndMark) break;
+            start = layout.nextStart;
+        }
+    }
+}
+
 }  // namespace
 
 // Compiles the directory named on the command line.
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: help_compiler OUTPUT|--list DIRECTORY [FONTS]\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: help_compiler OUTPUT|--list|--pages DIRECTORY\n");
         return 64;
     }
     std::string target = argv[1];
@@ -68,25 +124,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "help_compiler: %s is not a directory\n", directory.c_str());
         return 1;
     }
-    helpc::FontMetrics fonts;
-    if (argc == 4) {
-        std::string triplex = ReadWhole(fs::path(argv[3]) / "triplex.txt");
-        std::string small = ReadWhole(fs::path(argv[3]) / "small.txt");
-        fonts.known = helpc::ReadFontAdvances(triplex, fonts.triplex) && helpc::ReadFontAdvances(small, fonts.small);
-        if (!fonts.known) {
-            std::fprintf(stderr, "help_compiler: no font advances in %s\n", argv[3]);
-            return 1;
-        }
+    helpc::FontMetrics& fonts = Fonts;
+    fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
+                  helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
+    if (!fonts.known) {
+        std::fprintf(stderr, "help_compiler: the built-in fonts are not in the stroked font format\n");
+        return 1;
     }
     helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory), fonts);
     for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
     if (!result.errors.empty()) {
-        if (target != "--list") fs::remove(target);
+        if (target != "--list" && target != "--pages") fs::remove(target);
         std::fprintf(stderr, "help_compiler: %zu problem(s); no help file written\n", result.errors.size());
         return 1;
     }
     if (target == "--list") {
         ListTopics(result);
+        return 0;
+    }
+    if (target == "--pages") {
+        PrintPages(result);
         return 0;
     }
     std::ofstream out(target, std::ios::binary);

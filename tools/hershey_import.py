@@ -2,7 +2,7 @@
 """Converts glyphs of the Hershey fonts (Debian package hershey-fonts-data) into the
 stroke source format of tools/font_builder, for a person to build a font on.
 
-Usage: hershey_import.py FONT.jhf [CODE=CHAR ...] > OUT.txt
+Usage: hershey_import.py [--depth N] FONT.jhf [CODE=CHAR ...] > OUT.txt
   Without CODE=CHAR pairs every glyph of the file is written under its ASCII code
   (the files hold ASCII 32..127 in order). A pair such as 0xE7=k writes the glyph that
   the file keeps at ASCII "k" under the code 0xE7 (the Greek files keep their letters at
@@ -10,7 +10,8 @@ Usage: hershey_import.py FONT.jhf [CODE=CHAR ...] > OUT.txt
 
 Coordinates become font units with x from the glyph's left side and y up from the
 Hershey baseline (9 units below the centre line of the capitals), so capitals stand 21
-units tall and descenders reach 7 units down.
+units tall and descenders reach 7 units down. --depth N scales everything below the
+baseline by N/7 (rounded), so that descenders reach N units down.
 """
 import sys
 import unicodedata
@@ -18,8 +19,8 @@ import unicodedata
 BASELINE = 9  # Hershey y (down) of the baseline
 
 
-def load(path):
-    """Reads a .jhf file: a list of (left, right, strokes) in file order."""
+def load(path, depth=7):
+    """Reads a .jhf file: a list of (advance, strokes) in file order."""
     glyphs = []
     with open(path, encoding='ascii') as f:
         lines = [line.rstrip('\n') for line in f if line.strip()]
@@ -35,7 +36,10 @@ def load(path):
                     strokes.append(current)
                 current = []
             else:
-                current.append((ord(a) - 82 - left, BASELINE - (ord(b) - 82)))
+                y = BASELINE - (ord(b) - 82)
+                if y < 0:
+                    y = -int(-y * depth / 7 + 0.5)
+                current.append((ord(a) - 82 - left, y))
         if current:
             strokes.append(current)
         glyphs.append((right - left, strokes))
@@ -58,16 +62,22 @@ def write(code, char, glyph, source):
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    depth = 7
+    if len(args) >= 2 and args[0] == '--depth':
+        depth = int(args[1])
+        args = args[2:]
+    if not args:
         sys.exit(__doc__)
-    path = sys.argv[1]
+    path = args[0]
     source = path.rsplit('/', 1)[-1]
-    glyphs = load(path)
-    print('# Converted by tools/hershey_import.py from %s (hershey-fonts-data).' % source)
+    glyphs = load(path, depth)
+    print('# Converted by tools/hershey_import.py%s from %s (hershey-fonts-data).'
+          % (' --depth %d' % depth if depth != 7 else '', source))
     print('# The Hershey Fonts were originally created by Dr. A. V. Hershey while working at the')
     print('# U. S. National Bureau of Standards. The format of the font data they come in was')
     print('# originally created by James Hurt, Cognition, Inc. (see data/fonts/README.md).')
-    pairs = sys.argv[2:]
+    pairs = args[1:]
     if not pairs:
         for i, glyph in enumerate(glyphs):
             code = 32 + i

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
           nlohmann-json3-dev libbenchmark-dev xvfb xauth xdotool python3 python3-xlib
-          hershey-fonts-data)  # the last: strokes for tools/hershey_import.py
+          hershey-fonts-data   # strokes for tools/hershey_import.py
+          clang libclang-rt-dev)  # libFuzzer for the fuzz targets
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

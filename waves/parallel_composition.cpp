@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr uint8_t AltXCode = 45;
-constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F6Code = 64, F7Code = 65,
-                  F8Code = 66, F9Code = 67, F10Code = 68;
 
 constexpr int16_t Section = 3;
 constexpr int16_t HighestRow = 4;
@@ -51,17 +49,11 @@ struct SignalKey {
 };
 
 constexpr SignalKey SignalKeys[3] = {
-    {F2Code, ComposedSignal::First, 12, "y1=y(t)", 190, 4},
-    {F3Code, ComposedSignal::Second, 13, "y2=y(t)", 270, 9},
-    {F4Code, ComposedSignal::Sum, 11, "y=y(t)", 350, 18},
+    {ScanCode::F2, ComposedSignal::First, 12, "y1=y(t)", 190, 4},
+    {ScanCode::F3, ComposedSignal::Second, 13, "y2=y(t)", 270, 9},
+    {ScanCode::F4, ComposedSignal::Sum, 11, "y=y(t)", 350, 18},
 };
 constexpr int16_t CaptionY = 33;
-
-// True when the command is the extended code `code`.
-bool IsCommand(uint8_t code)
-{
-    return AppState.extended && AppState.command == code;
-}
 
 // The signal key given by the current command, or null.
 const SignalKey* ChosenSignal()
@@ -71,35 +63,30 @@ const SignalKey* ChosenSignal()
     return nullptr;
 }
 
-bool Leaving()
-{
-    return IsCommand(F10Code) || IsCommand(AltXCode);
-}
-
 // The set-up phase ends on a signal key, the graph key or a leaving key.
 bool EndsSetUp()
 {
-    return ChosenSignal() != nullptr || IsCommand(F6Code) || Leaving();
+    return ChosenSignal() != nullptr || IsCommand(ScanCode::F6) || IsLeavingCommand();
 }
 
 // A run ends on a signal key, the graph key, the defaults key, the set-up key or a leaving key.
 bool EndsRun()
 {
-    return ChosenSignal() != nullptr || IsCommand(F6Code) || IsCommand(F7Code) ||
-           IsCommand(F9Code) || Leaving();
+    return ChosenSignal() != nullptr || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
+           IsCommand(ScanCode::F9) || IsLeavingCommand();
 }
 
 // The wait after the graph key ends on a signal key, F7, F9 or F10 (not on Alt-X).
 bool EndsGraphWait()
 {
-    return ChosenSignal() != nullptr || IsCommand(F7Code) || IsCommand(F9Code) ||
-           IsCommand(F10Code);
+    return ChosenSignal() != nullptr || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) ||
+           IsCommand(ScanCode::F10);
 }
 
 // The graph stays up until the defaults key, the set-up key or a leaving key.
 bool EndsDispatch()
 {
-    return IsCommand(F7Code) || IsCommand(F9Code) || Leaving();
+    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
 }
 
 int16_t SetUpHelpTopic()
@@ -157,7 +144,7 @@ void DispatchCommands()
             WriteCaption(*key);
             AppState.helpTopic = key->helpTopic;
             AnimateParallelComposition(key->signal, true);
-        } else if (IsCommand(F6Code)) {
+        } else if (IsCommand(ScanCode::F6)) {
             DrawGraphFrame();
             AppState.inputEvent = false;
             do ReadCommand(PanelRowPitch, HighestRow, false);
@@ -171,16 +158,16 @@ void DispatchCommands()
 void RunParallelComposition()
 {
     MouseMoveTo(0, 0);
-    AppState.command = F7Code;
+    AppState.command = ScanCode::F7;
     AppState.extended = true;
     do {
-        if (IsCommand(F7Code)) BuildSectionScreen(Section);
+        if (IsCommand(ScanCode::F7)) BuildSectionScreen(Section);
         SetUpParameters();
-        if (!Leaving()) {
+        if (!IsLeavingCommand()) {
             DrawGraphFrame();
             DispatchCommands();
         }
-    } while (!Leaving());
+    } while (!IsLeavingCommand());
 }
 
 void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
@@ -215,6 +202,7 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     double t = 0.0;
     int16_t previousY = static_cast<int16_t>(
         zeroLine + Displacement(0, SaturateToInt16(amplitude2 * std::sin(phase) / 3.0)));
+    AppState.stepMode = stepMode;
     do {
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) {
@@ -222,8 +210,9 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
             do ReadCommand(PanelRowPitch, HighestRow, false);
             while (!AppState.inputEvent);
         }
-        if (AppState.command == F5Code) stepMode = true;
-        if (AppState.command == F8Code) stepMode = false;
+        if (AppState.command == ScanCode::F5) stepMode = true;
+        if (AppState.command == ScanCode::F8) stepMode = false;
+        AppState.stepMode = stepMode;
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(amplitude1 * std::sin(omega1 * t) / 3.0);
         const int16_t y2 = SaturateToInt16(amplitude2 * std::sin(phase + omega2 * t) / 3.0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr uint8_t AltXCode = 45;
-constexpr uint8_t F2Code = 60, F3Code = 61, F4Code = 62, F5Code = 63, F7Code = 65,
-                  F8Code = 66, F9Code = 67, F10Code = 68;
 
 constexpr int16_t Section = 4;
 constexpr int16_t HighestRow = 2;
@@ -44,9 +42,9 @@ struct RunKey {
 };
 
 constexpr RunKey RunKeys[3] = {
-    {F2Code, LissajousRun::VerticalOnly, 12, false},
-    {F3Code, LissajousRun::HorizontalOnly, 13, false},
-    {F4Code, LissajousRun::Both, 11, true},
+    {ScanCode::F2, LissajousRun::VerticalOnly, 12, false},
+    {ScanCode::F3, LissajousRun::HorizontalOnly, 13, false},
+    {ScanCode::F4, LissajousRun::Both, 11, true},
 };
 
 // The vertical and horizontal amplitudes of each kind of run, in pixels.
@@ -60,12 +58,6 @@ int16_t HorizontalAmplitude(LissajousRun kind)
     return kind == LissajousRun::VerticalOnly ? 0 : 100;
 }
 
-// True when the command is the extended code `code`.
-bool IsCommand(uint8_t code)
-{
-    return AppState.extended && AppState.command == code;
-}
-
 // The run key given by the current command, or null.
 const RunKey* ChosenRun()
 {
@@ -74,21 +66,16 @@ const RunKey* ChosenRun()
     return nullptr;
 }
 
-bool Leaving()
-{
-    return IsCommand(F10Code) || IsCommand(AltXCode);
-}
-
 // F7 and F9 both rebuild the screen with its default parameters.
 bool Rebuilding()
 {
-    return IsCommand(F7Code) || IsCommand(F9Code);
+    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9);
 }
 
 // A run ends on a run key, F7, F9 or a leaving key.
 bool EndsRun()
 {
-    return ChosenRun() != nullptr || Rebuilding() || Leaving();
+    return ChosenRun() != nullptr || Rebuilding() || IsLeavingCommand();
 }
 
 // The set-up phase: the parameter panel is live until a run key or a leaving key.
@@ -103,7 +90,7 @@ void SetUpParameters()
     do {
         AppState.command = 0;
         ReadCommand(PanelRowPitch, HighestRow, true);
-    } while (ChosenRun() == nullptr && !Leaving());
+    } while (ChosenRun() == nullptr && !IsLeavingCommand());
 }
 
 // Replaces the graph area by the oscillator box with its square and strips, and an empty
@@ -111,6 +98,7 @@ void SetUpParameters()
 void BuildRunDisplay()
 {
     MouseHide();
+    SetActivePage(AppState.activePage);
     SetViewPort(110, 0, 638, 130, true);
     const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
     DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
@@ -154,12 +142,12 @@ void DrawBall(int16_t x, int16_t y)
 void RunPerpendicularComposition()
 {
     MouseMoveTo(0, 0);
-    AppState.command = F7Code;
+    AppState.command = ScanCode::F7;
     AppState.extended = true;
     do {
         if (Rebuilding()) BuildSectionScreen(Section);
         SetUpParameters();
-        if (Leaving()) break;
+        if (IsLeavingCommand()) break;
         BuildRunDisplay();
         do {
             SetViewPort(100, 100, 639, 349, true);
@@ -168,8 +156,8 @@ void RunPerpendicularComposition()
                 for (int page = 0; page < PageCount; ++page) SetActivePage(page);
                 AnimateLissajous(key->kind, key->drawTrace, true);
             }
-        } while (!Rebuilding() && !Leaving());
-    } while (!Leaving());
+        } while (!Rebuilding() && !IsLeavingCommand());
+    } while (!IsLeavingCommand());
 }
 
 void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
@@ -186,6 +174,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
     int16_t traceX =
         static_cast<int16_t>(SaturateToInt16(horizontalAmplitude * std::sin(phase)) + CentreX);
     double t = 0.0;
+    AppState.stepMode = stepMode;
     do {
         MouseSetRatio(speed, speed);
         ReadCommand(PanelRowPitch, HighestRow, false);
@@ -195,8 +184,9 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
             do ReadCommand(PanelRowPitch, HighestRow, false);
             while (!AppState.inputEvent);
         }
-        if (AppState.command == F5Code) stepMode = true;
-        if (AppState.command == F8Code) stepMode = false;
+        if (AppState.command == ScanCode::F5) stepMode = true;
+        if (AppState.command == ScanCode::F8) stepMode = false;
+        AppState.stepMode = stepMode;
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(verticalAmplitude * std::sin(omega1 * t));
         const int16_t y2 = SaturateToInt16(horizontalAmplitude * std::sin(phase + omega2 * t));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The desktop host in a real X server (Xvfb): the window appears, real key presses reach the
-# program, F12 writes a screenshot, a waiting program costs little processor time, closing
-# the window ends the program with exit code 0, and the recording of the run, replayed by
-# the headless host, gives the same screenshots.
+# The desktop host in a real X server (Xvfb): the window appears, the picture is crisp, real
+# key presses reach the program, F12 writes a screenshot, a waiting program costs little
+# processor time, closing the window ends the program with exit code 0, and the recording
+# of the run, replayed by the headless host, gives the same screenshots.
 #
 # usage: desktop_smoke.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -46,7 +46,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    for f in "$work"/desktop/stderr.txt "$work"/desktop/run.txt; do
+    for f in "$work"/*/stderr.txt "$work"/*/run.txt; do
         [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
     done
     exit 1
@@ -58,6 +58,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -1 "$work/display")"
+# The Slovak letter gets its own key before the program starts: no keymap change while it runs.
+$python "$source/tests/smoke/desktop_x11.py" bind ccaron || fail "cannot set up the keymap"
 
 mkdir -p "$work/desktop" "$work/replay" "$work/reference"
 cd "$work/desktop"
@@ -83,6 +85,14 @@ echo "processor time while the program polls without drawing: $(( (t1 - t0) * 10
 # The goal is far lower (under 5 %); the bound only catches a host that spins.
 [ "$idle_percent" -lt 40 ] || fail "a waiting program costs ${idle_percent} % of a core"
 
+# Crisp pixels: every picture row the same whole number of window rows, no blended colours,
+# in the window as it opens and once it is made larger (the picture then keeps 4:3 with
+# black bars). Full screen is left out: without a window manager it is not carried out.
+$python "$source/tests/smoke/desktop_x11.py" crisp "$window" || fail "the picture is not crisp"
+xdotool windowsize "$window" 1100 760
+sleep 0.5
+$python "$source/tests/smoke/desktop_x11.py" crisp "$window" || fail "the resized picture is not crisp"
+
 xdotool windowfocus --sync "$window"
 # Real key events: a letter, a Slovak letter (typed as its X key symbol), two arrows, and
 # Alt-Enter twice (full screen and back: kept by the host, never seen by the program).
@@ -107,14 +117,17 @@ xdotool key F12
 for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
 [ -s kmity-002.png ] || fail "the second F12 wrote no screenshot"
 
-# Closing the window as a window manager asks for it.
-$python "$source/tests/smoke/desktop_close_window.py" "$window"
-status=0
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "closing the window ended the program with exit code $status"
+# Closing the window as a window manager asks for it; the program must end with exit code 0.
+close_window() {
+    $python "$source/tests/smoke/desktop_x11.py" close "$window"
+    local status=0
+    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait "$program_pid" || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || fail "closing the window ended the program with exit code $status"
+}
+close_window
 echo "closed: exit code 0"
 
 # The keys reached the program: the screenshot equals a headless run given the same keys.
@@ -134,4 +147,71 @@ for shot in kmity-001.png kmity-002.png; do
 done
 cmp -s kmity-001.png kmity-002.png && fail "the click made no difference to the picture"
 echo "replay: the recorded run gives the same screenshots"
+
+# --mouse absolute: the pointer stands where it points. The default window is 933 x 700
+# with the picture filling it, so window point (700, 100) is screen pixel (480, 50).
+mkdir -p "$work/absolute"
+cd "$work/absolute"
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --mouse absolute >stdout.txt 2>stderr.txt &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+[ -n "$window" ] || fail "no window with --mouse absolute"
+[ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = "933x700" ] ||
+    fail "the window is not 933 x 700: $(xdotool getwindowgeometry "$window")"
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 700 100
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool key F12
+for _ in $(seq 50); do [ -s kmity-001.png ] && break; sleep 0.1; done
+close_window
+printf 'move 480 50\ndown\nwait 2\nup\nshot click.png\n' >click.txt
+"$program" --headless --script click.txt >/dev/null 2>&1 || fail "the headless click run failed"
+cmp -s click.png kmity-001.png || fail "--mouse absolute: the click did not land on screen pixel (480, 50)"
+echo "absolute mouse: a click at window point (700, 100) lands on screen pixel (480, 50)"
+# The program itself, once it is built with its data: what its animated main menu and a
+# running demonstration cost, and a recorded run through an animation replayed to the same
+# screenshots.
+if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
+    mkdir -p "$work/program" "$work/program-replay"
+    cd "$work/program"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
+        --record run.txt >stdout.txt 2>stderr.txt &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    [ -n "$window" ] || fail "the program showed no window"
+    sleep 1
+    t0=$(ticks)
+    sleep 3
+    t1=$(ticks)
+    menu_percent=$(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (3 * $hz) }")
+    echo "processor time of the animated main menu at 30 frames per second: ${menu_percent} % of one core"
+    xdotool windowfocus --sync "$window"
+    xdotool key F12
+    xdotool key Return
+    sleep 1
+    xdotool key F2
+    sleep 0.5
+    xdotool key F8
+    sleep 0.5
+    t0=$(ticks)
+    sleep 2
+    t1=$(ticks)
+    run_percent=$(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (2 * $hz) }")
+    echo "processor time of a running demonstration: ${run_percent} % of one core"
+    xdotool key F12
+    for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
+    [ -s kmity-002.png ] || fail "the program's screenshots were not written"
+    close_window
+    # Generous bounds: the goal is under 15 %; these catch only a host that never sleeps.
+    awk "BEGIN { exit !($menu_percent < 60 && $run_percent < 60) }" || fail "the animation costs too much"
+    cd "$work/program-replay"
+    "$build/kmity" --data-dir "$build/data" --headless --script "$work/program/run.txt" \
+        >/dev/null 2>replay-stderr.txt || { cat replay-stderr.txt; fail "the program's replay failed"; }
+    for shot in kmity-001.png kmity-002.png; do
+        cmp -s "$shot" "$work/program/$shot" || fail "the program's replay: $shot differs from the desktop's"
+    done
+    echo "program: the recorded run through a running animation replays to the same screenshots"
+fi
 echo "desktop smoke test passed"

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "help/help_index.h"
+#include "help/help_page.h"
+#include "platform/graphics.h"
+#include "shell/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;
@@ -63,9 +66,8 @@ std::string AllErrors(const helpc::Result& result) {
 // The fonts the program draws styled help text with.
 helpc::FontMetrics ProgramFonts() {
     helpc::FontMetrics fonts;
-    fs::path dir = fs::path(KMITY_SOURCE_DIR) / "data" / "fonts";
-    fonts.known = helpc::ReadFontAdvances(ReadFile(dir / "triplex.txt"), fonts.triplex) &&
-                  helpc::ReadFontAdvances(ReadFile(dir / "small.txt"), fonts.small);
+    fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
+                  helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
     return fonts;
 }
 
@@ -270,11 +272,11 @@ TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes) {
     EXPECT_EQ(layout.heldWord, "bbbbbb");
     // each line takes two lines of the window: line 7 ends the page, at its last word
     EXPECT_EQ(layout.nextStart, int32_t(1 + 6 * 48 + 40));
-    // A word that ends exactly at x 380 wraps even on the last line, below the text area.
+    // A word that reaches x 380 on the last line is held over too.
     lh = 12;
     layout = layOut(page45 + "%", 0, lh);
-    EXPECT_EQ(layout.drawnBelow, int32_t(1 + 6 * 47 + 40));
-    EXPECT_EQ(layout.heldWord, "");
+    EXPECT_EQ(layout.heldWord, "aaaa ");
+    EXPECT_EQ(layout.nextStart, int32_t(1 + 6 * 47 + 40));
 
     // A link open when the page ends: the next page starts at the link's own mark.
     std::string linked = "\n";
@@ -283,14 +285,6 @@ TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes) {
     linked += "\x02odkaz\x02\r\n%";
     lh = 12;
     EXPECT_EQ(layOut(linked, 0, lh).nextStart, int32_t(mark));
-
-    // A word ending exactly at the right edge of the last line would wrap below the text
-    // area; the compiler puts one more space before it so that it starts the next page.
-    std::string last = "%Téma 1%\n" + FillerLines(12) + eight + "aaaa b\n";
-    helpc::Result result = helpc::CompileHelp(WithFirstTopic(last), fonts);
-    ASSERT_EQ(AllErrors(result), "");
-    EXPECT_NE(result.bytes.find("\n" + eight + " aaaa b\r"), std::string::npos);
-    EXPECT_EQ(result.topics[0].pages, 2);
 
     // The command after a control byte: "3" in its fourth byte after "@" is 16 pixels.
     std::string command = "\n\r\n@abc3de" + std::string("x\r\n%");
@@ -313,6 +307,34 @@ TEST(HelpCompiler, KeepsAHighlightWholeAtAPageTop) {
     EXPECT_NE(result.bytes.find("\r\n\x04Nadpis\x04"), std::string::npos);
 }
 
+// Words glued together (a letter and its subscript, a link and its punctuation) move to the
+// next line together; and "@page" starts a new page.
+TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages) {
+    std::string eight;
+    for (int i = 0; i < 8; i++) eight += "aaaa ";
+    // "bbbφ" ends at x 372 and its subscript would end at 380: both go to the next line.
+    helpc::Result result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + eight + "bbbφ_{0} = 1\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_NE(result.bytes.find(eight + " bbb" + Plain("φ") + "\x16" "0\x16"), std::string::npos);
+    // The link ends at x 372 and its full stop would end at 380.
+    std::string seven = eight.substr(5);
+    result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + seven + "bb [Téma 2].\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_NE(result.bytes.find("::" + seven + "bb  \x02"), std::string::npos);
+
+    const std::string text = "%Téma 1%\nPrvá strana.\n";
+    result = helpc::CompileHelp(WithFirstTopic(text + "Ďalej.\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_EQ(result.topics[0].pages, 1);
+    result = helpc::CompileHelp(WithFirstTopic(text + "@page\nĎalej.\n"), ProgramFonts());
+    ASSERT_EQ(AllErrors(result), "");
+    EXPECT_EQ(result.topics[0].pages, 2);
+    // thirteen lines of the first page: its own line and twelve empty ones
+    std::string padded = Plain("Prvá strana.") + "\r\n";
+    for (int i = 0; i < 12; i++) padded += "\r\n";
+    EXPECT_NE(result.bytes.find(padded + Plain("Ďalej.")), std::string::npos);
+}
+
 // The help file that ships compiles, keeps the rules, and is what the build put in data/.
 TEST(HelpCompiler, TheShippedHelpKeepsTheRules) {
     helpc::Result result = CompileShippedHelp();
@@ -332,4 +354,52 @@ TEST(HelpCompiler, TheShippedHelpKeepsTheRules) {
     for (int i = 0; i < 12; i++) EXPECT_EQ(chooser.links[i], result.topics[39 + i].title) << i;
     // The speed topics lead nowhere: the window is closed on them.
     for (int t = 40; t <= 51; t++) EXPECT_TRUE(result.topics[t - 1].links.empty()) << t;
+}
+
+// The help window lays out every page of the shipped help exactly as the compiler's layout
+// does: the same page starts, links and last bytes. The compiler's checks and mends rest on
+// that agreement.
+TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes) {
+    helpc::Result result = CompileShippedHelp();
+    ASSERT_EQ(AllErrors(result), "");
+    fs::path dir = fs::temp_directory_path() / ("help_compiler_window_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream out(dir / "help.hlp", std::ios::binary);
+        out << result.bytes;
+    }
+    fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    LoadHelpIndex();
+    fs::current_path(previous);
+    RegisterBGIdriver(BuiltInDisplayDriver());
+    InitGraph(9, 1, "");
+    RegisterBGIfont(TriplexFontData, TriplexFontSize);
+    RegisterBGIfont(SmallFontData, SmallFontSize);
+    SetViewPort(120, 70, 520, 270, true);
+    helpc::FontMetrics fonts = ProgramFonts();
+    for (const helpc::CompiledTopic& topic : result.topics) {
+        HelpPageState state;
+        state.topic = int16_t(topic.number);
+        state.pageStarts[1] = topic.start;
+        state.lineHeight = 8;  // as the window opens
+        int lineHeight = 8;
+        std::vector<int> lines(result.bytes.size(), 0);
+        for (int16_t page = 1; page <= MaxHelpPages; page++) {
+            state.page = page;
+            RenderHelpPage(state, 400, 200, 9);
+            helpc::detail::PageLayout layout =
+                helpc::detail::LayOutPage(result.bytes, lines, state.pageStarts[page], lineHeight, fonts);
+            std::string where = topic.file + " page " + std::to_string(page);
+            ASSERT_EQ(state.lastByte, layout.lastByte) << where;
+            ASSERT_EQ(state.linkCount, layout.links) << where;
+            for (int k = 0; k < layout.links; k++) EXPECT_EQ(state.links[k + 1].target, layout.targets[k]) << where;
+            EXPECT_EQ(state.lineHeight, lineHeight) << where;
+            if (state.lastByte == '%' || state.lastByte == 26) break;
+            ASSERT_EQ(state.pageStarts[page + 1], layout.nextStart) << where;
+        }
+    }
+    CloseGraph();
+    FileClose(HelpFile);
+    fs::remove_all(dir);
 }

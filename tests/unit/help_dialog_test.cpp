@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "help/help_dialog.h"
@@ -236,6 +237,35 @@ TEST_F(HelpDialogTest, ArrowsSelectLinksAndEnterFollows) {
     const std::vector<Seen> expected = {{1, 1, 0}, {1, 1, 1}, {1, 1, 3}, {1, 1, 3},
                                         {1, 1, 1}, {1, 1, 3}, {1, 1, 2}, {3, 1, 0}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(HelpDialogTest, SelectedLinkIsDrawnInverted) {
+    // Topic 1's first link "T2" stands at window x 52 .. 68 on baseline 25, the second
+    // "T3" at 100 .. 116. A selected link lies on a bar (x - 1, y - 9) .. (x + width, y)
+    // in colour 10 with its text in 9; a plain one is text in 10 on the window colour 9.
+    const auto colours = [](int x1, int x2, int y1, int y2) {
+        std::set<int> found;
+        const uint8_t* p = PagePixels(0);
+        for (int y = 70 + y1; y <= 70 + y2; ++y)
+            for (int x = 120 + x1; x <= 120 + x2; ++x) found.insert(p[y * ScreenWidth + x]);
+        return found;
+    };
+    const std::set<int> bar{10}, window{9}, both{9, 10};
+    Extended(ScanCode::Right);
+    host.steps.push_back([&] {
+        EXPECT_EQ(colours(51, 68, 16, 16), bar);
+        EXPECT_EQ(colours(51, 51, 16, 25), bar);
+        EXPECT_EQ(colours(52, 68, 17, 25), both);
+        EXPECT_EQ(colours(99, 116, 16, 16), window);
+    });
+    Extended(ScanCode::Right);
+    host.steps.push_back([&] {
+        EXPECT_EQ(colours(51, 68, 16, 16), window);
+        EXPECT_EQ(colours(52, 68, 17, 25), both);
+        EXPECT_EQ(colours(99, 116, 16, 16), bar);
+    });
+    Key(EscKey);
+    Run(1);
 }
 
 TEST_F(HelpDialogTest, LeftArrowWithNothingSelectedSelectsTheLast) {

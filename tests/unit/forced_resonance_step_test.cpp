@@ -1,0 +1,223 @@
+// One step of the frequency sweep of forced oscillations: the steady amplitude it leaves
+// against the physics of a driven damped oscillator, the step width near and away from
+// resonance, the curve point and its magnified copy on both pages, the end of the sweep, and
+// the sweeps whose amplitude has no finite value (no mass, resonance without damping).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "oscillators/forced_oscillations.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/section_frame.h"
+#include "tests/unit/screens_test_setup.h"
+
+namespace {
+
+constexpr int FirstCurveColour = 11;
+
+int Pixel(int page, int x, int y)
+{
+    return PagePixels(page)[y * ScreenWidth + x];
+}
+
+std::vector<uint8_t> Page(int page)
+{
+    return std::vector<uint8_t>(PagePixels(page), PagePixels(page) + ScreenWidth * ScreenHeight);
+}
+
+// True when the pixel lies where the curve and its zoom may draw: the viewport (125, 130) -
+// (638, 319) of the curve, which holds the zoom box and the sweep row too.
+bool InCurveArea(int x, int y)
+{
+    return x >= 125 && x <= 638 && y >= 130 && y <= 319;
+}
+
+// The forced-oscillation frame with the defaults, then the set-up changes `changes` (row,
+// number of steps of +2 or -2), as the arrow keys make them.
+struct Change {
+    int16_t row;
+    int count;
+};
+
+class Sweep : public ::testing::Test {
+protected:
+    void SetUp() override { StartScreenGraphics(KMITY_DATA_DIR); }
+    void TearDown() override { StopScreenGraphics(); }
+
+    void Prepare(const std::vector<Change>& changes)
+    {
+        BuildSectionScreen(2);
+        for (const Change& change : changes) {
+            AppState.selectedRow = change.row;
+            const int16_t step = change.count > 0 ? 2 : -2;
+            for (int i = 0; i < (change.count > 0 ? change.count : -change.count); ++i)
+                ChangeParameter(step, change.row);
+        }
+        // What the start of a run leaves: the sweep at 0, the amplitude from now on computed.
+        AppState.sectionCode = 3;
+        AppState.sweepStep = 2;
+        AppState.massOffset = 0;
+        SectionLayout.rows[5].position = 0;
+        SectionLayout.rows[5].value = 0.0;
+        previousX = 0;
+        previousY = static_cast<int16_t>(AppState.springStretch + 25);
+        SetViewPort(110, 170, 638, 330, true);
+    }
+
+    // Steps until row 5 stands at `position` (or the sweep stops moving).
+    void StepTo(int position, int16_t colour)
+    {
+        while (SectionLayout.rows[5].position < position) {
+            const int before = SectionLayout.rows[5].position;
+            ResonanceStep(previousX, previousY, colour);
+            if (SectionLayout.rows[5].position == before) break;
+        }
+    }
+
+    int16_t previousX = 0, previousY = 0;
+};
+
+// Defaults with the force raised to position 20 (F = 0.057 N, m = 0.146 kg, k = 20 N/m,
+// b = 1 s^-1, so w0 = 11.704 s^-1 at position 90). The amplitudes in millimetres are
+// A = F / (m sqrt((w0^2 - W^2)^2 + 4 b^2 W^2)); at W = 0 this is the static deflection F / k,
+// at W = w0 the peak F / (2 m b w0).
+TEST_F(Sweep, AmplitudeStepWidthAndCurvePointAlongTheSweep)
+{
+    struct Case {
+        int position;
+        int16_t amplitude;  // millimetres, truncated
+        int16_t nextStep;   // 1 within 5 s^-1 of w0
+    } cases[] = {
+        {2, 2, 2},      // W 0.26: hardly more than the static deflection, 2.857 mm
+        {40, 3, 2},     // W 5.19
+        {52, 4, 1},     // W 6.75: the first position within the band
+        {66, 5, 1},
+        {90, 16, 1},    // W 11.69: the peak, 16.72 mm at W = w0
+        {110, 5, 1},
+        {128, 2, 1},    // W 16.62: the last position within the band
+        {129, 2, 2},    // W 16.75
+        {209, 0, 2},    // W 27.14: the end of the sweep
+    };
+    Prepare({{0, 10}});
+    ASSERT_EQ(SectionLayout.rows[4].position, 90);
+    const int axis = 130 + AppState.springStretch + 25;
+    for (const Case& c : cases) {
+        StepTo(c.position, FirstCurveColour);
+        ASSERT_EQ(SectionLayout.rows[5].position, c.position);
+        EXPECT_EQ(AppState.massOffset, c.amplitude) << "at " << c.position;
+        EXPECT_EQ(AppState.sweepStep, c.nextStep) << "at " << c.position;
+        EXPECT_EQ(previousX, c.position);
+        EXPECT_EQ(previousY, axis - 130 - c.amplitude);
+        for (int page = 0; page < PageCount; ++page) {
+            EXPECT_EQ(Pixel(page, 125 + c.position, axis - c.amplitude), FirstCurveColour)
+                << "page " << page << " at " << c.position;
+        }
+    }
+}
+
+// Near resonance each segment is copied into the zoom box, three times wider around
+// positions 52..128 and two and a half times higher above a base line 172 below its top.
+TEST_F(Sweep, MagnifiedCurveNearResonanceOnBothPages)
+{
+    Prepare({{0, 10}});
+    StepTo(90, FirstCurveColour);
+    ASSERT_EQ(AppState.massOffset, 16);
+    const int zoomX = 401 + 3 * (90 - (90 - 38));
+    const int zoomY = 132 + 172 - 5 * 16 / 2;
+    for (int page = 0; page < PageCount; ++page) {
+        EXPECT_EQ(Pixel(page, zoomX, zoomY), FirstCurveColour) << "page " << page;
+        // The copy is drawn 3 pixels thick.
+        EXPECT_EQ(Pixel(page, zoomX, zoomY - 1), FirstCurveColour) << "page " << page;
+        EXPECT_EQ(Pixel(page, zoomX, zoomY + 1), FirstCurveColour) << "page " << page;
+        EXPECT_NE(Pixel(page, zoomX, zoomY - 4), FirstCurveColour) << "page " << page;
+    }
+    // Away from resonance nothing reaches the zoom box: before position 52 the amplitude
+    // stays at 2..4 mm, below the box's visible height.
+    Prepare({{0, 10}});
+    const std::vector<uint8_t> before = Page(0);
+    StepTo(50, FirstCurveColour);
+    const std::vector<uint8_t> after = Page(0);
+    for (int y = 132; y <= 288; ++y) {
+        for (int x = 401; x <= 633; ++x) {
+            ASSERT_EQ(after[y * ScreenWidth + x], before[y * ScreenWidth + x]) << x << "," << y;
+        }
+    }
+}
+
+// At the end of row 5 a step is refused: the sweep stays at 209 and both pages stay as they
+// were.
+TEST_F(Sweep, EndOfTheSweepDrawsNothingNew)
+{
+    Prepare({{0, 10}});
+    StepTo(210, FirstCurveColour);
+    ASSERT_EQ(SectionLayout.rows[5].position, 209);
+    const std::vector<uint8_t> page0 = Page(0), page1 = Page(1);
+    for (int i = 0; i < 5; ++i) ResonanceStep(previousX, previousY, FirstCurveColour);
+    EXPECT_EQ(SectionLayout.rows[5].position, 209);
+    EXPECT_EQ(Page(0), page0);
+    EXPECT_EQ(Page(1), page1);
+    // Both pages carry the same curve, to its last column.
+    for (int x = 125; x <= 335; ++x) {
+        for (int y = 130; y <= 294; ++y) {
+            ASSERT_EQ(Pixel(0, x, y), Pixel(1, x, y)) << x << "," << y;
+        }
+    }
+}
+
+// Colour numbers past 15 keep their low four bits: the sixth curve, colour 16, is black.
+TEST_F(Sweep, CurveColourWrapsToItsLowFourBits)
+{
+    Prepare({{0, 10}});
+    StepTo(90, 16);
+    const int y = 130 + AppState.springStretch + 25 - AppState.massOffset;
+    EXPECT_EQ(Pixel(0, 125 + 90, y), 0);
+    EXPECT_EQ(Pixel(1, 125 + 90, y), 0);
+}
+
+// Without mass, and at exact resonance without damping, the amplitude has no finite value:
+// it is held at the largest 16-bit value, the curve leaves the graph upwards and nothing is
+// drawn outside the curve's area on either page.
+TEST_F(Sweep, AmplitudeWithoutFiniteValueStaysInsideTheGraph)
+{
+    struct Case {
+        const char* name;
+        std::vector<Change> changes;
+        int held;       // the position whose amplitude is held at the limit
+        int heldUntil;  // the first position after it with a finite amplitude, or -1
+    } cases[] = {
+        // Mass 0: every position.
+        {"no mass", {{1, -49}}, 2, -1},
+        // m = 0.2 kg, k = 20 N/m: w0 = 10 s^-1 exactly, which position 77 hits; b = 0.
+        {"undamped resonance", {{1, 21}, {3, -58}}, 77, 78},
+    };
+    for (const Case& c : cases) {
+        Prepare(c.changes);
+        const std::vector<uint8_t> page0 = Page(0), page1 = Page(1);
+        StepTo(c.held, FirstCurveColour);
+        ASSERT_EQ(SectionLayout.rows[5].position, c.held) << c.name;
+        EXPECT_EQ(AppState.massOffset, INT16_MAX) << c.name;
+        EXPECT_EQ(previousY, AppState.springStretch + 25 - INT16_MAX) << c.name;
+        if (c.heldUntil >= 0) {
+            StepTo(c.heldUntil, FirstCurveColour);
+            EXPECT_EQ(AppState.massOffset, 0) << c.name;  // the force is 0 without damping
+        }
+        StepTo(210, FirstCurveColour);
+        for (int page = 0; page < PageCount; ++page) {
+            const std::vector<uint8_t>& before = page == 0 ? page0 : page1;
+            const std::vector<uint8_t> after = Page(page);
+            for (int y = 0; y < ScreenHeight; ++y) {
+                for (int x = 0; x < ScreenWidth; ++x) {
+                    if (InCurveArea(x, y)) continue;
+                    ASSERT_EQ(after[y * ScreenWidth + x], before[y * ScreenWidth + x])
+                        << c.name << " page " << page << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

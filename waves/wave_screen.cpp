@@ -1,0 +1,319 @@
+// The progressive and the standing waves. The particles are 33 pixels (one centimetre of the
+// model) apart; the animation takes the amplitude from its slider position PA and draws a
+// transverse displacement of PA sin / 6 pixels and a longitudinal one of PA sin / 7. Each frame
+// is 0.2 s of model time; the wave front moves on by lambda / T particles per second, and the
+// particles ahead of it stay at rest. Frames are drawn on the hidden page while the previous
+// one is shown.
+#include "waves/wave_screen.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "input/command_codes.h"
+#include "input/command_input.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
+#include "shell/app_state.h"
+#include "shell/display_pages.h"
+#include "shell/mouse.h"
+#include "shell/pixel_math.h"
+#include "shell/section_frame.h"
+
+WaveParticle WaveParticles[WaveParticleCount];
+
+namespace {
+
+constexpr int16_t HighestRow = 2;
+constexpr int16_t LastParticle = WaveParticleCount - 1;
+constexpr double TwoPi = 6.28318530717958647692;
+constexpr double FrameTime = 0.2;
+
+// The particles at rest, in the boxes' viewports.
+constexpr int16_t RestY = 74;  // transverse box
+constexpr int16_t RowY = 27;   // longitudinal box
+constexpr int16_t ParticleRadius = 4;
+constexpr int ParticleColour = 9;
+constexpr int OutlineColour = 13;
+
+// The interiors of the two boxes, in screen coordinates. The longitudinal particles move in
+// the upper part; the rest marks below it are never redrawn.
+constexpr int16_t TransverseLeft = 6, TransverseTop = 81, TransverseRight = 632,
+                  TransverseBottom = 229;
+constexpr int16_t LongitudinalLeft = 6, LongitudinalTop = 234, LongitudinalRight = 632,
+                  LongitudinalBottom = 289, LongitudinalMovingBottom = 265;
+
+// Context help topics.
+constexpr int16_t ProgressiveSetUpTopic = 23;
+constexpr int16_t StandingSetUpTopic = 29;
+constexpr int16_t TransverseTopic = 24;
+constexpr int16_t LongitudinalTopic = 25;
+constexpr int16_t WaitTopic = 23;
+
+bool IsRunKey()
+{
+    return IsCommand(ScanCode::F2) || IsCommand(ScanCode::F3);
+}
+
+// Set-up ends on a run key or a leaving key.
+bool EndsSetUp()
+{
+    return IsRunKey() || IsLeavingCommand();
+}
+
+// A run ends on a run key, F6, F7, F9 or a leaving key.
+bool EndsRun()
+{
+    return IsRunKey() || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
+           IsCommand(ScanCode::F9) || IsLeavingCommand();
+}
+
+// The wait after F6 ends on a run key, F7, F9 or F10; Alt-X is not taken there.
+bool EndsRestWait()
+{
+    return IsRunKey() || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) ||
+           IsCommand(ScanCode::F10);
+}
+
+// The boxes stay up until F7, F9 or a leaving key.
+bool EndsDispatch()
+{
+    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
+}
+
+int16_t RestX(int i)
+{
+    return static_cast<int16_t>(33 * i + 40);
+}
+
+void PutParticlesAtRest()
+{
+    for (int i = 0; i < WaveParticleCount; ++i) WaveParticles[i] = {RestX(i), RestY};
+}
+
+// The phase of particle i at time t: the difference of the two quotients, times 2 pi.
+double Phase(const WaveModel& model, double t, int i)
+{
+    return TwoPi * (t / model.period - i / model.wavelength);
+}
+
+// The parameters of the current screen as the animation reads them.
+WaveModel CurrentModel()
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    return {rows[0].position, rows[1].value, rows[2].value, AppState.sectionCode == 7};
+}
+
+// Draws the selected row's slider in `colour`: the highlight on (11) or off (12).
+void DrawSelectedSlider(int colour)
+{
+    SetViewPort(110, 0, 638, 130, true);
+    const ParameterRow& row = SectionLayout.rows[AppState.selectedRow];
+    DrawSlider(row.zeroPosition, row.position, AppState.selectedRow, PanelRowPitch, colour);
+}
+
+// The set-up phase: the panel is live until a run key or a leaving key arrives.
+void SetUpParameters(int16_t section)
+{
+    AppState.selectedRow = 0;
+    DrawSelectedSlider(SelectedSliderColour);
+    MouseShow();
+    AppState.helpTopic = section == 6 ? StandingSetUpTopic : ProgressiveSetUpTopic;
+    do {
+        AppState.command = 0;
+        ReadCommand(PanelRowPitch, HighestRow, true);
+    } while (!EndsSetUp());
+    MouseHide();
+    DrawSelectedSlider(PlainSliderColour);
+}
+
+// Shows the drawn page and makes the other page like it, so that both hold the last picture.
+void ShowDrawnPageOnBoth()
+{
+    SetViewPort(0, 0, 639, 349, true);
+    MouseHide();
+    SetVisualPage(AppState.activePage);
+    CopyPage(AppState.activePage);
+    MouseSetPage(AppState.activePage);
+    MouseShow();
+}
+
+// After F6: both boxes at rest on the drawn page, then a wait for the next command.
+void WaitAtRest()
+{
+    DrawWaveFrame();
+    AppState.inputEvent = false;
+    AppState.helpTopic = WaitTopic;
+    do ReadCommand(PanelRowPitch, HighestRow, false);
+    while (!EndsRestWait());
+}
+
+// Runs, F6 and their waits, until F7, F9 or a leaving key.
+void DispatchCommands()
+{
+    do {
+        AppState.stepMode = true;
+        if (IsCommand(ScanCode::F2)) {
+            AppState.helpTopic = TransverseTopic;
+            AnimateWave(WaveKind::Transverse);
+        } else if (IsCommand(ScanCode::F3)) {
+            AppState.helpTopic = LongitudinalTopic;
+            AnimateWave(WaveKind::Longitudinal);
+        } else if (IsCommand(ScanCode::F6)) {
+            WaitAtRest();
+        }
+        // The last frame of a run, or the boxes put at rest, go onto both pages.
+        if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7))
+            ShowDrawnPageOnBoth();
+    } while (!EndsDispatch());
+}
+
+// The line of the rest positions and the 17 discs, with the cursor held still.
+void DrawParticleRow(WaveKind kind)
+{
+    SetColor(ParticleColour);
+    SetFillStyle(SolidFill, ParticleColour);
+    SetLineStyle(SolidLine, 0, NormWidth);
+    MousePin();
+    if (kind == WaveKind::Transverse) {
+        Line(0, RestY, 630, RestY);
+        for (int i = 0; i < WaveParticleCount; ++i)
+            PieSlice(RestX(i), WaveParticles[i].y, 0, 360, ParticleRadius);
+    } else {
+        Line(0, RowY, 630, RowY);
+        for (int i = 0; i < WaveParticleCount; ++i)
+            PieSlice(WaveParticles[i].x, RowY, 0, 360, ParticleRadius);
+    }
+    MouseSetWindow(0, 634, 0, 344);
+}
+
+// One frame of a run: the previous frame is shown while this one waits for its command (and
+// in step mode for a key), then the box of `kind` is drawn on the hidden page.
+void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front)
+{
+    if (IsCommand(ScanCode::F2)) AppState.helpTopic = TransverseTopic;
+    if (IsCommand(ScanCode::F3)) AppState.helpTopic = LongitudinalTopic;
+    FlipPage();
+    const int shown = (AppState.activePage + 1) % 2;
+    SetVisualPage(shown);
+
+    const int16_t speed = AppState.mouseSpeed;
+    MouseSetRatio(speed, speed);
+    ReadCommand(PanelRowPitch, HighestRow, false);
+    if (AppState.stepMode) {
+        MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
+        AppState.inputEvent = false;
+        do ReadCommand(PanelRowPitch, HighestRow, false);
+        while (!AppState.inputEvent);
+    }
+    if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
+    if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
+    // The help window may have shown the page it was drawn on.
+    SetVisualPage(shown);
+
+    if (kind == WaveKind::Transverse) {
+        SetViewPort(TransverseLeft, TransverseTop, TransverseRight, TransverseBottom, true);
+        ClearViewPort();
+        AppState.helpTopic = TransverseTopic;
+    } else {
+        SetViewPort(LongitudinalLeft, LongitudinalTop, LongitudinalRight,
+                    LongitudinalMovingBottom, true);
+        ClearViewPort();
+        AppState.helpTopic = LongitudinalTopic;
+    }
+    PlaceWaveParticles(model, kind, t, front);
+    DrawParticleRow(kind);
+}
+
+}  // namespace
+
+void RunWaves(int16_t section)
+{
+    MouseMoveTo(0, 0);
+    do {
+        if (AppState.command != ScanCode::F9) BuildSectionScreen(section);
+        SetUpParameters(section);
+        if (!IsLeavingCommand()) {
+            DrawWaveFrame();
+            SetViewPort(0, 0, 639, 349, true);
+            CopyPage(AppState.activePage);
+        }
+        MouseShow();
+        DispatchCommands();
+    } while (!IsLeavingCommand());
+}
+
+void DrawWaveFrame()
+{
+    PutParticlesAtRest();
+    SetViewPort(0, 0, 639, 349, true);
+    SetLineStyle(SolidLine, 0, NormWidth);
+    SetColor(OutlineColour);
+    Rectangle(TransverseLeft - 1, TransverseTop - 1, TransverseRight + 1, TransverseBottom + 1);
+    Rectangle(LongitudinalLeft - 1, LongitudinalTop - 1, LongitudinalRight + 1,
+              LongitudinalBottom + 1);
+    SetFillStyle(SolidFill, 0);
+    Bar(TransverseLeft, TransverseTop, TransverseRight, TransverseBottom);
+    Bar(LongitudinalLeft, LongitudinalTop, LongitudinalRight, LongitudinalBottom);
+
+    SetColor(ParticleColour);
+    SetFillStyle(SolidFill, ParticleColour);
+    for (int i = 0; i < WaveParticleCount; ++i) {
+        const int16_t x = WaveParticles[i].x;
+        SetViewPort(TransverseLeft, TransverseTop, TransverseRight, TransverseBottom, true);
+        PieSlice(x, RestY, 0, 360, ParticleRadius);
+        SetViewPort(LongitudinalLeft, LongitudinalTop, LongitudinalRight, LongitudinalBottom,
+                    true);
+        PieSlice(x, RowY, 0, 360, ParticleRadius);
+        Line(x, RowY + 8, x, RowY + 13);
+    }
+}
+
+void AnimateWave(WaveKind kind)
+{
+    const WaveModel model = CurrentModel();
+    int16_t front = 0;
+    double t = 0.0;
+    do {
+        AnimateFrame(kind, model, t, front);
+        t += FrameTime;
+        front = AdvanceWaveFront(model, t, front);
+    } while (!EndsRun());
+    PutParticlesAtRest();
+}
+
+void PlaceWaveParticles(const WaveModel& model, WaveKind kind, double t, int16_t front)
+{
+    PutParticlesAtRest();
+    if (model.wavelength == 0.0 || model.period == 0.0) return;
+    const int16_t last = front < 0 ? int16_t{-1} : (front > LastParticle ? LastParticle : front);
+    const double pa = model.amplitudePosition;
+    for (int i = 0; i <= last; ++i) {
+        const double s = std::sin(Phase(model, t, i));
+        WaveParticle& p = WaveParticles[i];
+        if (kind == WaveKind::Transverse)
+            p.y = static_cast<int16_t>(RestY + SaturateToInt16(-pa * s) / 6);
+        else
+            p.x = static_cast<int16_t>(RestX(i) + SaturateToInt16(pa * s) / 7);
+    }
+    if (!model.standing) return;
+    // The second wave gives the particle at distance i from the right end what the first gives
+    // the one at distance i from the left: the same for transverse motion, the reverse along
+    // the row, where the mirror image of a wave running left moves the other way.
+    for (int i = 0; i <= last; ++i) {
+        const double s = std::sin(Phase(model, t, i));
+        WaveParticle& p = WaveParticles[LastParticle - i];
+        if (kind == WaveKind::Transverse)
+            p.y = static_cast<int16_t>(p.y + SaturateToInt16(-pa * s) / 6);
+        else
+            p.x = static_cast<int16_t>(p.x + SaturateToInt16(-s * (pa / 7.0)));
+    }
+}
+
+int16_t AdvanceWaveFront(const WaveModel& model, double t, int16_t front)
+{
+    if (front >= LastParticle || model.period == 0.0) return front;
+    const double reached = t * model.wavelength / model.period;
+    if (reached >= LastParticle) return LastParticle;
+    return SaturateToInt16(reached);
+}
