@@ -6,9 +6,12 @@ TEST_BUILD := build/sanitize
 FUZZ_BUILD := build/fuzz
 # Seconds each fuzz target runs in `make fuzz` (make test runs them for 30).
 FUZZ_SECONDS ?= 600
+# Events of `make soak` and the seed of its generator (make test runs 20000 events).
+SOAK_EVENTS ?= 1000000
+SOAK_SEED   ?= 20261222
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench fuzz clean
+.PHONY: all deps configure run test bench fuzz soak clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF
@@ -31,6 +34,14 @@ fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DKMITY_FUZZ=ON -DKMITY_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Random input through every screen of the sanitized program, checking its state after every
+# event; replay a failure with the seed it prints.
+soak: deps
+	cmake -S . -B $(TEST_BUILD) -DKMITY_SANITIZE=ON -DKMITY_TESTS=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target hardening_soak_test
+	cd $(TEST_BUILD)/tests && KMITY_SOAK_EVENTS=$(SOAK_EVENTS) KMITY_SOAK_SEED=$(SOAK_SEED) \
+		./hardening_soak_test --gtest_filter='*RandomInput*'
 
 bench: deps
 	cmake -S . -B build/bench -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DKMITY_BENCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

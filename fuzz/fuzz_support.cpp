@@ -60,6 +60,8 @@ void FuzzResetFiles()
 
 int FuzzRunTimeErrors() { return Errors; }
 
+size_t FuzzBlocksHeld() { return Blocks.size(); }
+
 // The error report of a fuzz run: counted and thrown, the input's run ends there.
 void RunTimeError(int number, std::string_view)
 {

@@ -24,6 +24,8 @@ void FuzzPutFile(const std::string& name, const uint8_t* data, size_t size);
 void FuzzResetFiles();
 // Run-time errors reported since the last reset.
 int FuzzRunTimeErrors();
+// Memory blocks taken and not given back yet.
+size_t FuzzBlocksHeld();
 
 // One step of input: a key (character or extended), or a mouse step.
 struct FuzzInput {

@@ -111,13 +111,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   topic == MouseSpeedTopic;
             BrowseTopic(host, topic, navigate);
         }
-        // The whole window once, on the mouse-speed topic, closed after a few steps.
-        host.inputs = {Key(ScanCode::Right), Char(EnterKey), Char(EscKey)};
-        host.next = 0;
-        int16_t topic = MouseSpeedTopic;
-        try {
-            ShowHelpDialog(Left, Top, Width, Height, Colour, 0, topic);
-        } catch (const HostClosed&) {
+        // The whole window on the mouse-speed topic: closed after a few steps, and once more
+        // left open when the input ends.
+        for (bool close : {true, false}) {
+            host.inputs = {Key(ScanCode::Right), Char(EnterKey), Key(ScanCode::PgDn)};
+            if (close) host.inputs.push_back(Char(EscKey));
+            host.next = 0;
+            int16_t topic = MouseSpeedTopic;
+            try {
+                ShowHelpDialog(Left, Top, Width, Height, Colour, 0, topic);
+            } catch (const HostClosed&) {
+            }
+            // However it ended, the window has given back its memory.
+            if (FuzzBlocksHeld() != 0) __builtin_trap();
         }
     } catch (const FuzzRunTimeError&) {
         // The specified end of a damaged file: the run-time error report.

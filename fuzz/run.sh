@@ -18,7 +18,10 @@ mkdir -p "$work/findings" "$work/logs"
 seed() {
     local target=$1 corpus=$2
     case $target in
-        help_file) cp "$build/data/help.hlp" "$corpus/shipped.hlp" ;;
+        help_file)
+            cp "$build/data/help.hlp" "$corpus/shipped.hlp"
+            # The first few topics alone: small inputs keep the fuzzer quick.
+            { head -c 3000 "$build/data/help.hlp"; printf '\x1a'; } > "$corpus/first-topics.hlp" ;;
         picture_block) cp "$build/data/obr.pic" "$corpus/shipped.pic" ;;
         stroked_font) cp "$build/data/CS08.CHR" "$corpus/shipped.chr" ;;
         script) cp "$source_dir"/fuzz/seeds/script/* "$corpus/" ;;

@@ -300,8 +300,14 @@ private:
     }
 
     // The pointer is held by the window and moves the mouse by its motion.
+    // Where the window cannot hold the pointer, the mouse follows the pointer instead.
     void Capture() {
-        if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
+        if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
+            mouseAbsolute = true;
+            SDL_ShowCursor(SDL_DISABLE);
+            ShowNotice("the mouse follows the pointer");
+            return;
+        }
         captured = true;
         UpdateTitle();
     }
