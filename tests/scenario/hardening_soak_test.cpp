@@ -273,7 +273,10 @@ private:
             for (int r = 0; r <= lastRow && r < 6; ++r) {
                 const nlohmann::json& p = s["rows"][r];
                 const int position = p["position"], low = p["minPosition"], high = p["maxPosition"];
-                if (position < low || position > high)
+                // The computed row 4 of forced oscillations is not limited to the track's end:
+                // a small mass puts it beyond.
+                const bool unbounded = (section == 2 || section == 3) && r == 4;
+                if (position < low || (position > high && !unbounded))
                     problems << " row " << r << " position " << position << " outside " << low << ".." << high << ";";
             }
         }
