@@ -63,10 +63,8 @@ void RecordMove(int x, int y) { WriteLine("move " + std::to_string(x) + " " + st
 // The left button went down or up.
 void RecordLeftButton(bool down) { WriteLine(down ? "down" : "up"); }
 
-// The script has no right button: a note for the reader.
-void RecordRightButton(bool down) {
-    WriteLine(down ? "# right button down" : "# right button up");
-}
+// The right button went down or up.
+void RecordRightButton(bool down) { WriteLine(down ? "down right" : "up right"); }
 
 // A screenshot taken at this poll.
 void RecordShot(const std::string& file) { WriteLine("shot " + file); }

@@ -11,9 +11,8 @@
 bool RecorderStart(const std::string& path);
 bool RecorderActive();
 
-// Inputs carried out at the current poll. A key uses up the poll; the pointer, the left
-// button and shots take effect at once. The right button has no script command: it is
-// written as a comment.
+// Inputs carried out at the current poll. A key uses up the poll; the pointer, the buttons
+// and shots take effect at once.
 void RecordKey(const MappedKey& key);
 void RecordMove(int x, int y);
 void RecordLeftButton(bool down);

@@ -164,9 +164,19 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
             return name + " needs a screen pixel, X 0 to 639 and Y 0 to 349";
         command.x = static_cast<int>(x);
         command.y = static_cast<int>(y);
-    } else if (name == "down" || name == "up" || name == "quit") {
-        command.op = name == "down" ? ScriptOp::Down : name == "up" ? ScriptOp::Up : ScriptOp::Quit;
-        if (!(error = expect(0, name.c_str())).empty()) return error;
+    } else if (name == "down" || name == "up") {
+        // The left button unless the line names the right one.
+        command.op = name == "down" ? ScriptOp::Down : ScriptOp::Up;
+        const char* form = name == "down" ? "down [left|right]" : "up [left|right]";
+        if (arguments > 1) return expect(1, form);
+        if (arguments == 1) {
+            const std::string which = Lower(words[1]);
+            if (which == "right") command.button = 2;
+            else if (which != "left") return name + " takes left or right, not '" + std::string(words[1]) + "'";
+        }
+    } else if (name == "quit") {
+        command.op = ScriptOp::Quit;
+        if (!(error = expect(0, "quit")).empty()) return error;
     } else if (name == "shot" || name == "state") {
         command.op = name == "shot" ? ScriptOp::Shot : ScriptOp::State;
         if (!(error = expect(1, name == "shot" ? "shot FILE" : "state FILE")).empty()) return error;
@@ -263,11 +273,11 @@ bool ScriptPoll(ScriptRun& run)
             ++run.next;
             break;
         case ScriptOp::Down:
-            MouseDriverSetButtons(MouseDriverSnapshot().buttons | 1u);
+            MouseDriverSetButtons(MouseDriverSnapshot().buttons | command.button);
             ++run.next;
             break;
         case ScriptOp::Up:
-            MouseDriverSetButtons(MouseDriverSnapshot().buttons & ~1u);
+            MouseDriverSetButtons(MouseDriverSnapshot().buttons & ~command.button);
             ++run.next;
             break;
         case ScriptOp::Shot:

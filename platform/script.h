@@ -27,6 +27,7 @@ struct ScriptCommand {
     std::vector<ScriptKey> keys;  // key: one; text: one per character
     uint32_t count = 0;           // wait: polls
     int x = 0, y = 0;             // move, click: screen pixel
+    unsigned button = 1;          // down, up: the button's bit (1 left, 2 right)
     std::string file;             // shot, state
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The desktop host in a real X server (Xvfb): the window appears, real key presses reach the
-# program, F12 writes a screenshot, a waiting program costs little processor time, closing
-# the window ends the program with exit code 0, and the recording of the run, replayed by
-# the headless host, gives the same screenshots.
+# The desktop host in a real X server (Xvfb): the window appears, the picture is crisp, real
+# key presses reach the program, F12 writes a screenshot, a waiting program costs little
+# processor time, closing the window ends the program with exit code 0, and the recording
+# of the run, replayed by the headless host, gives the same screenshots.
 #
 # usage: desktop_smoke.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -84,6 +84,14 @@ echo "processor time while the program polls without drawing: $(( (t1 - t0) * 10
      "($(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (3 * $hz) }") % of one core)"
 # The goal is far lower (under 5 %); the bound only catches a host that spins.
 [ "$idle_percent" -lt 40 ] || fail "a waiting program costs ${idle_percent} % of a core"
+
+# Crisp pixels: every picture row the same whole number of window rows, no blended colours,
+# in the window as it opens and once it is made larger (the picture then keeps 4:3 with
+# black bars). Full screen is left out: without a window manager it is not carried out.
+$python "$source/tests/smoke/desktop_x11.py" crisp "$window" || fail "the picture is not crisp"
+xdotool windowsize "$window" 1100 760
+sleep 0.5
+$python "$source/tests/smoke/desktop_x11.py" crisp "$window" || fail "the resized picture is not crisp"
 
 xdotool windowfocus --sync "$window"
 # Real key events: a letter, a Slovak letter (typed as its X key symbol), two arrows, and

@@ -5,6 +5,9 @@ usage: desktop_x11.py close WINDOW_ID   ask the window to close as a window mana
                                         (a WM_DELETE_WINDOW client message)
        desktop_x11.py bind KEYSYM...    give each key symbol (e.g. ccaron) a key code of its
                                         own, so that typing it needs no keymap change later
+       desktop_x11.py crisp WINDOW_ID   check that the window shows the 350 picture rows each
+                                        as the same whole number of identical window rows, in
+                                        the pure colours of the 64 EGA values (no blending)
 """
 import sys
 
@@ -38,12 +41,47 @@ def bind(d, names):
         d.change_keyboard_mapping(free.pop(), [(keysym, keysym)])
 
 
+def crisp(d, window_id):
+    window = d.create_resource_object("window", int(window_id, 0))
+    geometry = window.get_geometry()
+    width, height = geometry.width, geometry.height
+    # The picture's place: the most whole output rows per picture row that fit at 4:3.
+    scale = height // 350
+    while scale >= 2 and (350 * scale * 4 + 1) // 3 > width:
+        scale -= 1
+    if scale < 2:
+        sys.exit(f"the window is {width} x {height}: too small for whole picture rows")
+    pw, ph = (350 * scale * 4 + 1) // 3, 350 * scale
+    px, py = (width - pw) // 2, (height - ph) // 2
+    data = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    stride = len(data) // height
+    levels = {0x00, 0x55, 0xAA, 0xFF}
+    for y in range(height):
+        row = data[y * stride:y * stride + width * 4]
+        inside_rows = py <= y < py + ph
+        for x in range(width):
+            b, g, r = row[x * 4], row[x * 4 + 1], row[x * 4 + 2]
+            if inside_rows and px <= x < px + pw:
+                if b not in levels or g not in levels or r not in levels:
+                    sys.exit(f"pixel ({x}, {y}) has a blended colour {(r, g, b)}")
+            elif b or g or r:
+                sys.exit(f"pixel ({x}, {y}) outside the picture is not black")
+    for y in range(py, py + ph):
+        first = py + ((y - py) // scale) * scale
+        if data[y * stride + px * 4:y * stride + (px + pw) * 4] != data[first * stride + px * 4:first * stride + (px + pw) * 4]:
+            sys.exit(f"window row {y} differs from row {first}: picture rows are uneven")
+    print(f"crisp in {width} x {height}: the picture {pw} x {ph} at ({px}, {py}), "
+          f"every row {scale} identical window rows, pure colours")
+
+
 def main():
     d = display.Display()
     if sys.argv[1] == "close":
         close(d, sys.argv[2])
     elif sys.argv[1] == "bind":
         bind(d, sys.argv[2:])
+    elif sys.argv[1] == "crisp":
+        crisp(d, sys.argv[2])
     else:
         sys.exit(__doc__)
     d.sync()

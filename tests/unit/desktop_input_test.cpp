@@ -121,7 +121,7 @@ TEST_F(DesktopInput, MotionHeldByTheRangesIsNotRecorded) {
     EXPECT_EQ(Recording(), "down\nwait 1\n");
 }
 
-TEST_F(DesktopInput, BothButtonsReachTheDriverAndTheRightOneIsNoted) {
+TEST_F(DesktopInput, BothButtonsReachTheDriverAndTheRecording) {
     QueueInput(Buttons(1));
     QueueInput(Buttons(3));
     QueueInput(Buttons(2));
@@ -130,7 +130,7 @@ TEST_F(DesktopInput, BothButtonsReachTheDriverAndTheRightOneIsNoted) {
     EXPECT_EQ(MouseDriverSnapshot().buttons, 3);
     Poll();
     EXPECT_EQ(MouseDriverSnapshot().buttons, 2);
-    EXPECT_EQ(Recording(), "down\nwait 1\n# right button down\nwait 1\nup\nwait 1\n");
+    EXPECT_EQ(Recording(), "down\nwait 1\ndown right\nwait 1\nup\nwait 1\n");
 }
 
 }  // namespace

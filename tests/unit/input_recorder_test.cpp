@@ -34,7 +34,8 @@ TEST(InputRecorder, WritesInputsAtTheirPolls) {
     std::string path = TempPath("recorder_timing");
     ASSERT_TRUE(RecorderStart(path));
     // Poll 1, 2: nothing.  Poll 3: F1.  Poll 4: pointer moved and left button down (the poll
-    // stays unused).  Poll 5, 6: nothing.  Poll 7: button up, then 'č' uses the poll.
+    // and then the right one down: the poll stays unused).  Poll 5, 6: nothing.  Poll 7: both
+    // buttons up, then 'č' uses the poll.
     // Poll 8: Alt-X.  Poll 9: a shot.  Then the window is closed.
     RecordPollEnd();
     RecordPollEnd();
@@ -42,9 +43,11 @@ TEST(InputRecorder, WritesInputsAtTheirPolls) {
     RecordPollEnd();
     RecordMove(100, 200);
     RecordLeftButton(true);
+    RecordRightButton(true);
     RecordPollEnd();
     RecordPollEnd();
     RecordPollEnd();
+    RecordRightButton(false);
     RecordLeftButton(false);
     RecordKey({false, 0x87});
     RecordPollEnd();
@@ -56,7 +59,7 @@ TEST(InputRecorder, WritesInputsAtTheirPolls) {
     RecorderFinish(true);
     EXPECT_FALSE(RecorderActive());
     EXPECT_EQ(Body(ReadAll(path)),
-              "wait 2\nkey F1\nmove 100 200\ndown\nwait 3\nup\nkey č\nkey Alt-X\nshot shot1.png\nwait 2\nquit\n");
+              "wait 2\nkey F1\nmove 100 200\ndown\ndown right\nwait 3\nup right\nup\nkey č\nkey Alt-X\nshot shot1.png\nwait 2\nquit\n");
     std::filesystem::remove(path);
 }
 

@@ -98,7 +98,8 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"move 0 350", "screen pixel"},
         {"move a b", "screen pixel"},
         {"click 5 5 5", "unexpected '5'"},
-        {"down now", "unexpected 'now'"},
+        {"down now", "left or right"},
+        {"up left right", "unexpected 'right'"},
         {"quit 0", "unexpected '0'"},
         {"shot", "missing argument"},
         {"state a b", "unexpected 'b'"},
@@ -155,6 +156,22 @@ TEST(ScriptRun, EachCommandTakesItsPolls)
         "97 @10,20 b1", "98 @10,20 b1", "99 @10,20 b1", "@10,20 b0",
         "@10,20 b0",    "0 45 @10,20 b0", "@100,200 b1",
     };
+    EXPECT_EQ(polls, expected);
+}
+
+TEST(ScriptRun, TheRightButtonIsPressedAndReleasedByName)
+{
+    const std::vector<std::string> polls = Trace(
+        "down right\n"
+        "key a\n"       // poll 1: right alone
+        "down LEFT\n"
+        "key b\n"       // poll 2: both
+        "up\n"
+        "key c\n"       // poll 3: right again
+        "up right\n"
+        "key d\n");     // poll 4: none
+    const std::vector<std::string> expected = {"97 @320,175 b2", "98 @320,175 b3",
+                                               "99 @320,175 b2", "100 @320,175 b0"};
     EXPECT_EQ(polls, expected);
 }
 
