@@ -11,7 +11,11 @@ SOAK_EVENTS ?= 1000000
 SOAK_SEED   ?= 20261222
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure run test bench fuzz soak clean
+WEB_BUILD  := build/web-obj
+WEB_SITE   := build/web
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
+.PHONY: all deps configure run test bench fuzz soak clean web web-test
 
 all: deps
 	cmake -S . -B $(BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF
@@ -28,6 +32,23 @@ test: deps
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) fuzz FUZZ_SECONDS=30
+	$(MAKE) web-test
+
+# The browser version: build/web is a static folder any web server can serve. The data
+# files and generated sources come from the native build.
+web: all
+	@bash tools/install-web-deps.sh
+	$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DKMITY_NATIVE_BUILD=$(CURDIR)/$(BUILD) \
+	  -DKMITY_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE) >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@cd $(WEB_SITE) && total=$$(cat index.html kmity.js kmity.wasm help.hlp obr.pic CS08.CHR | wc -c) && \
+	  packed=$$(for f in index.html kmity.js kmity.wasm help.hlp obr.pic CS08.CHR; do gzip -9c $$f; done | wc -c) && \
+	  echo "$(WEB_SITE): $$total bytes, $$packed compressed"
+
+# The browser test: the web build in chromium against the headless host's shots.
+web-test: web
+	@bash tools/install-web-deps.sh --test
+	node tests/web/browser_test.mjs $(WEB_SITE) $(BUILD)/kmity $(BUILD)/data
 
 # The fuzz targets of the readers of outside data (clang's libFuzzer), run side by side.
 fuzz: deps

@@ -1,0 +1,333 @@
+// The browser host and the entry of the WebAssembly build: the visual page drawn into the
+// page's canvas, the page's keys, pointer and touches fed to the keyboard buffer and the
+// mouse driver, and the program's waits turned into waits for the browser's animation
+// frames (the program's code is compiled unchanged; its waits return to the browser
+// through Asyncify).
+//
+// The page (web/index.html) owns the canvas and its event listeners; it hands every event
+// to the functions exported at the end of this file, which queue it. Input is handed to
+// the program only at keyboard polls, at most one key or one button change per poll, the
+// same timing as the desktop and the headless hosts.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <vector>
+
+#include "platform/browser_keys.h"
+#include "platform/graphics.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/program_entry.h"
+
+// --- The page's side ----------------------------------------------------------------------
+
+// The next animation frame.
+EM_ASYNC_JS(void, JsNextFrame, (), {
+    await new Promise(resolve => requestAnimationFrame(resolve));
+});
+
+// A pause of the given milliseconds.
+EM_ASYNC_JS(void, JsSleep, (double milliseconds), {
+    await new Promise(resolve => setTimeout(resolve, milliseconds));
+});
+
+// Puts 640 x 350 RGBA pixels on the screen canvas.
+EM_JS(void, JsPresent, (const uint8_t* rgba, int width, int height), {
+    const canvas = Module["canvas"];
+    if (!canvas) return;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (Module["onPresent"]) Module["onPresent"]();
+});
+
+// Draws the pointer's picture (RGBA, width x height) at (x, y) on the cursor canvas, or
+// nothing when `visible` is 0.
+EM_JS(void, JsCursor, (int visible, int x, int y, const uint8_t* rgba, int width, int height), {
+    const canvas = Module["cursorCanvas"];
+    if (!canvas) return;
+    const context = canvas.getContext("2d");
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    if (!visible) return;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    context.putImageData(new ImageData(pixels.slice(), width, height), x, y);
+});
+
+// Asks the page to enter or leave fullscreen.
+EM_JS(void, JsToggleFullscreen, (), {
+    if (Module["toggleFullscreen"]) Module["toggleFullscreen"]();
+});
+
+namespace {
+
+// How long the program may run without giving the browser a frame to take in events.
+constexpr double LongestBusyTime = 50.0;
+// A frame slot may be taken this early: animation frames and slots need not line up.
+constexpr double SlotTolerance = 4.0;
+constexpr int FramesPerSecond = 30;
+
+// An input waiting for the next keyboard poll.
+struct QueuedInput {
+    enum Kind { Key, Position, Buttons } kind;
+    MappedKey key{false, 0};
+    int x = 0, y = 0;      // Position: screen pixel
+    uint16_t buttons = 0;
+};
+
+// What was last put on the canvas.
+struct PresentedPicture {
+    bool valid = false;
+    int page = 0;
+    uint32_t generation = 0;
+    uint8_t palette[16] = {};
+};
+
+// What was last put on the cursor canvas.
+struct PresentedCursor {
+    bool valid = false;
+    bool shown = false;
+    int x = 0, y = 0;
+};
+
+// What the program's drawing state was at the previous poll.
+struct DrawingMark {
+    uint32_t generations[PageCount] = {};
+    uint8_t palette[16] = {};
+    int visualPage = 0;
+    bool operator==(const DrawingMark&) const = default;
+};
+
+// The input side, fed by the page's events.
+std::deque<QueuedInput> Queue;
+KeyTranslator Translator;
+uint16_t HandButtons = 0;   // the buttons as the hand holds them (queued)
+char KeyText[128];          // the page writes a key's name and code here, both ending in 0
+
+// The pointer's picture as RGBA, made once from the driver's shape.
+std::vector<uint8_t> CursorPixels() {
+    std::vector<uint8_t> rgba(MouseCursorWidth * MouseCursorHeight * 4, 0);
+    for (int row = 0; row < MouseCursorHeight; row++) {
+        for (int col = 0; col < MouseCursorWidth; col++) {
+            uint8_t cell = MouseCursorShape[row][col];
+            if (cell == 0) continue;
+            uint8_t* p = &rgba[(row * MouseCursorWidth + col) * 4];
+            p[0] = p[1] = p[2] = cell == 2 ? 0xFF : 0x00;
+            p[3] = 0xFF;
+        }
+    }
+    return rgba;
+}
+
+class BrowserHost : public Host {
+public:
+    BrowserHost() : rgb(ScreenWidth * ScreenHeight * 3), rgba(ScreenWidth * ScreenHeight * 4),
+                    cursor(CursorPixels()) {
+        start = emscripten_get_now();
+        lastYield = start;
+        nextSlot = start;
+    }
+
+    void Poll() override { PollOnce(false); }
+
+    void WaitForInput() override { PollOnce(true); }
+
+    // A pause; the picture is presented when due, input waits for the next poll.
+    void Delay(unsigned milliseconds) override {
+        double deadline = emscripten_get_now() + milliseconds;
+        for (;;) {
+            PresentIfDue();
+            double now = emscripten_get_now();
+            if (now >= deadline) return;
+            double until = deadline;
+            if (PictureChanged()) until = std::min(until, std::max(nextSlot, now + 1.0));
+            JsSleep(until - now);
+            lastYield = emscripten_get_now();
+        }
+    }
+
+    uint64_t Milliseconds() override { return uint64_t(emscripten_get_now() - start); }
+
+    // A new visual page waits for its frame slot; it is shown at the next poll, when the
+    // program has finished the frame (a palette cycled after the flip included). A page
+    // flipped without a poll since the last flip is shown first.
+    void VisualPageChanged(int) override {
+        if (flipPending) {
+            Present();
+            Yield();
+        }
+        while (emscripten_get_now() < nextSlot - SlotTolerance) Yield();
+        flipPending = true;
+    }
+
+private:
+    std::vector<uint8_t> rgb, rgba, cursor;
+    double start, lastYield, nextSlot;
+    const double frameTime = 1000.0 / FramesPerSecond;
+    bool flipPending = false;
+    PresentedPicture presented;
+    PresentedCursor presentedCursor;
+    DrawingMark lastPollMark;
+
+    // One keyboard poll. When the program has drawn nothing since the last poll (or waits
+    // for a key) and no input waits, the browser gets a frame first; so it does when the
+    // program has kept it for too long.
+    void PollOnce(bool waitFirst) {
+        DrawingMark mark = CurrentMark();
+        bool drew = !(mark == lastPollMark);
+        if (Queue.empty() && (waitFirst || !drew)) {
+            PresentIfDue();
+            Yield();
+        } else if (emscripten_get_now() - lastYield > LongestBusyTime) {
+            Yield();
+        }
+        DeliverInput();
+        if (PresentIfDue()) Yield();
+        PresentCursor();
+        lastPollMark = CurrentMark();
+    }
+
+    // Gives the browser one animation frame: it shows what was presented and takes in events.
+    void Yield() {
+        JsNextFrame();
+        lastYield = emscripten_get_now();
+    }
+
+    DrawingMark CurrentMark() {
+        DrawingMark m;
+        for (int p = 0; p < PageCount; p++) m.generations[p] = PageGeneration(p);
+        GetPalette(m.palette);
+        m.visualPage = GetVisualPage();
+        return m;
+    }
+
+    // Carries out queued inputs up to and including the first key or button change.
+    void DeliverInput() {
+        while (!Queue.empty()) {
+            QueuedInput in = Queue.front();
+            Queue.pop_front();
+            switch (in.kind) {
+            case QueuedInput::Position: MouseDriverMoveAbsolute(in.x, in.y); continue;
+            case QueuedInput::Buttons: MouseDriverSetButtons(in.buttons); return;
+            case QueuedInput::Key:
+                if (in.key.extended) KeyboardPushExtended(in.key.code);
+                else KeyboardPushCharacter(in.key.code);
+                return;
+            }
+        }
+    }
+
+    // Whether the canvas no longer shows the visual page as it stands.
+    bool PictureChanged() {
+        if (!GraphicsInitialised()) return false;
+        int page = GetVisualPage();
+        uint8_t palette[16];
+        GetPalette(palette);
+        return !presented.valid || presented.page != page ||
+               presented.generation != PageGeneration(page) ||
+               std::memcmp(presented.palette, palette, sizeof palette) != 0;
+    }
+
+    // Presents the visual page when it changed and its frame slot has come.
+    bool PresentIfDue() {
+        if (!PictureChanged() || emscripten_get_now() < nextSlot - SlotTolerance) return false;
+        Present();
+        return true;
+    }
+
+    void Present() {
+        if (!GraphicsInitialised()) return;
+        RenderVisualPage(rgb.data());
+        for (int i = 0; i < ScreenWidth * ScreenHeight; i++) {
+            rgba[i * 4] = rgb[i * 3];
+            rgba[i * 4 + 1] = rgb[i * 3 + 1];
+            rgba[i * 4 + 2] = rgb[i * 3 + 2];
+            rgba[i * 4 + 3] = 0xFF;
+        }
+        JsPresent(rgba.data(), ScreenWidth, ScreenHeight);
+        flipPending = false;
+        presented.valid = true;
+        presented.page = GetVisualPage();
+        presented.generation = PageGeneration(presented.page);
+        GetPalette(presented.palette);
+        double now = emscripten_get_now();
+        nextSlot = std::max(nextSlot + frameTime, now + frameTime - SlotTolerance);
+        PresentCursor();
+    }
+
+    // The pointer goes on a canvas of its own over the screen, so that the screen canvas
+    // always holds exactly the visual page.
+    void PresentCursor() {
+        MouseDriverState s = MouseDriverSnapshot();
+        bool shown = GraphicsInitialised() && MouseCursorVisible() && s.page == GetVisualPage();
+        if (presentedCursor.valid && presentedCursor.shown == shown &&
+            (!shown || (presentedCursor.x == s.x && presentedCursor.y == s.y)))
+            return;
+        JsCursor(shown, s.x, s.y, cursor.data(), MouseCursorWidth, MouseCursorHeight);
+        presentedCursor = {true, shown, s.x, s.y};
+    }
+};
+
+}  // namespace
+
+// --- Entry and the page's events ------------------------------------------------------------
+
+extern "C" {
+
+// Where the page writes a key's name and code before calling KmityKeyDown.
+EMSCRIPTEN_KEEPALIVE char* KmityKeyText() { return KeyText; }
+
+// A key press of the page (name and code in KmityKeyText, modifier bits, auto-repeat).
+// Returns bit 0 when the browser's own action must be suppressed.
+EMSCRIPTEN_KEEPALIVE int KmityKeyDown(unsigned modifiers, int repeat) {
+    KeyText[sizeof KeyText - 1] = '\0';
+    const char* key = KeyText;
+    const char* code = key + std::strlen(key) + 1;
+    if (code >= KeyText + sizeof KeyText) code = KeyText + sizeof KeyText - 1;
+    BrowserKeyResult result = TranslateBrowserKey(Translator, key, code, modifiers, repeat != 0);
+    if (result.hostAction == HostKey::ToggleFullscreen) JsToggleFullscreen();
+    for (const MappedKey& k : result.keys) Queue.push_back({QueuedInput::Key, k});
+    return result.suppressDefault ? 1 : 0;
+}
+
+// The pointer over the screen canvas: (x, y) in the canvas's displayed size
+// (width x height), and the buttons held (bit 0 left, bit 1 right).
+EMSCRIPTEN_KEEPALIVE void KmityPointer(double x, double y, double width, double height,
+                                       int buttons) {
+    if (width <= 0 || height <= 0) return;
+    int sx = std::clamp(int(x * ScreenWidth / width), 0, ScreenWidth - 1);
+    int sy = std::clamp(int(y * ScreenHeight / height), 0, ScreenHeight - 1);
+    Queue.push_back({QueuedInput::Position, {}, sx, sy});
+    uint16_t now = uint16_t(buttons & 3);
+    if (now == HandButtons) return;
+    HandButtons = now;
+    Queue.push_back({QueuedInput::Buttons, {}, 0, 0, now});
+}
+
+// The page lost the keyboard and pointer: buttons held are let go.
+EMSCRIPTEN_KEEPALIVE void KmityBlur() {
+    if (HandButtons == 0) return;
+    HandButtons = 0;
+    Queue.push_back({QueuedInput::Buttons, {}, 0, 0, 0});
+}
+
+}  // extern "C"
+
+// The program under the browser host; its result is the exit code the page is told.
+int main() {
+    static BrowserHost host;
+    SetHost(&host);
+    int exitCode = 0;
+    try {
+        exitCode = ProgramMain();
+    } catch (const HostClosed&) {
+        exitCode = 0;
+    }
+    SetHost(nullptr);
+    // main has come back from its waits through Asyncify, past the runtime's own exit: end
+    // the runtime here, so that the page learns of the end.
+    emscripten_force_exit(exitCode);
+    return exitCode;
+}
