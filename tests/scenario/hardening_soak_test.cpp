@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -64,9 +65,7 @@ struct SoakEvent {
     std::vector<ScriptCommand> commands;
     std::string text;
     bool altX = false;            // a key Alt-X
-    bool enter = false;           // a key Enter
-    bool press = false;           // a click or a held button
-    int x = 0, y = 0;             // where the button went down
+    bool enter = false;           // a key of code 13 (Enter, or an extended key of that scan code)
 };
 
 // The random input and the checks after every poll.
@@ -77,12 +76,16 @@ public:
     void Poll() override
     {
         CheckState();
+        keyWaiting = KeyboardPending() > 0;
         if (run.next >= run.commands.size()) {
             if (eventsLeft == 0) throw HostClosed{};
             --eventsLeft;
             AddEvent(NextEvent());
         }
         ScriptPoll(run);
+        keyWaiting = keyWaiting || KeyboardPending() > 0;
+        const MouseDriverState mouse = MouseDriverSnapshot();
+        pressedAt = mouse.buttons == 1 ? std::optional<std::pair<int, int>>({mouse.x, mouse.y}) : std::nullopt;
     }
     void WaitForInput() override { Poll(); }
     void Delay(unsigned milliseconds) override { clock += milliseconds; }
@@ -94,10 +97,13 @@ public:
     void CheckEnd()
     {
         if (eventsLeft == 0 && run.next >= run.commands.size()) return;
+        // What the program could still read at its last poll: the last key given, if the
+        // keyboard was not empty, and the button, if it was down.
         const bool menu = lastState.value("sectionCode", -1) == 0;
-        const bool endItemClick = last.press && last.x >= 402 && last.x <= 548 && last.y >= 128 && last.y <= 138;
-        const bool endItemEnter = last.enter && lastState.value("selectedRow", -1) == 6;
-        if (last.altX || (menu && (endItemClick || endItemEnter))) return;
+        const bool endItemClick = pressedAt && pressedAt->first >= 404 && pressedAt->first <= 546 &&
+                                  pressedAt->second >= 128 && pressedAt->second <= 138;
+        const bool endItemEnter = keyWaiting && lastKey.enter && lastState.value("selectedRow", -1) == 6;
+        if ((keyWaiting && lastKey.altX) || (menu && (endItemClick || endItemEnter))) return;
         ADD_FAILURE() << "the program ended after '" << last.text << "' in section "
                       << lastState.value("sectionCode", -1) << Replay();
         failed = true;
@@ -107,14 +113,16 @@ public:
     void NewRun()
     {
         run = ScriptRun{};
-        last = SoakEvent{};
+        last = lastKey = SoakEvent{};
+        keyWaiting = false;
+        pressedAt.reset();
         ++runs;
     }
 
     bool Finished() const { return eventsLeft == 0 && run.next >= run.commands.size(); }
 
     uint64_t polls = 0, runs = 0, helpPolls = 0, chooserPolls = 0;
-    std::map<int, uint64_t> sectionPolls;
+    std::map<int, uint64_t> sectionPolls, hiddenPolls;
     bool failed = false;
 
 private:
@@ -174,14 +182,14 @@ private:
         } else if (kind < 55) {
             command.op = ScriptOp::Key;
             command.keys = {RandomKey()};
-            event.enter = !command.keys[0].extended && command.keys[0].code == 13;
+            // The menu takes code 13 for Enter whether or not it came as a scan code.
+            event.enter = command.keys[0].code == 13;
             event.altX = command.keys[0].extended && command.keys[0].code == 45;
             event.text = std::string("key ") + (command.keys[0].extended ? "scan " : "code ") +
                          std::to_string(command.keys[0].code);
         } else if (kind < 75) {
             command.op = ScriptOp::Click;
             RandomPoint(command.x, command.y);
-            event.press = true;
             event.text = "click " + std::to_string(command.x) + " " + std::to_string(command.y);
         } else if (kind < 82) {
             // A held button: down, some polls, up.
@@ -205,9 +213,6 @@ private:
             command = ScriptCommand{};
             command.op = ScriptOp::Wait;
             command.count = 1;
-            event.press = true;
-            event.x = x;
-            event.y = y;
             event.text = "hold " + std::to_string(x) + " " + std::to_string(y) + " for " + std::to_string(polls);
         } else if (kind < 90) {
             // Motion in mickeys, as a desktop mouse gives it, then a poll.
@@ -222,10 +227,8 @@ private:
             event.text = "wait " + std::to_string(command.count);
         }
         if (command.op == ScriptOp::Click) {
-            event.x = std::clamp(command.x, 0, 639);
-            event.y = std::clamp(command.y, 0, 349);
-            command.x = event.x;
-            command.y = event.y;
+            command.x = std::clamp(command.x, 0, 639);
+            command.y = std::clamp(command.y, 0, 349);
         }
         event.commands.push_back(command);
         return event;
@@ -236,6 +239,7 @@ private:
         for (ScriptCommand& command : event.commands) run.commands.push_back(command);
         recent.push_back(event.text);
         if (recent.size() > 30) recent.pop_front();
+        if (event.commands.back().op == ScriptOp::Key) lastKey = event;
         last = std::move(event);
     }
 
@@ -252,6 +256,7 @@ private:
         const bool help = mouse["xMin"] == HelpXMin && mouse["xMax"] == HelpXMax &&
                           mouse["yMin"] == HelpYMin && mouse["yMax"] == HelpYMax;
         ++sectionPolls[section];
+        if (mouse["visible"] != true) ++hiddenPolls[help ? 100 + section : section];
         if (help) ++(section == 0 ? chooserPolls : helpPolls);
 
         std::ostringstream problems;
@@ -268,7 +273,10 @@ private:
             for (int r = 0; r <= lastRow && r < 6; ++r) {
                 const nlohmann::json& p = s["rows"][r];
                 const int position = p["position"], low = p["minPosition"], high = p["maxPosition"];
-                if (position < low || position > high)
+                // The computed row 4 of forced oscillations is not limited to the track's end:
+                // a small mass puts it beyond.
+                const bool unbounded = (section == 2 || section == 3) && r == 4;
+                if (position < low || (position > high && !unbounded))
                     problems << " row " << r << " position " << position << " outside " << low << ".." << high << ";";
             }
         }
@@ -294,7 +302,9 @@ private:
     std::mt19937_64 random;
     uint64_t eventsLeft;
     ScriptRun run;
-    SoakEvent last;
+    SoakEvent last, lastKey;
+    bool keyWaiting = false;                          // at the last poll
+    std::optional<std::pair<int, int>> pressedAt;     // the left button down, at the last poll
     std::deque<std::string> recent;
     nlohmann::json lastState;
     uint64_t clock = 0;
@@ -326,6 +336,8 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
 
     std::cout << "soak: " << host.polls << " polls in " << host.runs << " runs; polls per section:";
     for (const auto& [section, polls] : host.sectionPolls) std::cout << " " << section << ":" << polls;
+    std::cout << "; with the cursor hidden:";
+    for (const auto& [section, polls] : host.hiddenPolls) std::cout << " " << section << ":" << polls;
     std::cout << "; help window " << host.helpPolls << ", mouse-speed chooser " << host.chooserPolls << "\n";
 
     EXPECT_EQ(FolderContents(folder.Path()), before) << "the data folder changed";
