@@ -150,7 +150,10 @@ const scriptName = key => scriptKey[key] || key;
 // Presses `keys` one after the other, letting the program take each before the next.
 async function press(page, keys) {
   for (const key of keys) {
+    const before = await canvasShot(page);
     await page.keyboard.press(key);
+    // The key's effect first (a slow machine may take a while to show it), then the rest.
+    for (const end = Date.now() + 2000; Date.now() < end && (await canvasShot(page)).equals(before);) await sleep(30);
     await settle(page);
   }
 }
