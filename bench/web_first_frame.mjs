@@ -1,4 +1,5 @@
-// How soon the web build shows the main menu in headless chromium, and what the page loads.
+// How soon the web build shows the main menu in headless chromium, how fast its animation
+// runs there, and what the page loads.
 // Each load starts with an empty cache; the time is from the start of navigation to the
 // first putImageData on the screen canvas whose pixels are a frame of the main menu (checked
 // against the headless host's shots).
@@ -53,15 +54,17 @@ const browser = await chromium.launch({
   executablePath: execFileSync("sh", ["-c", "command -v chromium"]).toString().trim(),
   headless: true, args: ["--no-sandbox"],
 });
-const times = [];
+const times = [], rates = [];
 for (let i = 0; i < loads; i++) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 780 } });
   const page = await context.newPage();
   // Every frame put on the screen canvas, with its time.
   await page.addInitScript(() => {
     window.frames_ = [];
+    window.puts_ = [];
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (data, ...rest) {
+      if (this.canvas.id === "screen") window.puts_.push(performance.now());
       if (this.canvas.id === "screen" && window.frames_.length < 5) {
         let text = "";
         for (let k = 0; k < data.data.length; k += 0x8000) text += String.fromCharCode(...data.data.subarray(k, k + 0x8000));
@@ -72,8 +75,12 @@ for (let i = 0; i < loads; i++) {
   });
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await page.waitForFunction(() => window.frames_.length > 0, null, { timeout: 10000 });
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(2300);
   const frames = await page.evaluate(() => window.frames_);
+  // The menu animates: frames per second over its second and third second.
+  const puts = await page.evaluate(() => window.puts_);
+  const start = puts[0] + 1000;
+  rates.push(puts.filter(t => t >= start && t < start + 1000).length);
   const first = frames.find(([, data]) => menu.has(data));
   if (!first) throw new Error("no frame of the main menu among the first frames");
   times.push(first[0]);
@@ -84,3 +91,4 @@ server.close();
 times.sort((a, b) => a - b);
 console.log(`first menu frame after ${times.map(t => t.toFixed(0)).join(", ")} ms`);
 console.log(`median ${times[Math.floor(times.length / 2)].toFixed(0)} ms, worst ${times.at(-1).toFixed(0)} ms over ${loads} loads`);
+console.log(`main menu animation: ${rates.join(", ")} frames per second`);

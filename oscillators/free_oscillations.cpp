@@ -194,10 +194,12 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
             }
             SetLineStyle(SolidLine, 0, NormWidth);
         }
+        // The cursor is back on before the page is shown: a host shows the picture at the
+        // moment the page changes, and a hidden cursor would then be missing from every frame.
         MouseHide();
         MouseSetPage(AppState.activePage);
-        SetVisualPage(AppState.activePage);
         MouseShow();
+        SetVisualPage(AppState.activePage);
         previousY = y;
         // Past the plotting limit the column stays put: it must not grow until it wraps
         // round the 16-bit range and the curve starts again somewhere on the left.

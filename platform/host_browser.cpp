@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -276,8 +277,10 @@ private:
 
 extern "C" {
 
-// Where the page writes a key's name and code before calling KmityKeyDown.
+// Where the page writes a key's name and code before calling KmityKeyDown, and how many
+// bytes it may write there.
 EMSCRIPTEN_KEEPALIVE char* KmityKeyText() { return KeyText; }
+EMSCRIPTEN_KEEPALIVE int KmityKeyTextSize() { return int(sizeof KeyText); }
 
 // A key press of the page (name and code in KmityKeyText, modifier bits, auto-repeat).
 // Returns bit 0 when the browser's own action must be suppressed.
@@ -296,9 +299,10 @@ EMSCRIPTEN_KEEPALIVE int KmityKeyDown(unsigned modifiers, int repeat) {
 // (width x height), and the buttons held (bit 0 left, bit 1 right).
 EMSCRIPTEN_KEEPALIVE void KmityPointer(double x, double y, double width, double height,
                                        int buttons) {
-    if (width <= 0 || height <= 0) return;
-    int sx = std::clamp(int(x * ScreenWidth / width), 0, ScreenWidth - 1);
-    int sy = std::clamp(int(y * ScreenHeight / height), 0, ScreenHeight - 1);
+    if (!(width > 0) || !(height > 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    // Clamped before the conversion: a captured pointer may be far outside the canvas.
+    int sx = int(std::clamp(x * ScreenWidth / width, 0.0, ScreenWidth - 1.0));
+    int sy = int(std::clamp(y * ScreenHeight / height, 0.0, ScreenHeight - 1.0));
     Queue.push_back({QueuedInput::Position, {}, sx, sy});
     uint16_t now = uint16_t(buttons & 3);
     if (now == HandButtons) return;

@@ -43,7 +43,6 @@ void ShowMainMenu()
     RunMenuLoop();
     MouseHide();
     SetActivePage(1);
-    AppState.activePage = 1;
     ClearDevice();
     MouseShow();
 }

@@ -97,6 +97,10 @@ int ProgramMain()
         SetColor(15);
         PrepareDisplay();
         MouseReset(AppState.mousePresent, AppState.mouseButtons);
+        // The reset leaves the cursor hidden; every screen hides it and shows it again in
+        // pairs, so without this one show it would stay hidden through the first visit of the
+        // main menu and of its dialogs.
+        MouseShow();
         MouseSetRatio(AppState.mouseSpeed + 2, AppState.mouseSpeed + 2);
         MouseSetXRange(0, 636);
         MouseSetYRange(0, 346);

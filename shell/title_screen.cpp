@@ -48,7 +48,6 @@ void BuildTitleScreen()
 {
     SetActivePage(0);
     SetVisualPage(0);
-    AppState.activePage = 0;
     ClearDevice();
     SetTitlePalette();
     MouseMoveTo(0, 0);

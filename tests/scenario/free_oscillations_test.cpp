@@ -110,4 +110,92 @@ TEST(FreeOscillations, KeysInEachPhase)
     }
 }
 
+// The rightmost column of the flat displacement curve that default parameters draw along the
+// zero line at screen row `zeroY`.
+int CurveEnd(const Shot& shot, int zeroY)
+{
+    int end = -1;
+    for (int x = 100; x < 639; ++x)
+        if (shot.At(x, zeroY) == EgaColour(Yellow)) end = x;
+    return end;
+}
+
+// F5 freezes a continuous run into single steps, each key then adds one frame (4 pixels with
+// the default period), and F8 lets the frames run on again.
+TEST(FreeOscillations, StepAndContinuousRunning)
+{
+    ScratchFolder folder;
+    // Each "wait 1" lets a frame's first poll pass, so the key after it is the one the frame
+    // waits for, as a user's key would be.
+    const ProgramRun run = RunProgramScript(
+        folder, OpenScreen +
+                    "state setup.json\nkey F2\nwait 1\nkey F8\nwait 5\nkey F5\nwait 20\n"
+                    "shot frozen.png\nkey F9\nshot step.png\nwait 1\nkey F8\nwait 20\nshot on.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const int zeroY = ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
+    const int frozen = CurveEnd(ReadShot(folder / "frozen.png"), zeroY);
+    EXPECT_GT(frozen, 122);
+    EXPECT_EQ(CurveEnd(ReadShot(folder / "step.png"), zeroY), frozen + 4);
+    EXPECT_GE(CurveEnd(ReadShot(folder / "on.png"), zeroY), frozen + 4 + 4 * 20);
+}
+
+// With the mass at 0 the period is 0: the run goes on, but time and column stand still, so the
+// curve stays a dot at its first column.
+TEST(FreeOscillations, PeriodZeroKeepsTheRunGoing)
+{
+    ScratchFolder folder;
+    std::string massToZero = "key Down\n";
+    for (int i = 0; i < 49; ++i) massToZero += "key Left\n";
+    const ProgramRun run = RunProgramScript(
+        folder, OpenScreen + massToZero +
+                    "state setup.json\nkey F2\nwait 1\nkey F8\nwait 50\nshot run.png\nstate run.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto setup = ReadStateDump(folder / "setup.json");
+    ASSERT_EQ(setup["rows"][1]["position"], 0);
+    ASSERT_EQ(setup["rows"][4]["position"], 0);
+    EXPECT_EQ(ReadStateDump(folder / "run.json")["sectionCode"], 1);
+    const int zeroY = ScreenY(setup["springStretch"].get<int>() + 52);
+    EXPECT_EQ(CurveEnd(ReadShot(folder / "run.png"), zeroY), 123);  // 3 pixels thick round 122
+}
+
+// The context help and the graph's title follow the damping: undamped, each curve has its own
+// topic and the title reads "N E T L M E N \x90   K M I T Y"; damped, topic 14 holds through the
+// runs until the wait after the graph key sets 2, and the title loses its "N E".
+TEST(FreeOscillations, HelpTopicsAndTitleFollowTheDamping)
+{
+    struct Case {
+        const char* name;
+        std::string setUp;
+        int topics[4];  // in set-up, in a v=v(t) run, in the wait after F6, in the a=a(t) run
+    } cases[] = {
+        {"undamped", "", {3, 10, 10, 11}},
+        {"damped", "key Down\nkey Down\nkey Down\nkey Right\n", {14, 14, 14, 2}},
+    };
+    int titleLeft[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        ScratchFolder folder;
+        // The first "wait 1" lets the run's first poll pass, so that the next key is the one
+        // that steps the run.
+        const ProgramRun run = RunProgramScript(
+            folder, OpenScreen + c.setUp +
+                        "state a.json\nkey F3\nwait 1\nstate b.json\nshot b.png\nkey F6\n"
+                        "state c.json\nkey F4\nwait 1\nstate d.json\n");
+        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
+        const char* dumps[4] = {"a.json", "b.json", "c.json", "d.json"};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(ReadStateDump(folder / dumps[k])["helpTopic"], c.topics[k]) << c.name << " " << k;
+        // The title is written in white, centred in the strip at screen x 370.
+        const Shot shot = ReadShot(folder / "b.png");
+        titleLeft[i] = 639;
+        for (int y = 296; y <= 317; ++y)
+            for (int x = 101; x < titleLeft[i]; ++x)
+                if (shot.At(x, y) == EgaColour(0x3F)) titleLeft[i] = x;
+        EXPECT_LT(titleLeft[i], 370) << c.name;
+    }
+    // Four characters more ("N E "), centred, start the undamped title half their width
+    // further left.
+    EXPECT_LT(titleLeft[0] + 8, titleLeft[1]);
+}
+
 }  // namespace

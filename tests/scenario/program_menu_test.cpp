@@ -118,6 +118,25 @@ TEST(MainMenu, HighlightExistsOnPageZeroOnly)
     EXPECT_EQ(page1.At(405, 43), EgaColour(LightGrey));
 }
 
+// Only the flips move the page being drawn: a demonstration that left page 1 drawn hands the
+// menu a first frame drawn on page 0 while page 1 is shown.
+TEST(MainMenu, PagesGoOnFromWhereTheDemonstrationLeftThem)
+{
+    ScratchFolder folder;
+    // In free oscillations the stiffness step redraws the figure on page 1.
+    const ProgramRun run = RunProgramScript(
+        folder, "key Enter\nkey Down\nkey Down\nkey Right\n"
+                "state demo.json\nkey F10\nstate menu.json\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto demo = ReadStateDump(folder / "demo.json");
+    ASSERT_EQ(demo["sectionCode"], 1);
+    ASSERT_EQ(demo["activePage"], 1);
+    const auto menu = ReadStateDump(folder / "menu.json");
+    EXPECT_EQ(menu["sectionCode"], 0);
+    EXPECT_EQ(menu["activePage"], 0);
+    EXPECT_EQ(menu["visualPage"], 1);
+}
+
 TEST(MainMenu, ExitButtonIsIgnoredByTheMenu)
 {
     ScratchFolder folder;

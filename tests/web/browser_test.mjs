@@ -158,7 +158,7 @@ async function press(page, keys) {
 // --- The tests ---------------------------------------------------------------------------------
 
 const tests = [];
-const test = (name, body) => tests.push({ name, body });
+const test = (name, body, options = {}) => tests.push({ name, body, options });
 
 // From the first frame on the page shows what the headless host shows for the same keys.
 test("screens match the headless host's shots key by key", async ({ open }) => {
@@ -218,15 +218,17 @@ test("key mapping and suppressed browser actions", async ({ open }) => {
   if (seen.at(-1)[1] !== false) throw new Error("Ctrl-B was taken from the browser");
 });
 
-// A click on the screen moves the driver's pointer to the pixel under it.
-test("a click opens the menu item under the pointer", async ({ open }) => {
-  const page = await open("/");
-  await expectScreen(page, menuShots(), "menu");
-  const box = await page.locator("#screen").boundingBox();
-  const at = (x, y) => [box.x + (x + 0.5) * box.width / Width, box.y + (y + 0.5) * box.height / Height];
-  await page.mouse.click(...at(470, 73));
-  await expectScreen(page, headlessShots("click 470 73\nwait 5", "click"), "clicked item");
-});
+// A click, or a tap on a touch screen, is the left button at the pixel under it.
+for (const [device, hit] of [["click", (page, x, y) => page.mouse.click(x, y)],
+                             ["tap", (page, x, y) => page.touchscreen.tap(x, y)]]) {
+  test(`a ${device} opens the menu item under it`, async ({ open }) => {
+    const page = await open("/");
+    await expectScreen(page, menuShots(), "menu");
+    const box = await page.locator("#screen").boundingBox();
+    await hit(page, box.x + 470.5 * box.width / Width, box.y + 73.5 * box.height / Height);
+    await expectScreen(page, headlessShots("wait 1\nclick 470 73\nwait 5", device), `after the ${device}`);
+  }, { hasTouch: device === "tap" });
+}
 
 // Alt-X ends the program: the closing text, and its button starts the program again.
 test("closing text and restart", async ({ open }) => {
@@ -243,6 +245,27 @@ test("closing text and restart", async ({ open }) => {
   await expectScreen(page, menu, "menu after restart");
   await press(page, ["Enter"]);
   await expectScreen(page, headlessShots("key Enter\nwait 3", "restart-enter"), "restarted program takes keys");
+});
+
+// The button under the picture and F11 take the page in and out of fullscreen; the
+// picture keeps its 4:3.
+test("fullscreen by the button and by F11", async ({ open }) => {
+  const page = await open("/");
+  await expectScreen(page, menuShots(), "menu");
+  const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+  const aspect = async () => {
+    const box = await page.locator("#screen").boundingBox();
+    return box.width / box.height;
+  };
+  if (Math.abs(await aspect() - 4 / 3) > 0.01) throw new Error(`picture at ${await aspect()}:1`);
+  await page.locator("#full").click();
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
+  await page.keyboard.press("F11");
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  if (!(await fullscreen())) throw new Error("F11 did not enter fullscreen");
+  if (Math.abs(await aspect() - 4 / 3) > 0.01) throw new Error(`picture at ${await aspect()}:1 in fullscreen`);
 });
 
 // A data file the server does not have: the old text screen's run-time error on the page.
@@ -269,8 +292,8 @@ const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: ["--no-sandbox"] });
 let failed = 0;
 try {
-  for (const { name, body } of tests) {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 780 } });
+  for (const { name, body, options } of tests) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, ...options });
     const errors = [];
     const open = async url => {
       const page = await context.newPage();

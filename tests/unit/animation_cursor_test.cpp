@@ -1,0 +1,93 @@
+// While a demonstration animates, every frame that reaches the screen carries the mouse
+// cursor: the cursor is visible and on the page being shown at the moment the page is shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "oscillators/free_oscillations.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "tests/unit/screens_test_setup.h"
+#include "waves/parallel_composition.h"
+#include "waves/perpendicular_composition.h"
+#include "waves/wave_screen.h"
+
+namespace {
+
+// Starts a run with `runKey`, lets it run continuously for a number of frames, then leaves
+// with F10; counts the frames shown while the run goes on and those shown without the cursor.
+class FrameWatchHost : public Host {
+public:
+    explicit FrameWatchHost(uint8_t runKey) : runKey(runKey) {}
+    int shownFrames = 0, framesWithoutCursor = 0;
+
+    void Poll() override
+    {
+        ++polls;
+        if (polls == 3) KeyboardPushExtended(runKey);
+        if (polls == 6) {
+            KeyboardPushExtended(ScanCode::F8);
+            running = true;
+        }
+        if (running && shownFrames >= 60) {
+            KeyboardPushExtended(ScanCode::F10);
+            running = false;
+        }
+        if (polls > 100000) throw HostClosed{};
+    }
+    void WaitForInput() override { Poll(); }
+    void Delay(unsigned) override {}
+    uint64_t Milliseconds() override { return 0; }
+    void VisualPageChanged(int page) override
+    {
+        if (!running) return;
+        ++shownFrames;
+        const MouseDriverState mouse = MouseDriverSnapshot();
+        if (!MouseCursorVisible() || mouse.page != page) ++framesWithoutCursor;
+    }
+
+private:
+    uint8_t runKey;
+    int polls = 0;
+    bool running = false;
+};
+
+struct AnimatedScreen {
+    const char* name;
+    std::function<void()> run;
+    uint8_t runKey;
+};
+
+void PrintTo(const AnimatedScreen& screen, std::ostream* os) { *os << screen.name; }
+
+class AnimationCursor : public ::testing::TestWithParam<AnimatedScreen> {};
+
+TEST_P(AnimationCursor, EveryShownFrameCarriesTheCursor)
+{
+    StartScreenGraphics(KMITY_DATA_DIR);
+    KeyboardClear();
+    FrameWatchHost host(GetParam().runKey);
+    SetHost(&host);
+    try {
+        GetParam().run();
+    } catch (const HostClosed&) {
+        ADD_FAILURE() << "the screen did not leave on F10";
+    }
+    SetHost(nullptr);
+    StopScreenGraphics();
+    EXPECT_GE(host.shownFrames, 60);
+    EXPECT_EQ(host.framesWithoutCursor, 0) << "of " << host.shownFrames << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AnimationCursor,
+    ::testing::Values(AnimatedScreen{"FreeOscillations", RunFreeOscillations, ScanCode::F2},
+                      AnimatedScreen{"ParallelComposition", RunParallelComposition, ScanCode::F4},
+                      AnimatedScreen{"PerpendicularComposition", RunPerpendicularComposition, ScanCode::F4},
+                      AnimatedScreen{"ProgressiveWaves", [] { RunWaves(5); }, ScanCode::F2},
+                      AnimatedScreen{"StandingWaves", [] { RunWaves(6); }, ScanCode::F3}),
+    [](const ::testing::TestParamInfo<AnimatedScreen>& info) { return std::string(info.param.name); });
+
+}  // namespace
