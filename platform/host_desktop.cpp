@@ -125,12 +125,13 @@ public:
         return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
 
-    // A new visual page waits for the next frame slot, then is shown.
+    // A new visual page waits for the next frame slot; it is shown at the program's next
+    // poll or pause, which comes right after. Showing it at once would catch the program
+    // between the page change and putting the cursor back on, and the frame would lack it.
     void VisualPageChanged(int) override {
         auto now = Clock::now();
         if (now < nextSlot) std::this_thread::sleep_until(nextSlot);
         TakeEvents();
-        Present();
     }
 
 private:

@@ -315,7 +315,7 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
     const uint64_t events = EnvironmentNumber("KMITY_SOAK_EVENTS", DefaultEvents);
     const uint64_t seed = EnvironmentNumber("KMITY_SOAK_SEED", DefaultSeed);
     std::cout << "soak: " << events << " events, seed " << seed
-              << " (replay: KMITY_SOAK_EVENTS=" << events << " KMITY_SOAK_SEED=" << seed << ")\n";
+              << " (replay: KMITY_SOAK_EVENTS=" << events << " KMITY_SOAK_SEED=" << seed << ")" << std::endl;
 
     ScratchFolder folder;
     const fs::path started = fs::current_path();

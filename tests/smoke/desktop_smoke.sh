@@ -213,5 +213,23 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
         cmp -s "$shot" "$work/program/$shot" || fail "the program's replay: $shot differs from the desktop's"
     done
     echo "program: the recorded run through a running animation replays to the same screenshots"
+
+    # Every picture carries the cursor, also right after a change that switches the shown
+    # page (each slider step of the perpendicular composition does).
+    mkdir -p "$work/cursor"
+    cd "$work/cursor"
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
+        --mouse absolute >stdout.txt 2>stderr.txt &
+    program_pid=$!
+    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    [ -n "$window" ] || fail "the program showed no window for the cursor check"
+    xdotool windowfocus --sync "$window"
+    xdotool key Down Down Down Return
+    sleep 1
+    xdotool mousemove --window "$window" 466 400
+    sleep 0.5
+    $python "$source/tests/smoke/desktop_x11.py" cursor "$window" 466 400 20 ||
+        fail "a picture was shown without the cursor"
+    close_window
 fi
 echo "desktop smoke test passed"

@@ -8,8 +8,14 @@ usage: desktop_x11.py close WINDOW_ID   ask the window to close as a window mana
        desktop_x11.py crisp WINDOW_ID   check that the window shows the 350 picture rows each
                                         as the same whole number of identical window rows, in
                                         the pure colours of the 64 EGA values (no blending)
+       desktop_x11.py cursor WINDOW_ID X Y N
+                                        press Right N times and check after each press that
+                                        the window shows the (white) cursor near window point
+                                        (X, Y), where the pointer stands
 """
+import subprocess
 import sys
+import time
 
 from Xlib import X, XK, display, protocol
 
@@ -74,6 +80,21 @@ def crisp(d, window_id):
           f"every row {scale} identical window rows, pure colours")
 
 
+def cursor(d, window_id, x, y, presses):
+    window = d.create_resource_object("window", int(window_id, 0))
+    missing = 0
+    for _ in range(presses):
+        subprocess.run(["xdotool", "key", "--window", window_id, "Right"], check=True)
+        time.sleep(0.02)
+        data = window.get_image(x - 4, y - 4, 30, 40, X.ZPixmap, 0xFFFFFFFF).data
+        white = sum(1 for i in range(0, len(data), 4) if data[i:i + 3] == b"\xff\xff\xff")
+        if white <= 10:
+            missing += 1
+    if missing:
+        sys.exit(f"the cursor was missing in {missing} of {presses} pictures")
+    print(f"the cursor was shown in all {presses} pictures")
+
+
 def main():
     d = display.Display()
     if sys.argv[1] == "close":
@@ -82,6 +103,8 @@ def main():
         bind(d, sys.argv[2:])
     elif sys.argv[1] == "crisp":
         crisp(d, sys.argv[2])
+    elif sys.argv[1] == "cursor":
+        cursor(d, sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]))
     else:
         sys.exit(__doc__)
     d.sync()
