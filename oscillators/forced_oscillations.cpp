@@ -28,7 +28,6 @@
 
 namespace {
 
-
 constexpr int16_t ForcedSection = 2;
 constexpr int16_t SettingCode = 2, RunningCode = 3;
 constexpr int16_t SetUpHelpTopic = 15, RunHelpTopic = 16;

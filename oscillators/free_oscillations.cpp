@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // The graph's columns: curves start 2 pixels right of the axis, and no segment starts at or
 // beyond the plotting limit.
 constexpr int16_t FirstColumn = 22;

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The context help topic of each menu item.
 constexpr int16_t ItemHelpTopics[MenuItemCount] = {2, 15, 18, 21, 22, 29, 1};
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 constexpr int16_t Section = 3;
 constexpr int16_t HighestRow = 4;
 constexpr double Pi = 3.14159265358979;

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 constexpr int16_t Section = 4;
 constexpr int16_t HighestRow = 2;
 constexpr int16_t HelpTopic = 21;
