@@ -77,6 +77,31 @@ TEST(FontsGlyphs, EveryLetterAndSignOfTheTextsHasAGlyph)
     EXPECT_TRUE(Blank(AdapterGlyphs, ' '));
 }
 
+// Rows from the first to the last one holding a pixel.
+int Height(int code)
+{
+    int top = 0, bottom = 7;
+    while (top < 8 && !UpperGlyphTable[code * 8 + top]) ++top;
+    while (bottom > top && !UpperGlyphTable[code * 8 + bottom]) --bottom;
+    return bottom - top + 1;
+}
+
+TEST(FontsGlyphs, AccentedCapitalsStandTallerThanTheirSmallLetters)
+{
+    // Capital and small letter of each pair. L and Y with an accent are left out: the small
+    // l's ascender and the small y's descender already reach as far as their capitals.
+    const int pairs[][2] = {{0x80, 0x87}, {0x85, 0x83}, {0x86, 0x9F}, {0x89, 0x88}, {0x8A, 0x8D},
+                            {0x8B, 0xA1}, {0x8E, 0x84}, {0x8F, 0xA0}, {0x90, 0x82}, {0x92, 0x91},
+                            {0x95, 0xA2}, {0x97, 0xA3}, {0x99, 0x94}, {0x9A, 0x81}, {0x9B, 0xA8},
+                            {0x9E, 0xA9}, {0xA5, 0xA4}, {0xA6, 0x96}, {0xA7, 0x93}, {0xAB, 0xAA}};
+    for (const auto& pair : pairs)
+        EXPECT_GT(Height(pair[0]), Height(pair[1])) << std::hex << pair[0] << " / " << pair[1];
+    // Every accented capital leaves the right column free so that letters do not touch.
+    for (int code : {0x80, 0x85, 0x86, 0x89, 0x8A, 0x8B, 0x8E, 0x8F, 0x90, 0x92, 0x95, 0x97, 0x99,
+                     0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0xA5, 0xA6, 0xA7, 0xAB})
+        for (int r = 0; r < 8; ++r) EXPECT_FALSE(UpperGlyphTable[code * 8 + r] & 1) << std::hex << code;
+}
+
 TEST(FontsGlyphs, AdapterHalfMatchesTheSource)
 {
     // The adapter's set is the lower half of the same source as the program's table.
