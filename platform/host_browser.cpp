@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/browser_keys.h"
+#include "platform/drawing_mark.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -91,14 +92,6 @@ struct PresentedCursor {
     bool valid = false;
     bool shown = false;
     int x = 0, y = 0;
-};
-
-// What the program's drawing state was at the previous poll.
-struct DrawingMark {
-    uint32_t generations[PageCount] = {};
-    uint8_t palette[16] = {};
-    int visualPage = 0;
-    bool operator==(const DrawingMark&) const = default;
 };
 
 // The input side, fed by the page's events.
@@ -176,7 +169,7 @@ private:
     // for a key) and no input waits, the browser gets a frame first; so it does when the
     // program has kept it for too long.
     void PollOnce(bool waitFirst) {
-        DrawingMark mark = CurrentMark();
+        DrawingMark mark = CurrentDrawingMark();
         bool drew = !(mark == lastPollMark);
         if (Queue.empty() && (waitFirst || !drew)) {
             PresentIfDue();
@@ -187,21 +180,13 @@ private:
         DeliverInput();
         if (PresentIfDue()) Yield();
         PresentCursor();
-        lastPollMark = CurrentMark();
+        lastPollMark = CurrentDrawingMark();
     }
 
     // Gives the browser one animation frame: it shows what was presented and takes in events.
     void Yield() {
         JsNextFrame();
         lastYield = emscripten_get_now();
-    }
-
-    DrawingMark CurrentMark() {
-        DrawingMark m;
-        for (int p = 0; p < PageCount; p++) m.generations[p] = PageGeneration(p);
-        GetPalette(m.palette);
-        m.visualPage = GetVisualPage();
-        return m;
     }
 
     // Carries out queued inputs up to and including the first key or button change.

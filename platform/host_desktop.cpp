@@ -20,6 +20,7 @@
 
 #include "platform/desktop_input.h"
 #include "platform/desktop_x11.h"
+#include "platform/drawing_mark.h"
 #include "platform/graphics.h"
 #include "platform/input_recorder.h"
 #include "platform/key_mapping.h"
@@ -48,14 +49,6 @@ struct PresentedPicture {
     uint8_t palette[16] = {};
     bool cursorShown = false;
     int cursorX = 0, cursorY = 0;
-};
-
-// What the program's drawing state was at the previous poll.
-struct DrawingMark {
-    uint32_t generations[PageCount] = {};
-    uint8_t palette[16] = {};
-    int visualPage = 0;
-    bool operator==(const DrawingMark&) const = default;
 };
 
 // The first free name kmity-NNN.png in `dir`.
@@ -173,7 +166,7 @@ private:
     void PollOnce(bool waitFirst) {
         TakeEvents();
         ThrowIfClosed();
-        DrawingMark mark = CurrentMark();
+        DrawingMark mark = CurrentDrawingMark();
         bool drew = !(mark == lastPollMark);
         if (!InputQueued() && (waitFirst || !drew)) {
             PresentIfDue();
@@ -184,7 +177,7 @@ private:
         DeliverQueuedInput([this] { TakeShot(); });
         RecordPollEnd();
         PresentIfDue();
-        lastPollMark = CurrentMark();
+        lastPollMark = CurrentDrawingMark();
         ExpireNotice();
     }
 
@@ -211,15 +204,6 @@ private:
     void TakeEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
-    }
-
-    // The drawing state now, to tell whether the program drew between two polls.
-    DrawingMark CurrentMark() {
-        DrawingMark m;
-        for (int p = 0; p < PageCount; p++) m.generations[p] = PageGeneration(p);
-        GetPalette(m.palette);
-        m.visualPage = GetVisualPage();
-        return m;
     }
 
     // --- Events ---------------------------------------------------------------------------

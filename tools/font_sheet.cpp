@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/png_shot.h"
 #include "shell/builtin_fonts.h"
+#include "shell/section_frame.h"
 #include "shell/upper_glyphs.h"
 
 namespace {
@@ -237,15 +238,7 @@ void KeyBars()
         SetViewPort(0, 16 + 33 * s, 639, 16 + 33 * s + 29, true);
         for (int i = 0; i < 10; ++i) {
             int x = 63 * i + 2, y = 2, w = 60, h = 24;
-            SetFillStyle(SolidFill, 15);
-            Bar(x, y, x + w, y + h);
-            SetFillStyle(SolidFill, 9);
-            Bar(x + 3, y + 3, x + w - 3, y + h - 3);
-            SetColor(10);
-            for (int k = 1; k <= 3; ++k) {
-                Line(x + 3 - k, y + h - 3 + k, x + w, y + h - 3 + k);
-                Line(x + w - 3 + k, y + 3 - k, x + w - 3 + k, y + h);
-            }
+            DrawButton(x, y, w, h);
             std::string name = (s == 0 && i == 9) ? "ALT-X" : "F" + std::to_string(i + 1);
             Text(font, 1, 10, 63 * i + 32, 10, name, CenterText, CenterText);
             Text(font, 1, 10, 63 * i + 32, 19, captions[s][i], CenterText, CenterText);
