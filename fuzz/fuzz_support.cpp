@@ -12,8 +12,8 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "shell/builtin_fonts.h"
-#include "shell/display_pages.h"
+#include "core/builtin_fonts.h"
+#include "core/display_pages.h"
 
 namespace {
 

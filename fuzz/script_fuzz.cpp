@@ -7,7 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/script.h"
+#include "platform/hosts/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

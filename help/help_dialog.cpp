@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/mouse.h"
+#include "core/mouse.h"
 
 HelpDialogState HelpDialog;
 

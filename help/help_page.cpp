@@ -6,7 +6,7 @@
 
 #include "help/help_index.h"
 #include "platform/graphics.h"
-#include "shell/mouse.h"
+#include "core/mouse.h"
 
 namespace {
 

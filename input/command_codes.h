@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/keyboard.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 // True when the command is the extended code `code`: a function key, a key-bar click or Alt-X.
 inline bool IsCommand(uint8_t code)

@@ -7,8 +7,8 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/app_state.h"
-#include "shell/mouse.h"
+#include "core/app_state.h"
+#include "core/mouse.h"
 
 namespace {
 

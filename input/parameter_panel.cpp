@@ -9,11 +9,11 @@
 #include <string>
 
 #include "input/section_layout.h"
-#include "oscillators/spring_figure.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
+#include "core/app_state.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
 
 namespace {
 

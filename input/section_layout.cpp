@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 SectionLayoutRecord SectionLayout;
 

@@ -9,12 +9,12 @@
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/section_layout.h"
-#include "oscillators/sine_table.h"
-#include "oscillators/spring_figure.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
 #include "shell/title_screen.h"
 
 namespace {

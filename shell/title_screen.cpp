@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "input/section_layout.h"
-#include "oscillators/spring_figure.h"
+#include "core/spring_figure.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "screens/section_frame.h"
 
 namespace {
 

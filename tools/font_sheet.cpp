@@ -18,9 +18,9 @@
 
 #include "platform/graphics.h"
 #include "platform/png_shot.h"
-#include "shell/builtin_fonts.h"
-#include "shell/section_frame.h"
-#include "shell/upper_glyphs.h"
+#include "core/builtin_fonts.h"
+#include "screens/section_frame.h"
+#include "core/upper_glyphs.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ add_custom_command(
   COMMAND font_builder cpp ${KMITY_GEN_DIR}/builtin_fonts.cpp TriplexFont ${triplexList} SmallFont ${smallList}
   DEPENDS font_builder ${KMITY_TRIPLEX_SOURCES} ${KMITY_SMALL_SOURCES}
   COMMENT "Compiling the built-in stroked fonts")
-set_property(GLOBAL APPEND PROPERTY KMITY_PROGRAM_GENERATED ${KMITY_GEN_DIR}/builtin_fonts.cpp)
+set_property(GLOBAL APPEND PROPERTY KMITY_CORE_GENERATED ${KMITY_GEN_DIR}/builtin_fonts.cpp)
 add_custom_command(
   OUTPUT ${KMITY_DATA_DIR}/CS08.CHR
   COMMAND font_builder chr ${KMITY_DATA_DIR}/CS08.CHR ${KMITY_CS08_SOURCES}
@@ -22,7 +22,7 @@ set_property(GLOBAL APPEND PROPERTY KMITY_DATA_FILES ${KMITY_DATA_DIR}/CS08.CHR)
 
 # The font sheet for a person to review: `make font_sheet_png` writes build/font_sheet.png.
 add_executable(font_sheet ${CMAKE_SOURCE_DIR}/tools/font_sheet.cpp)
-target_link_libraries(font_sheet PRIVATE kmity_program kmity_platform)
+target_link_libraries(font_sheet PRIVATE kmity_program kmity_hosts)
 add_custom_target(font_sheet_png
   COMMAND font_sheet ${CMAKE_BINARY_DIR}/font_sheet.png
   WORKING_DIRECTORY ${KMITY_DATA_DIR}

@@ -91,6 +91,6 @@ int main(int argc, char** argv)
     }
     ReadGlyphs(argv[1]);
     WriteTable(argv[2], "platform/adapter_glyphs.h", "AdapterGlyphs", 0, 128);
-    WriteTable(argv[3], "shell/upper_glyphs.h", "UpperGlyphTable", 0, 256);
+    WriteTable(argv[3], "core/upper_glyphs.h", "UpperGlyphTable", 0, 256);
     return 0;
 }

@@ -8,4 +8,4 @@ add_custom_command(
   DEPENDS glyph_table ${CMAKE_SOURCE_DIR}/data/glyphs.txt
   COMMENT "Generating the 8 x 8 glyph tables")
 set_property(GLOBAL APPEND PROPERTY KMITY_PLATFORM_GENERATED ${KMITY_GEN_DIR}/adapter_glyphs.cpp)
-set_property(GLOBAL APPEND PROPERTY KMITY_PROGRAM_GENERATED ${KMITY_GEN_DIR}/upper_glyphs.cpp)
+set_property(GLOBAL APPEND PROPERTY KMITY_CORE_GENERATED ${KMITY_GEN_DIR}/upper_glyphs.cpp)

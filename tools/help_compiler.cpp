@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/builtin_fonts.h"
+#include "core/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;

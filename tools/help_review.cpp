@@ -19,9 +19,9 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/png_shot.h"
-#include "shell/builtin_fonts.h"
-#include "shell/mouse.h"
-#include "shell/upper_glyphs.h"
+#include "core/builtin_fonts.h"
+#include "core/mouse.h"
+#include "core/upper_glyphs.h"
 #include "tools/kamenicky.h"
 
 namespace {

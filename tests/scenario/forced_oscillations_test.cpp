@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/display_pages.h"
+#include "core/display_pages.h"
 #include "tests/support/program_run.h"
 
 namespace {

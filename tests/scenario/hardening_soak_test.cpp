@@ -26,9 +26,9 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
-#include "platform/script.h"
+#include "platform/hosts/script.h"
 #include "platform/state_dump.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 #include "tests/support/program_run.h"
 
 namespace fs = std::filesystem;

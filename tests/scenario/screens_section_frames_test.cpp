@@ -12,10 +12,10 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {

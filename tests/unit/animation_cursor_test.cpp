@@ -5,14 +5,14 @@
 #include <functional>
 #include <ostream>
 
-#include "oscillators/free_oscillations.h"
+#include "screens/free_oscillations.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "tests/unit/screens_test_setup.h"
-#include "waves/parallel_composition.h"
-#include "waves/perpendicular_composition.h"
-#include "waves/wave_screen.h"
+#include "screens/parallel_composition.h"
+#include "screens/perpendicular_composition.h"
+#include "screens/wave_screen.h"
 
 namespace {
 

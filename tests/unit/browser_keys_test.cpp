@@ -1,6 +1,6 @@
 // The page's key events (key, code, modifiers) against the codes the program gets from the
 // desktop for the same presses, and which presses are kept from the browser.
-#include "platform/browser_keys.h"
+#include "platform/hosts/browser_keys.h"
 
 #include <gtest/gtest.h>
 

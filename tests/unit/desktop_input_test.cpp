@@ -1,6 +1,6 @@
 // The desktop's input queue hands the program what the user did one keyboard poll at a
 // time, the way a script would, and records it so.
-#include "platform/desktop_input.h"
+#include "platform/hosts/desktop_input.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_recorder.h"
+#include "platform/hosts/input_recorder.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/adapter_glyphs.h"
-#include "shell/upper_glyphs.h"
+#include "core/upper_glyphs.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens_test_setup.h"
-#include "shell/builtin_fonts.h"
-#include "shell/app_state.h"
+#include "core/builtin_fonts.h"
+#include "core/app_state.h"
 #include "shell/title_screen.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "oscillators/forced_oscillations.h"
+#include "screens/forced_oscillations.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "help/help_index.h"
 #include "help/help_page.h"
 #include "platform/graphics.h"
-#include "shell/builtin_fonts.h"
+#include "core/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "help/help_page.h"
 #include "help_fixture.h"
 #include "platform/graphics.h"
-#include "shell/builtin_fonts.h"
+#include "core/builtin_fonts.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
-#include "shell/builtin_fonts.h"
+#include "core/builtin_fonts.h"
 
 namespace {
 

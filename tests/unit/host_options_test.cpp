@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_options.h"
+#include "platform/hosts/host_options.h"
 
 namespace {
 

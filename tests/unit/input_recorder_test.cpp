@@ -1,8 +1,8 @@
 // The recorder writes a desktop run as a script whose timing matches what happened: inputs
 // at the polls where the program received them, idle polls folded into `wait N`.
-#include "platform/input_recorder.h"
+#include "platform/hosts/input_recorder.h"
 
-#include "platform/script.h"
+#include "platform/hosts/script.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Desktop keys and typed text against the codes the program expects in its keyboard buffer.
-#include "platform/key_mapping.h"
+#include "platform/hosts/key_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "shell/mouse.h"
+#include "core/mouse.h"
 
 namespace {
 

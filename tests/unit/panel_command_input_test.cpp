@@ -12,7 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 // The help window as the command input calls it: every call is recorded, and the window hands
 // back a topic of its own, as after following a link.

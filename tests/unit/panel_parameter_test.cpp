@@ -8,7 +8,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "input/section_layout.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "input/parameter_panel.h"
-#include "input/program_state_dump.h"
+#include "shell/program_state_dump.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/state_dump.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The picture's place in the window: 4:3, centred, whole output rows per picture row when
 // the window allows two or more, and pointer positions mapped back onto screen pixels.
-#include "platform/picture_fit.h"
+#include "platform/hosts/picture_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/upper_glyphs.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/upper_glyphs.h"
 
 namespace {
 

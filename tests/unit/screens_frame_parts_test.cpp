@@ -7,8 +7,8 @@
 
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "oscillators/sine_table.h"
-#include "shell/pixel_math.h"
+#include "core/sine_table.h"
+#include "core/pixel_math.h"
 
 TEST(SineTable, HoldsNegatedSinesOf15DegreeSteps)
 {

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <vector>
 
-#include "oscillators/sine_table.h"
-#include "oscillators/spring_figure.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "oscillators/sine_table.h"
+#include "core/sine_table.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_shot.h"
-#include "shell/app_state.h"
-#include "shell/builtin_fonts.h"
-#include "shell/display_pages.h"
+#include "core/app_state.h"
+#include "core/builtin_fonts.h"
+#include "core/display_pages.h"
 
 // Call at the start of each test with the run-time data folder, which becomes the working
 // directory: the user font's file is found there.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host_headless.h"
+#include "platform/hosts/host_headless.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/script.h"
+#include "platform/hosts/script.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "waves/wave_screen.h"
+#include "screens/wave_screen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The X11 error guard of the desktop host. SDL loads Xlib itself at run time, so the
 // handler is installed through the library SDL already has loaded; nothing links Xlib.
-#include "platform/desktop_x11.h"
+#include "platform/hosts/desktop_x11.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>

@@ -4,7 +4,7 @@
 // is 0.2 s of model time; the wave front moves on by lambda / T particles per second, and the
 // particles ahead of it stay at rest. Frames are drawn on the hidden page while the previous
 // one is shown.
-#include "waves/wave_screen.h"
+#include "screens/wave_screen.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,11 +14,11 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
+#include "screens/section_frame.h"
 
 WaveParticle WaveParticles[WaveParticleCount];
 

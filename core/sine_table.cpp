@@ -1,5 +1,5 @@
 // Storage and construction of the shared sine table.
-#include "oscillators/sine_table.h"
+#include "core/sine_table.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,12 +1,12 @@
 // Parsing and carrying out the headless host's scripts.
-#include "platform/script.h"
+#include "platform/hosts/script.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "platform/graphics.h"
-#include "platform/key_mapping.h"
+#include "platform/hosts/key_mapping.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_shot.h"

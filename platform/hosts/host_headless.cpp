@@ -1,6 +1,6 @@
 // The headless host: no window and no waiting. Input comes from a script carried out at the
 // program's keyboard polls, and the clock is virtual: a pause advances it at once.
-#include "platform/host_headless.h"
+#include "platform/hosts/host_headless.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/script.h"
+#include "platform/hosts/script.h"
 
 namespace {
 

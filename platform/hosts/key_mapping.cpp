@@ -1,6 +1,6 @@
 // Key mapping of the desktop host: SDL key presses and UTF-8 text input become the codes of
 // the old keyboard buffer, as a PC keyboard with a Slovak layout gave them.
-#include "platform/key_mapping.h"
+#include "platform/hosts/key_mapping.h"
 
 #include "platform/keyboard.h"
 

@@ -2,7 +2,7 @@
 // 100 horizontal); each frame advances the model time by 0.01 s, redraws the three balls on
 // the hidden page and, when both oscillations run, adds one 3-pixel segment of the combined
 // point's path to the trace box on both pages, so that the Lissajous figure builds up there.
-#include "waves/perpendicular_composition.h"
+#include "screens/perpendicular_composition.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,11 +12,11 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
+#include "screens/section_frame.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <deque>
 #include <vector>
 
-#include "platform/browser_keys.h"
-#include "platform/drawing_mark.h"
+#include "platform/hosts/browser_keys.h"
+#include "platform/hosts/drawing_mark.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"

@@ -2,7 +2,7 @@
 // (displacement, a quarter period ahead for the velocity, half a period for the acceleration)
 // and drawn at three scales; each frame moves the spring one 15-degree step and adds one
 // 3-pixel-thick segment of the curve to both pages.
-#include "oscillators/free_oscillations.h"
+#include "screens/free_oscillations.h"
 
 #include <cmath>
 #include <cstdint>
@@ -11,14 +11,14 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "oscillators/sine_table.h"
-#include "oscillators/spring_figure.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
+#include "screens/section_frame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/host.h"
-#include "platform/host_options.h"
+#include "platform/hosts/host_options.h"
 
 // Opens the window. When no display can be opened it returns a host that marks graphics as
 // unavailable, so the first drawing ends the program with a message naming --headless.

@@ -1,18 +1,18 @@
 // The frame of the demonstration screens and the function-key bar (also used by the main
 // screen). The frame is drawn once on page 0, shown, and copied to page 1, so that the
 // animations afterwards only redraw what moves.
-#include "shell/section_frame.h"
+#include "screens/section_frame.h"
 
 #include <cstdio>
 #include <string>
 
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "oscillators/spring_figure.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
 
 // Status-strip titles of the two wave screens.
 // "P R I E Č N E  A  P O Z D Ĺ Ž N E   P O S T U P N É  V L N Y"

@@ -4,7 +4,7 @@
 //
 // Input is taken in whenever the host runs and handed to the program at keyboard polls
 // through the input queue, with the timing of the headless host's scripts.
-#include "platform/host_desktop.h"
+#include "platform/hosts/host_desktop.h"
 
 #include <SDL.h>
 
@@ -18,14 +18,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/desktop_input.h"
-#include "platform/desktop_x11.h"
-#include "platform/drawing_mark.h"
+#include "platform/hosts/desktop_input.h"
+#include "platform/hosts/desktop_x11.h"
+#include "platform/hosts/drawing_mark.h"
 #include "platform/graphics.h"
-#include "platform/input_recorder.h"
-#include "platform/key_mapping.h"
+#include "platform/hosts/input_recorder.h"
+#include "platform/hosts/key_mapping.h"
 #include "platform/mouse_driver.h"
-#include "platform/picture_fit.h"
+#include "platform/hosts/picture_fit.h"
 #include "platform/png_shot.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // Page protocol, palettes, the palette rotation of the main menu, the glyphs of codes
 // 128..255 and the user font.
-#include "shell/display_pages.h"
+#include "core/display_pages.h"
 
 #include <cstring>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/mouse.h"
-#include "shell/upper_glyphs.h"
+#include "core/app_state.h"
+#include "core/mouse.h"
+#include "core/upper_glyphs.h"
 
 // Entries 1..8 of the title palette are a symmetric ramp that the rotation runs as a wave;
 // entries 9..15 are the same in both palettes.

@@ -1,6 +1,6 @@
 // The input recorder: writes the desktop run as a script. Polls without input are counted
 // and written as one `wait N` before the next input.
-#include "platform/input_recorder.h"
+#include "platform/hosts/input_recorder.h"
 
 #include <algorithm>
 #include <cstdio>

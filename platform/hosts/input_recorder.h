@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/key_mapping.h"
+#include "platform/hosts/key_mapping.h"
 
 // Starts recording into `path`; false when the file cannot be created.
 bool RecorderStart(const std::string& path);

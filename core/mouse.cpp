@@ -1,5 +1,5 @@
 // The program's mouse layer over the driver's register interface.
-#include "shell/mouse.h"
+#include "core/mouse.h"
 
 #include "platform/mouse_driver.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/key_mapping.h"
+#include "platform/hosts/key_mapping.h"
 
 struct QueuedInput {
     enum Kind { Key, Motion, Position, Buttons, Shot } kind;

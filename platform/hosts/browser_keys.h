@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_mapping.h"
+#include "platform/hosts/key_mapping.h"
 
 // The modifier state of a page's key event, as bits.
 namespace BrowserModifier {

@@ -1,10 +1,10 @@
 // The program's part of the state dump: every field of the state record under its own name
 // and the parameter rows of the panel.
-#include "input/program_state_dump.h"
+#include "shell/program_state_dump.h"
 
 #include "input/section_layout.h"
 #include "platform/state_dump.h"
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 // Writes the state record and the six rows into the dump.
 void FillProgramStateDump(nlohmann::json& dump)

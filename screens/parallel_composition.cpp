@@ -3,7 +3,7 @@
 // spring figure to the chosen signal's displacement on the hidden page and adds one 3-pixel
 // segment of its curve to both pages, so that the curves of y1, y2 and y can be laid over one
 // another in the graph.
-#include "waves/parallel_composition.h"
+#include "screens/parallel_composition.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,13 +12,13 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "oscillators/free_oscillations.h"
-#include "oscillators/spring_figure.h"
+#include "screens/free_oscillations.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
+#include "screens/section_frame.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <new>
 
 #include "platform/files.h"
-#include "platform/host_desktop.h"
+#include "platform/hosts/host_desktop.h"
 #include "platform/host.h"
-#include "platform/host_headless.h"
-#include "platform/host_options.h"
+#include "platform/hosts/host_headless.h"
+#include "platform/hosts/host_options.h"
 #include "platform/program_entry.h"
 
 namespace {

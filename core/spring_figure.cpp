@@ -1,13 +1,13 @@
 // The spring-and-mass figure and the main screen's vibrating string. The figure's geometry is
 // kept in SpringPoints between calls, so an animation frame only sets the length and draws.
-#include "oscillators/spring_figure.h"
+#include "core/spring_figure.h"
 
 #include <cmath>
 
-#include "oscillators/sine_table.h"
+#include "core/sine_table.h"
 #include "platform/graphics.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
 
 SpringPoint SpringPoints[SpringPointCount];
 

@@ -1,6 +1,6 @@
 // The command line: which host runs the program and how. Mistakes are reported with the
 // usage and exit code 64, the usual code of a wrong command line.
-#include "platform/host_options.h"
+#include "platform/hosts/host_options.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Fitting the picture into the window: whole output rows per picture row, 4:3 overall.
-#include "platform/picture_fit.h"
+#include "platform/hosts/picture_fit.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The desktop host's input queue, carried out one keyboard poll at a time.
-#include "platform/desktop_input.h"
+#include "platform/hosts/desktop_input.h"
 
 #include <deque>
 
-#include "platform/input_recorder.h"
+#include "platform/hosts/input_recorder.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 

@@ -1,5 +1,5 @@
 // Key presses of a web page as the desktop host's SDL events; see browser_keys.h.
-#include "platform/browser_keys.h"
+#include "platform/hosts/browser_keys.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
 // Storage of the program-wide state record.
-#include "shell/app_state.h"
+#include "core/app_state.h"
 
 AppStateRecord AppState;

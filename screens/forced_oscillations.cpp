@@ -7,7 +7,7 @@
 // The amplitude is a pixel count (1 pixel per millimetre). Where it has no finite value (no
 // mass, or resonance without damping) the panel holds it at the largest 16-bit value: the
 // mass and the curve then leave the visible area and are clipped away.
-#include "oscillators/forced_oscillations.h"
+#include "screens/forced_oscillations.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,14 +17,14 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "oscillators/sine_table.h"
-#include "oscillators/spring_figure.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "shell/app_state.h"
-#include "shell/display_pages.h"
-#include "shell/mouse.h"
-#include "shell/pixel_math.h"
-#include "shell/section_frame.h"
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
+#include "screens/section_frame.h"
 
 namespace {
 
