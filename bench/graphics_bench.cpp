@@ -10,12 +10,14 @@
 namespace {
 
 // Sets the mode once for all benchmarks.
-void EnsureGraphics() {
+void EnsureGraphics()
+{
     if (!GraphicsInitialised()) InitGraph(9, 1, "");
 }
 
 // The spring figure's strip: a 41 x 218 viewport cleared every frame.
-void ClearStripViewport(benchmark::State& state) {
+void ClearStripViewport(benchmark::State& state)
+{
     EnsureGraphics();
     SetViewPort(30, 101, 70, 318, true);
     for (auto _ : state) ClearViewPort();
@@ -24,7 +26,8 @@ void ClearStripViewport(benchmark::State& state) {
 }
 BENCHMARK(ClearStripViewport);
 
-void MemsetStripBytes(benchmark::State& state) {
+void MemsetStripBytes(benchmark::State& state)
+{
     std::vector<uint8_t> bytes(41 * 218);
     for (auto _ : state) {
         std::memset(bytes.data(), 0, bytes.size());
@@ -35,7 +38,8 @@ void MemsetStripBytes(benchmark::State& state) {
 BENCHMARK(MemsetStripBytes);
 
 // The spring: a 16-point zigzag polyline, 40 pixels wide and 180 high.
-void SpringPolyline(benchmark::State& state) {
+void SpringPolyline(benchmark::State& state)
+{
     EnsureGraphics();
     SetViewPort(30, 101, 70, 318, true);
     SetColor(12);
@@ -50,7 +54,8 @@ void SpringPolyline(benchmark::State& state) {
 BENCHMARK(SpringPolyline);
 
 // About the number of pixels the spring's polyline sets (15 segments of about 13 steps).
-void MemsetPolylineBytes(benchmark::State& state) {
+void MemsetPolylineBytes(benchmark::State& state)
+{
     std::vector<uint8_t> bytes(15 * 41);
     for (auto _ : state) {
         std::memset(bytes.data(), 12, bytes.size());
@@ -60,7 +65,8 @@ void MemsetPolylineBytes(benchmark::State& state) {
 BENCHMARK(MemsetPolylineBytes);
 
 // The mass: a filled disc of radius 20 with its outline.
-void MassDisc(benchmark::State& state) {
+void MassDisc(benchmark::State& state)
+{
     EnsureGraphics();
     SetColor(14);
     SetFillStyle(SolidFill, 14);
@@ -69,7 +75,8 @@ void MassDisc(benchmark::State& state) {
 BENCHMARK(MassDisc);
 
 // The disc's bounding box, 41 x 33 pixels.
-void MemsetDiscBox(benchmark::State& state) {
+void MemsetDiscBox(benchmark::State& state)
+{
     std::vector<uint8_t> bytes(41 * 33);
     for (auto _ : state) {
         std::memset(bytes.data(), 14, bytes.size());
@@ -79,7 +86,8 @@ void MemsetDiscBox(benchmark::State& state) {
 BENCHMARK(MemsetDiscBox);
 
 // One 640 x 70 band of a page copy: GetImage on one page, PutImage on the other.
-void BandGetPut(benchmark::State& state) {
+void BandGetPut(benchmark::State& state)
+{
     EnsureGraphics();
     std::vector<uint8_t> band(ImageSize(0, 0, 639, 69));
     for (auto _ : state) {
@@ -93,7 +101,8 @@ void BandGetPut(benchmark::State& state) {
 }
 BENCHMARK(BandGetPut);
 
-void MemcpyBandBytes(benchmark::State& state) {
+void MemcpyBandBytes(benchmark::State& state)
+{
     std::vector<uint8_t> from(640 * 70, 3), to(640 * 70);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), to.size());
@@ -104,7 +113,8 @@ void MemcpyBandBytes(benchmark::State& state) {
 BENCHMARK(MemcpyBandBytes);
 
 // The host's conversion of the visual page through the palette into RGB.
-void PageToRgb(benchmark::State& state) {
+void PageToRgb(benchmark::State& state)
+{
     EnsureGraphics();
     std::vector<uint8_t> rgb(ScreenWidth * ScreenHeight * 3);
     for (auto _ : state) {
@@ -115,7 +125,8 @@ void PageToRgb(benchmark::State& state) {
 }
 BENCHMARK(PageToRgb);
 
-void MemcpyRgbBytes(benchmark::State& state) {
+void MemcpyRgbBytes(benchmark::State& state)
+{
     std::vector<uint8_t> from(ScreenWidth * ScreenHeight * 3, 7), to(from.size());
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), to.size());

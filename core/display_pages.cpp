@@ -4,21 +4,19 @@
 
 #include <cstring>
 
-#include "platform/files.h"
-#include "platform/graphics.h"
 #include "core/app_state.h"
 #include "core/mouse.h"
 #include "core/upper_glyphs.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
 
 // Entries 1..8 of the title palette are a symmetric ramp that the rotation runs as a wave;
 // entries 9..15 are the same in both palettes.
 const uint8_t TitlePalette[16] = {
-    0x00, 0x3F, 0x1B, 0x0B, 0x19, 0x09, 0x19, 0x0B,
-    0x1B, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F,
+    0x00, 0x3F, 0x1B, 0x0B, 0x19, 0x09, 0x19, 0x0B, 0x1B, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F,
 };
 const uint8_t SectionPalette[16] = {
-    0x00, 0x38, 0x23, 0x07, 0x18, 0x19, 0x0B, 0x35,
-    0x03, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F,
+    0x00, 0x38, 0x23, 0x07, 0x18, 0x19, 0x0B, 0x35, 0x03, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F,
 };
 
 // The program's own copy of the glyph table; font 0 keeps the address of its glyph 128 for
@@ -60,16 +58,10 @@ static void LoadPalette(const uint8_t values[16])
 }
 
 // The palette of the main screen.
-void SetTitlePalette()
-{
-    LoadPalette(TitlePalette);
-}
+void SetTitlePalette() { LoadPalette(TitlePalette); }
 
 // The palette of the demonstration screens.
-void SetSectionPalette()
-{
-    LoadPalette(SectionPalette);
-}
+void SetSectionPalette() { LoadPalette(SectionPalette); }
 
 // Moves entries 1..7 one place up and the old entry 8 to entry 1, from the shadow copy.
 void CyclePalette()

@@ -67,7 +67,10 @@ void MouseSetXRange(int16_t min, int16_t max) { CallWithCxDx(7, min, max); }
 void MouseSetYRange(int16_t min, int16_t max) { CallWithCxDx(8, min, max); }
 
 // Function 0Fh.
-void MouseSetRatio(int16_t horizontal, int16_t vertical) { CallWithCxDx(0x0F, horizontal, vertical); }
+void MouseSetRatio(int16_t horizontal, int16_t vertical)
+{
+    CallWithCxDx(0x0F, horizontal, vertical);
+}
 
 // Function 1Dh: BX = page.
 void MouseSetPage(int16_t page)

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "core/sine_table.h"
-#include "platform/graphics.h"
 #include "core/mouse.h"
 #include "core/pixel_math.h"
+#include "core/sine_table.h"
+#include "platform/graphics.h"
 
 SpringPoint SpringPoints[SpringPointCount];
 

@@ -8,12 +8,12 @@
 #include <map>
 #include <set>
 
+#include "core/builtin_fonts.h"
+#include "core/display_pages.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "core/builtin_fonts.h"
-#include "core/display_pages.h"
 
 namespace {
 
@@ -159,13 +159,19 @@ void FuzzHost::Poll()
     if (next >= inputs.size()) throw HostClosed{};
     const FuzzInput& step = inputs[next++];
     switch (step.kind) {
-    case FuzzInput::Character: KeyboardPushCharacter(step.code); break;
-    case FuzzInput::Extended: KeyboardPushExtended(step.code); break;
-    case FuzzInput::MouseAt:
-        MouseDriverMoveAbsolute(step.x, step.y);
-        MouseDriverSetButtons(1);
-        break;
-    case FuzzInput::MouseUp: MouseDriverSetButtons(0); break;
+        case FuzzInput::Character:
+            KeyboardPushCharacter(step.code);
+            break;
+        case FuzzInput::Extended:
+            KeyboardPushExtended(step.code);
+            break;
+        case FuzzInput::MouseAt:
+            MouseDriverMoveAbsolute(step.x, step.y);
+            MouseDriverSetButtons(1);
+            break;
+        case FuzzInput::MouseUp:
+            MouseDriverSetButtons(0);
+            break;
     }
 }
 

@@ -34,8 +34,9 @@ std::vector<FuzzInput> TopicSteps(bool navigate)
     }
     steps.push_back(Key(ScanCode::PgUp));
     steps.push_back(Key(ScanCode::PgDn));
-    for (uint8_t scan : {ScanCode::Right, uint8_t{0}, ScanCode::PgDn, ScanCode::Right, ScanCode::Right,
-                         uint8_t{0}, ScanCode::Left, ScanCode::Left, uint8_t{0}, ScanCode::AltF1}) {
+    for (uint8_t scan :
+         {ScanCode::Right, uint8_t{0}, ScanCode::PgDn, ScanCode::Right, ScanCode::Right, uint8_t{0},
+          ScanCode::Left, ScanCode::Left, uint8_t{0}, ScanCode::AltF1}) {
         steps.push_back(scan == 0 ? Char(EnterKey) : Key(scan));
     }
     // A click on the first link of the page (placed when the step is handed out), then OK.
@@ -43,7 +44,8 @@ std::vector<FuzzInput> TopicSteps(bool navigate)
     steps.push_back({FuzzInput::MouseUp});
     steps.push_back({FuzzInput::MouseAt, 0, Left + Width / 2 - 5, Top + Height - 18});
     steps.push_back({FuzzInput::MouseUp});
-    for (uint8_t scan : {ScanCode::AltF1, ScanCode::AltF1, ScanCode::F1, ScanCode::PgDn}) steps.push_back(Key(scan));
+    for (uint8_t scan : {ScanCode::AltF1, ScanCode::AltF1, ScanCode::F1, ScanCode::PgDn})
+        steps.push_back(Key(scan));
     steps.push_back(Char(EscKey));
     steps.push_back(Char('Q'));
     steps.push_back(Char(EscKey));
@@ -107,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Every page of every topic; the navigation on a few topics only, which keeps the
         // fuzzer fast on large files.
         for (int16_t topic = 1; topic <= HelpIndex.count; ++topic) {
-            const bool navigate = topic <= 3 || topic == HelpIndex.count || topic == HelpOnHelpTopic ||
-                                  topic == MouseSpeedTopic;
+            const bool navigate = topic <= 3 || topic == HelpIndex.count ||
+                                  topic == HelpOnHelpTopic || topic == MouseSpeedTopic;
             BrowseTopic(host, topic, navigate);
         }
         // The whole window on the mouse-speed topic: closed after a few steps, and once more

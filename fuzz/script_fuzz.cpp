@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/hosts/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const ScriptParseResult parsed = ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
+    const ScriptParseResult parsed =
+        ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed.ok) return 0;
     ScriptRun run;
     for (const ScriptCommand& command : parsed.commands) {

@@ -3,12 +3,12 @@
 // place left for the help on the window, and puts the screen back when it closes.
 #include "help/help_dialog.h"
 
+#include "core/mouse.h"
 #include "help/help_index.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "core/mouse.h"
 
 HelpDialogState HelpDialog;
 
@@ -25,7 +25,8 @@ constexpr int FrameColour = 13, LineColour = 15, MarkColour = 12, ButtonColour =
               SelectedTextColour = 9, LinkTextColour = 10;
 
 // The place shown now, to be kept in the history or for the help on the window.
-HelpPlace CurrentPlace() {
+HelpPlace CurrentPlace()
+{
     HelpPlace place;
     for (int i = 0; i <= MaxHelpPages; ++i) place.pageStarts[i] = HelpDialog.shown.pageStarts[i];
     place.page = HelpDialog.shown.page;
@@ -34,21 +35,24 @@ HelpPlace CurrentPlace() {
 }
 
 // Goes back to a place kept earlier.
-void ReturnTo(const HelpPlace& place) {
+void ReturnTo(const HelpPlace& place)
+{
     for (int i = 0; i <= MaxHelpPages; ++i) HelpDialog.shown.pageStarts[i] = place.pageStarts[i];
     HelpDialog.shown.page = place.page;
     HelpDialog.shown.topic = place.topic;
 }
 
 // Shows page 1 of topic `topic`.
-void OpenTopic(int16_t topic) {
+void OpenTopic(int16_t topic)
+{
     HelpDialog.shown.topic = topic;
     HelpDialog.shown.page = 1;
     HelpDialog.shown.pageStarts[1] = HelpTopicEntry(topic).start;
 }
 
 // The first topic whose title is `target`, or 0 when none is.
-int16_t FindTopic(const std::string& target) {
+int16_t FindTopic(const std::string& target)
+{
     for (int16_t i = 1; i <= HelpIndex.count; ++i) {
         if (HelpIndex.topics[i].title == target) return i;
     }
@@ -56,12 +60,14 @@ int16_t FindTopic(const std::string& target) {
 }
 
 // Is (rx, ry) strictly inside the box x1 < rx < x2, y1 < ry < y2?
-bool Inside(int rx, int ry, int x1, int x2, int y1, int y2) {
+bool Inside(int rx, int ry, int x1, int x2, int y1, int y2)
+{
     return x1 < rx && rx < x2 && y1 < ry && ry < y2;
 }
 
 // The command byte of the button or box under the pointer, or NoKey.
-uint8_t RegionKey(int rx, int ry) {
+uint8_t RegionKey(int rx, int ry)
+{
     const int w = HelpDialog.width, h = HelpDialog.height, half = w / 2;
     uint8_t key = NoKey;
     if (Inside(rx, ry, 20, 45, 1, 12)) key = CloseKey;
@@ -75,7 +81,8 @@ uint8_t RegionKey(int rx, int ry) {
 
 // One look at the mouse: a link under the pointer is selected (with a pause of a second), and
 // a button or box under it gives its command byte. Only the left button alone counts.
-uint8_t ReadMouseCommand() {
+uint8_t ReadMouseCommand()
+{
     int16_t x, y;
     uint16_t buttons;
     MouseRead(x, y, buttons);
@@ -95,7 +102,8 @@ uint8_t ReadMouseCommand() {
 }
 
 // Draws the frame, the corner boxes and the buttons of the window.
-void DrawWindow(int16_t w, int16_t h, int colour) {
+void DrawWindow(int16_t w, int16_t h, int colour)
+{
     const int half = w / 2;
     for (int i = 0; i <= half; ++i) {
         SetColor(FrameColour);
@@ -130,7 +138,8 @@ void DrawWindow(int16_t w, int16_t h, int colour) {
 }
 
 // Draws link `k` of the page shown on a bar of `barColour`, its target in `textColour`.
-void DrawLink(int16_t k, int barColour, int textColour) {
+void DrawLink(int16_t k, int barColour, int textColour)
+{
     if (k < 1 || k > MaxHelpLinks) return;
     const HelpLink& link = HelpDialog.shown.links[k];
     SetFillStyle(SolidFill, barColour);
@@ -142,7 +151,8 @@ void DrawLink(int16_t k, int barColour, int textColour) {
 }  // namespace
 
 // Shows link `newLink` as selected and link `oldLink` (when above 0) as not selected.
-void HighlightLink(int16_t newLink, int16_t oldLink, int colour) {
+void HighlightLink(int16_t newLink, int16_t oldLink, int colour)
+{
     MouseHide();
     if (oldLink > 0) DrawLink(oldLink, colour, LinkTextColour);
     DrawLink(newLink, ButtonColour, SelectedTextColour);
@@ -152,7 +162,8 @@ void HighlightLink(int16_t newLink, int16_t oldLink, int colour) {
 }
 
 // Waits for one navigation step of the open window and applies it.
-uint8_t WaitHelpInput() {
+uint8_t WaitHelpInput()
+{
     HelpDialogState& d = HelpDialog;
     HelpPageState& shown = d.shown;
     d.selectedLink = 0;
@@ -208,9 +219,8 @@ uint8_t WaitHelpInput() {
                 }
                 break;
             case FollowKey: {
-                const int16_t target = d.selectedLink > 0
-                                           ? FindTopic(shown.links[d.selectedLink].target)
-                                           : 0;
+                const int16_t target =
+                    d.selectedLink > 0 ? FindTopic(shown.links[d.selectedLink].target) : 0;
                 if (target == 0) {
                     key = NoKey;  // nothing selected, or a link to no topic
                     break;
@@ -256,7 +266,8 @@ uint8_t WaitHelpInput() {
 
 // Opens the help window, runs it until the user closes it and puts the screen back.
 void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
-                    int16_t& topic) {
+                    int16_t& topic)
+{
     SetActivePage(page);
     SetVisualPage(page);
     MouseHide();

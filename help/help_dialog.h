@@ -24,14 +24,14 @@ struct HelpPlace {
 
 // The state of the open window.
 struct HelpDialogState {
-    HelpPageState shown;                     // the topic and page on view
+    HelpPageState shown;                               // the topic and page on view
     int16_t left = 0, top = 0, width = 0, height = 0;  // the window on the screen
-    int colour = 0;                          // its background
-    int16_t selectedLink = 0;                // 0: none, else 1 .. link count
-    HelpPlace history[MaxHelpHistory + 1];   // entries 1 .. level - 1 are in use
+    int colour = 0;                                    // its background
+    int16_t selectedLink = 0;                          // 0: none, else 1 .. link count
+    HelpPlace history[MaxHelpHistory + 1];             // entries 1 .. level - 1 are in use
     int16_t level = 1;
-    bool helpOnHelp = false;                 // the help on the window is shown
-    HelpPlace helpOnHelpPlace;               // where to return from it
+    bool helpOnHelp = false;    // the help on the window is shown
+    HelpPlace helpOnHelpPlace;  // where to return from it
 };
 
 extern HelpDialogState HelpDialog;

@@ -11,7 +11,8 @@ const HelpTopic NoTopic;
 }  // namespace
 
 // Scans "help.hlp" for its topic headers and records each topic's title and text start.
-void LoadHelpIndex() {
+void LoadHelpIndex()
+{
     if (HelpFile.handle != nullptr) FileClose(HelpFile);
     FileOpen(HelpFile, "help.hlp", 1);
     HelpIndex = HelpIndexRecord{};
@@ -44,7 +45,8 @@ void LoadHelpIndex() {
 }
 
 // The index entry of a topic number, or an empty entry for a number that names no topic.
-const HelpTopic& HelpTopicEntry(int topic) {
+const HelpTopic& HelpTopicEntry(int topic)
+{
     if (topic < 1 || topic > HelpIndex.count) return NoTopic;
     return HelpIndex.topics[topic];
 }

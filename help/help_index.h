@@ -16,8 +16,8 @@ constexpr int MaxHelpTitle = 30;
 
 // One entry of the index.
 struct HelpTopic {
-    int32_t start = 0;   // file offset where the dialog starts reading the topic's text
-    std::string title;   // the bytes between the two "%", at most 30 of them
+    int32_t start = 0;  // file offset where the dialog starts reading the topic's text
+    std::string title;  // the bytes between the two "%", at most 30 of them
 };
 
 // The index: entries 1 .. count are in use (entry 0 is never used).

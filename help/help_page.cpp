@@ -4,17 +4,17 @@
 // full or the topic ends. The links of the page and the start of the next page are recorded.
 #include "help/help_page.h"
 
+#include "core/mouse.h"
 #include "help/help_index.h"
 #include "platform/graphics.h"
-#include "core/mouse.h"
 
 namespace {
 
 constexpr uint8_t TitleMark = 37;  // "%": the next topic's header
 constexpr uint8_t EndMark = 26;    // the end of the help file
 constexpr uint8_t LinkByte = 2, HighlightByte = 4, LineBreakByte = 13, LargeByte = 15,
-                  MediumByte = 16, UnderlineByte = 19, SuperscriptByte = 20,
-                  SubscriptByte = 22, RaisedByte = 29, StepByte = 141;
+                  MediumByte = 16, UnderlineByte = 19, SuperscriptByte = 20, SubscriptByte = 22,
+                  RaisedByte = 29, StepByte = 141;
 constexpr uint8_t CommandByte = 64;  // "@" right after a control byte: the line-height command
 
 // The text colours of the page.
@@ -22,10 +22,10 @@ constexpr int TextColour = 15, LinkColour = 10, HighlightColour = 13;
 
 // What one page drawing keeps between bytes.
 struct RenderState {
-    int16_t x = 20, y = 25;      // left end of the next word, baseline of the line
-    int16_t k = 1;               // the link being built; MaxHelpLinks + 1 once the table is full
-    std::string lastWord;        // the word placed last
-    std::string heldOver;        // the word that did not fit and starts the next page
+    int16_t x = 20, y = 25;  // left end of the next word, baseline of the line
+    int16_t k = 1;           // the link being built; MaxHelpLinks + 1 once the table is full
+    std::string lastWord;    // the word placed last
+    std::string heldOver;    // the word that did not fit and starts the next page
     bool link = false, highlight = false, underline = false;
     bool large = false, medium = false, superscript = false, subscript = false, raised = false;
 };
@@ -34,21 +34,21 @@ struct RenderState {
 void SetBaseStyle() { SetTextStyle(DefaultFont, 0, 1); }
 
 // A stroked font at size 1, scaled by the two fractions.
-void SetScaledStyle(int font, int multX, int divX, int multY, int divY) {
+void SetScaledStyle(int font, int multX, int divX, int multY, int divY)
+{
     SetTextStyle(font, 0, 1);
     SetUserCharSize(multX, divX, multY, divY);
 }
 
 // Bytes that are never drawn: they format the text.
-bool IsControlByte(uint8_t c) {
-    return c <= 25 || (c >= 27 && c <= 31) || c == StepByte;
-}
+bool IsControlByte(uint8_t c) { return c <= 25 || (c >= 27 && c <= 31) || c == StepByte; }
 
 bool IsSeparator(uint8_t c) { return c == ' ' || c == '-' || c == '_'; }
 
 // Ends the link being built at the pen position, unless its last word is the previous link's
 // target (a link closed twice); links beyond the table are not recorded.
-void EndLink(HelpPageState& state, RenderState& r) {
+void EndLink(HelpPageState& state, RenderState& r)
+{
     if (r.k > MaxHelpLinks) return;
     HelpLink& link = state.links[r.k];
     link.target = r.lastWord;
@@ -58,14 +58,16 @@ void EndLink(HelpPageState& state, RenderState& r) {
 }
 
 // Records the pen position as the start of the link being built.
-void StartLink(HelpPageState& state, RenderState& r) {
+void StartLink(HelpPageState& state, RenderState& r)
+{
     if (r.k > MaxHelpLinks) return;
     state.links[r.k].x = r.x;
     state.links[r.k].y = r.y;
 }
 
 // Carries out one control byte.
-void ApplyControlByte(HelpPageState& state, RenderState& r, uint8_t c) {
+void ApplyControlByte(HelpPageState& state, RenderState& r, uint8_t c)
+{
     switch (c) {
         case LinkByte:
             r.link = !r.link;
@@ -154,19 +156,28 @@ void ApplyControlByte(HelpPageState& state, RenderState& r, uint8_t c) {
 }
 
 // The line-height command: "@" and six more bytes, the fourth after "@" naming the height.
-void ApplyLineHeightCommand(HelpPageState& state) {
+void ApplyLineHeightCommand(HelpPageState& state)
+{
     uint8_t bytes[6];
     for (uint8_t& b : bytes) b = FileReadByte(HelpFile);
     switch (bytes[3]) {
-        case '3': state.lineHeight = 16; break;
-        case '4': state.lineHeight = 12; break;
-        case '6': state.lineHeight = 8; break;
-        default: break;
+        case '3':
+            state.lineHeight = 16;
+            break;
+        case '4':
+            state.lineHeight = 12;
+            break;
+        case '6':
+            state.lineHeight = 8;
+            break;
+        default:
+            break;
     }
 }
 
 // The title bar of the window: the heading between double lines.
-void DrawHeading(const HelpPageState& state, int16_t w, int colour) {
+void DrawHeading(const HelpPageState& state, int16_t w, int colour)
+{
     SetBaseStyle();
     SetTextJustify(CenterText, CenterText);
     SetColor(TextColour);
@@ -187,7 +198,8 @@ void DrawHeading(const HelpPageState& state, int16_t w, int colour) {
 }  // namespace
 
 // Draws page state.page of topic state.topic and records its links and the next page's start.
-void RenderHelpPage(HelpPageState& state, int16_t w, int16_t h, int colour) {
+void RenderHelpPage(HelpPageState& state, int16_t w, int16_t h, int colour)
+{
     state.heading = HelpTopicEntry(state.topic).title;
     DrawHeading(state, w, colour);
 

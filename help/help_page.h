@@ -12,22 +12,22 @@ constexpr int MaxHelpLinks = 15;
 
 // One link of the page shown.
 struct HelpLink {
-    int16_t x = 0;        // left end of the link's text on its line
-    int16_t y = 0;        // baseline of that line
-    int16_t width = 0;    // horizontal extent of the link's text
-    std::string target;   // title of the topic the link leads to
+    int16_t x = 0;       // left end of the link's text on its line
+    int16_t y = 0;       // baseline of that line
+    int16_t width = 0;   // horizontal extent of the link's text
+    std::string target;  // title of the topic the link leads to
 };
 
 // What the dialog and the page drawing share.
 struct HelpPageState {
-    int16_t topic = 0;                      // topic shown (index into HelpIndex)
-    int16_t page = 1;                       // page shown, from 1
+    int16_t topic = 0;                          // topic shown (index into HelpIndex)
+    int16_t page = 1;                           // page shown, from 1
     int32_t pageStarts[MaxHelpPages + 1] = {};  // entries 1 .. 15: where each page begins
-    int16_t lineHeight = 8;                 // distance between lines in pixels
-    std::string heading;                    // title of the topic shown
-    HelpLink links[MaxHelpLinks + 1];       // entries 1 .. 15: the links of the page shown
+    int16_t lineHeight = 8;                     // distance between lines in pixels
+    std::string heading;                        // title of the topic shown
+    HelpLink links[MaxHelpLinks + 1];           // entries 1 .. 15: the links of the page shown
     int16_t linkCount = 0;
-    uint8_t lastByte = 0;                   // last byte read; 37 or 26: the topic ends here
+    uint8_t lastByte = 0;  // last byte read; 37 or 26: the topic ends here
 };
 
 // Draws page `state.page` of topic `state.topic` into the help window (the viewport is the

@@ -5,17 +5,11 @@
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
 #include "core/app_state.h"
+#include "platform/keyboard.h"
 
 // True when the command is the extended code `code`: a function key, a key-bar click or Alt-X.
-inline bool IsCommand(uint8_t code)
-{
-    return AppState.extended && AppState.command == code;
-}
+inline bool IsCommand(uint8_t code) { return AppState.extended && AppState.command == code; }
 
 // True when the command leaves a demonstration: F10 back to the menu, Alt-X to the end.
-inline bool IsLeavingCommand()
-{
-    return IsCommand(ScanCode::F10) || IsCommand(ScanCode::AltX);
-}
+inline bool IsLeavingCommand() { return IsCommand(ScanCode::F10) || IsCommand(ScanCode::AltX); }

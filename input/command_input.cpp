@@ -2,13 +2,13 @@
 // arrows and the panel's buttons move the selection and step the values.
 #include "input/command_input.h"
 
+#include "core/app_state.h"
+#include "core/mouse.h"
 #include "help/help_dialog.h"
 #include "input/parameter_panel.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "core/app_state.h"
-#include "core/mouse.h"
 
 namespace {
 
@@ -171,32 +171,32 @@ void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool value
 {
     const int16_t firstRow = FirstRow();
     switch (code) {
-    case ScanCode::Up:
-        if (row > firstRow) {
-            MoveHighlight(row, static_cast<int16_t>(row - 1), rowPitch);
-            --row;
-        } else {
-            MoveHighlight(row, highestRow, rowPitch);
-            row = highestRow;
-        }
-        break;
-    case ScanCode::Down:
-        if (row < highestRow) {
-            MoveHighlight(row, static_cast<int16_t>(row + 1), rowPitch);
-            ++row;
-        } else {
-            MoveHighlight(row, firstRow, rowPitch);
-            row = firstRow;
-        }
-        break;
-    case ScanCode::Right:
-        if (valuesEditable) ChangeParameter(2, row);
-        break;
-    case ScanCode::Left:
-        if (valuesEditable) ChangeParameter(-2, row);
-        break;
-    default:
-        break;
+        case ScanCode::Up:
+            if (row > firstRow) {
+                MoveHighlight(row, static_cast<int16_t>(row - 1), rowPitch);
+                --row;
+            } else {
+                MoveHighlight(row, highestRow, rowPitch);
+                row = highestRow;
+            }
+            break;
+        case ScanCode::Down:
+            if (row < highestRow) {
+                MoveHighlight(row, static_cast<int16_t>(row + 1), rowPitch);
+                ++row;
+            } else {
+                MoveHighlight(row, firstRow, rowPitch);
+                row = firstRow;
+            }
+            break;
+        case ScanCode::Right:
+            if (valuesEditable) ChangeParameter(2, row);
+            break;
+        case ScanCode::Left:
+            if (valuesEditable) ChangeParameter(-2, row);
+            break;
+        default:
+            break;
     }
 }
 

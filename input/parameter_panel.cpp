@@ -8,18 +8,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "input/section_layout.h"
-#include "core/spring_figure.h"
-#include "platform/graphics.h"
 #include "core/app_state.h"
 #include "core/mouse.h"
 #include "core/pixel_math.h"
+#include "core/spring_figure.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
 
 namespace {
 
 constexpr int HorizontalText = 0;
-constexpr int TrackLength = 350;     // slider positions 0..350
-constexpr int TrackLeft = 25;        // panel x of position 0
+constexpr int TrackLength = 350;  // slider positions 0..350
+constexpr int TrackLeft = 25;     // panel x of position 0
 constexpr double TwoPi = 6.283185307;
 
 // Row r's vertical centre line in the panel.
@@ -104,8 +104,7 @@ void CoupleForcedSetting()
         rows[4].value = std::sqrt(k / m);
     }
     AppState.figureLength = s;
-    rows[0].maxPosition =
-        SaturateToInt16(0.7 * m * b * rows[4].value * (72 - std::abs(72 - s)));
+    rows[0].maxPosition = SaturateToInt16(0.7 * m * b * rows[4].value * (72 - std::abs(72 - s)));
 }
 
 // Forced oscillations while running: the steady amplitude of the mass in millimetres.
@@ -148,8 +147,8 @@ void RedrawRowPinned(int16_t row)
 void FollowOscillatorChange(int16_t row)
 {
     ParameterRow* rows = SectionLayout.rows;
-    rows[4].position = NaturalFrequencyHeld() ? INT16_MAX
-                                              : SaturateToInt16(rows[4].value * rows[4].scale);
+    rows[4].position =
+        NaturalFrequencyHeld() ? INT16_MAX : SaturateToInt16(rows[4].value * rows[4].scale);
     RedrawRowPinned(4);
 
     // The static extension 10000 m / k in pixels; the stiffness position is odd, never 0.
@@ -301,12 +300,23 @@ void ChangeParameter(int16_t step, int16_t row)
         MouseShow();
 
         switch (AppState.sectionCode) {
-        case 1: CoupleFreeOscillations(); break;
-        case 2: CoupleForcedSetting(); break;
-        case 3: CoupleForcedRunning(); break;
-        case 4: CoupleParallel(); break;
-        case 5: UpdateFrequencyRatioBox(); break;
-        default: break;
+            case 1:
+                CoupleFreeOscillations();
+                break;
+            case 2:
+                CoupleForcedSetting();
+                break;
+            case 3:
+                CoupleForcedRunning();
+                break;
+            case 4:
+                CoupleParallel();
+                break;
+            case 5:
+                UpdateFrequencyRatioBox();
+                break;
+            default:
+                break;
         }
 
         if (AppState.sectionCode == 1 || AppState.sectionCode == 2) FollowOscillatorChange(row);

@@ -25,19 +25,19 @@ struct ScaleLabelLayout {
 
 // The thirteen scale labels; rows refer to them by number 1..13.
 const ScaleLabelLayout ScaleLabelLayouts[13] = {
-    {87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}},                                      // 1
+    {87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}},                                        // 1
     {87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}},  // 2
-    {87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}},                  // 3
-    {86, {{"0", 0}, {"1", 42}, {"2", 85}}},                                            // 4
-    {87, {{"0", 0}, {"1", 86}}},                                                       // 5
-    {86, {{"0", 0}, {"1", 28}, {"2", 56}, {"3", 85}}},                                 // 6
-    {86, {{"0", 0}, {"10", 19}, {"20", 38}, {"30", 57}, {"40", 76}}},                  // 7
-    {87, {{"0", 0}, {"0.1", 84}}},                                                     // 8
-    {87, {{"0", 0}, {"2", 86}}},                                                       // 9
-    {87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}},                              // 10
-    {87, {{"0", 0}, {"2", 81}}},                                                       // 11
-    {87, {{"0", 0}, {"1", 16}, {"2", 32}, {"3", 48}, {"4", 64}, {"5", 80}}},           // 12
-    {87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}},       // 13
+    {87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}},                   // 3
+    {86, {{"0", 0}, {"1", 42}, {"2", 85}}},                                             // 4
+    {87, {{"0", 0}, {"1", 86}}},                                                        // 5
+    {86, {{"0", 0}, {"1", 28}, {"2", 56}, {"3", 85}}},                                  // 6
+    {86, {{"0", 0}, {"10", 19}, {"20", 38}, {"30", 57}, {"40", 76}}},                   // 7
+    {87, {{"0", 0}, {"0.1", 84}}},                                                      // 8
+    {87, {{"0", 0}, {"2", 86}}},                                                        // 9
+    {87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}},                               // 10
+    {87, {{"0", 0}, {"2", 81}}},                                                        // 11
+    {87, {{"0", 0}, {"1", 16}, {"2", 32}, {"3", 48}, {"4", 64}, {"5", 80}}},            // 12
+    {87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}},        // 13
 };
 
 // Lays the ticks of label `number` (1..13) out over a line of blanks.
@@ -68,9 +68,9 @@ struct RowDefault {
 };
 
 // Codes of the program's own signs.
-constexpr char Omega = '\xEA';   // ω
-constexpr char Delta = '\xEB';   // δ
-constexpr char Lambda = '\xE7';  // λ
+constexpr char Omega = '\xEA';             // ω
+constexpr char Delta = '\xEB';             // δ
+constexpr char Lambda = '\xE7';            // λ
 constexpr const char* PhaseUnit = "\x14";  // π: phases are set in multiples of it
 
 // Free oscillations of a spring-mass oscillator: amplitude, mass, stiffness, damping and the
@@ -125,14 +125,32 @@ const RowDefault StandingRows[] = {
     {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, 12},
 };
 
-
 // The captions and menu texts that hold letters or signs beyond ASCII.
-constexpr const char* StartCaption = "\x9B" "TART";              // "ŠTART"
-constexpr const char* ChangeDampingCaption = "ZME" "\xA5" " b";  // "ZMEŇ b"
-constexpr const char* ResonanceCaption = "A=A(" "\xEA" ")";      // "A=A(ω)"
-constexpr const char* ForcedItem = "N" "\xA3" "ten" "\x82" " kmity";  // "Nútené kmity"
-constexpr const char* ParallelItem = "Skladanie" "\xBA\xB9" "kmitov";  // "Skladanie∥kmitov"
-constexpr const char* PerpendicularItem = "Skladanie" "\xC8\xBC" "kmitov";  // "Skladanie⊥kmitov"
+constexpr const char* StartCaption =
+    "\x9B"
+    "TART";  // "ŠTART"
+constexpr const char* ChangeDampingCaption =
+    "ZME"
+    "\xA5"
+    " b";  // "ZMEŇ b"
+constexpr const char* ResonanceCaption =
+    "A=A("
+    "\xEA"
+    ")";  // "A=A(ω)"
+constexpr const char* ForcedItem =
+    "N"
+    "\xA3"
+    "ten"
+    "\x82"
+    " kmity";  // "Nútené kmity"
+constexpr const char* ParallelItem =
+    "Skladanie"
+    "\xBA\xB9"
+    "kmitov";  // "Skladanie∥kmitov"
+constexpr const char* PerpendicularItem =
+    "Skladanie"
+    "\xC8\xBC"
+    "kmitov";  // "Skladanie⊥kmitov"
 
 // Captions of the function keys F1..F10 of each screen; an empty text leaves a button bare.
 const char* const KeyCaptionTable[7][KeyCaptionCount] = {
@@ -171,12 +189,9 @@ struct SectionCodes {
 };
 
 const SectionCodes SectionTable[7] = {
-    {0, 1, 0, nullptr, false, nullptr, 0},
-    {1, 2, 4, "KMITY", true, FreeRows, 5},
-    {2, 3, 4, "KMITY", true, ForcedRows, 6},
-    {4, 4, 4, "KMITY", true, ParallelRows, 5},
-    {5, 5, 2, "KMITY", true, PerpendicularRows, 3},
-    {6, 6, 2, "VLNY", false, ProgressiveRows, 3},
+    {0, 1, 0, nullptr, false, nullptr, 0},          {1, 2, 4, "KMITY", true, FreeRows, 5},
+    {2, 3, 4, "KMITY", true, ForcedRows, 6},        {4, 4, 4, "KMITY", true, ParallelRows, 5},
+    {5, 5, 2, "KMITY", true, PerpendicularRows, 3}, {6, 6, 2, "VLNY", false, ProgressiveRows, 3},
     {7, 7, 2, "VLNY", false, StandingRows, 3},
 };
 
@@ -210,7 +225,8 @@ void FillSectionLayout(int16_t section)
     if (section < 0 || section > 6) return;
     const SectionCodes& codes = SectionTable[section];
 
-    for (int i = 0; i < KeyCaptionCount; ++i) SectionLayout.keyCaptions[i] = KeyCaptionTable[section][i];
+    for (int i = 0; i < KeyCaptionCount; ++i)
+        SectionLayout.keyCaptions[i] = KeyCaptionTable[section][i];
     AppState.sectionCode = codes.sectionCode;
     AppState.helpTopic = codes.helpTopic;
 

@@ -13,18 +13,18 @@ constexpr int ParameterRowCount = 6;
 
 // One parameter of the panel: value = (position - zeroPosition) / scale.
 struct ParameterRow {
-    double value = 0.0;          // the parameter in its physical unit
-    double scale = 1.0;          // slider pixels per unit of value
-    int16_t position = 0;        // slider position along the 350-pixel track
-    int16_t maxPosition = 0;     // highest position allowed
-    int16_t minPosition = 0;     // lowest position allowed
-    int16_t zeroPosition = 0;    // position of the value 0
-    char symbol = ' ';           // the quantity's letter
-    char subscript = ' ';        // small character below right of the symbol, or a blank
-    std::string unit;            // drawn right of the value box
-    std::string unitExponent;    // drawn small and raised over the blank inside the unit
-    std::string scaleLabel;      // tick texts above the track
-    std::string valueText;       // the value as last formatted for the value box
+    double value = 0.0;        // the parameter in its physical unit
+    double scale = 1.0;        // slider pixels per unit of value
+    int16_t position = 0;      // slider position along the 350-pixel track
+    int16_t maxPosition = 0;   // highest position allowed
+    int16_t minPosition = 0;   // lowest position allowed
+    int16_t zeroPosition = 0;  // position of the value 0
+    char symbol = ' ';         // the quantity's letter
+    char subscript = ' ';      // small character below right of the symbol, or a blank
+    std::string unit;          // drawn right of the value box
+    std::string unitExponent;  // drawn small and raised over the blank inside the unit
+    std::string scaleLabel;    // tick texts above the track
+    std::string valueText;     // the value as last formatted for the value box
 };
 
 // What the screen built last shows: its captions, menu, family word and rows.

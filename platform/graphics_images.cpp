@@ -18,26 +18,34 @@ inline size_t RowBytes(size_t width) { return (width + 1) / 2; }
 inline unsigned ReadU16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 // Writes a little-endian 16-bit number.
-inline void WriteU16(uint8_t* p, unsigned value) {
+inline void WriteU16(uint8_t* p, unsigned value)
+{
     p[0] = static_cast<uint8_t>(value & 0xFF);
     p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
 // Combines a block's pixel with the page's in one of the put modes.
-inline uint8_t Combine(uint8_t page, uint8_t block, int mode) {
+inline uint8_t Combine(uint8_t page, uint8_t block, int mode)
+{
     switch (mode) {
-        case 1: return page ^ block;               // exclusive or
-        case 2: return page | block;               // or
-        case 3: return page & block;               // and
-        case 4: return static_cast<uint8_t>(~block & 15);  // inverse copy
-        default: return block;                     // copy
+        case 1:
+            return page ^ block;  // exclusive or
+        case 2:
+            return page | block;  // or
+        case 3:
+            return page & block;  // and
+        case 4:
+            return static_cast<uint8_t>(~block & 15);  // inverse copy
+        default:
+            return block;  // copy
     }
 }
 
 }  // namespace
 
 // Bytes needed for the rectangle x1..x2, y1..y2 (inclusive) as an image block.
-unsigned ImageSize(int x1, int y1, int x2, int y2) {
+unsigned ImageSize(int x1, int y1, int x2, int y2)
+{
     int64_t width = std::llabs(static_cast<int64_t>(x2) - x1) + 1;
     int64_t height = std::llabs(static_cast<int64_t>(y2) - y1) + 1;
     if (width > 0xFFFF || height > 0xFFFF) return 0;
@@ -46,7 +54,8 @@ unsigned ImageSize(int x1, int y1, int x2, int y2) {
 
 // Saves the rectangle (viewport-relative, not clipped to the viewport) into `buffer`, which
 // holds ImageSize bytes. Pixels outside the page are saved as colour 0.
-void GetImage(int x1, int y1, int x2, int y2, void* buffer) {
+void GetImage(int x1, int y1, int x2, int y2, void* buffer)
+{
     RequireGraphics();
     if (ImageSize(x1, y1, x2, y2) == 0) return;
     const ViewPortSettings& v = Graphics.view;
@@ -71,7 +80,8 @@ void GetImage(int x1, int y1, int x2, int y2, void* buffer) {
             // The whole row lies on the page: pack pairs straight from it.
             const uint8_t* src = row + left;
             const size_t pairs = width / 2;
-            for (size_t b = 0; b < pairs; ++b) out[b] = static_cast<uint8_t>((src[2 * b] << 4) | src[2 * b + 1]);
+            for (size_t b = 0; b < pairs; ++b)
+                out[b] = static_cast<uint8_t>((src[2 * b] << 4) | src[2 * b + 1]);
             if (width & 1) out[pairs] = static_cast<uint8_t>(src[width - 1] << 4);
             continue;
         }
@@ -91,7 +101,8 @@ void GetImage(int x1, int y1, int x2, int y2, void* buffer) {
 
 // Puts a block with its top-left corner at (x, y) of the viewport, clipped to the page.
 // Only the pixels whose bytes lie within the `size` bytes of the buffer are drawn.
-void PutImage(int x, int y, const void* buffer, size_t size, int mode) {
+void PutImage(int x, int y, const void* buffer, size_t size, int mode)
+{
     RequireGraphics();
     if (!buffer || size < HeaderBytes) return;
     const uint8_t* block = static_cast<const uint8_t*>(buffer);
@@ -107,7 +118,8 @@ void PutImage(int x, int y, const void* buffer, size_t size, int mode) {
     const uint8_t* data = block + HeaderBytes;
     // Columns of the block that fall on the page.
     const int64_t firstColumn = std::max<int64_t>(0, -left);
-    const int64_t lastColumn = std::min<int64_t>(static_cast<int64_t>(width) - 1, ScreenWidth - 1 - left);
+    const int64_t lastColumn =
+        std::min<int64_t>(static_cast<int64_t>(width) - 1, ScreenWidth - 1 - left);
     for (size_t r = 0; r < height; ++r) {
         const size_t rowStart = r * rowBytes;
         if (rowStart >= dataBytes) break;

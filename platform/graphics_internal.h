@@ -47,7 +47,8 @@ inline uint8_t* ActivePixels() { return Graphics.pages[Graphics.activePage]; }
 inline void MarkActivePageChanged() { ++Graphics.generation[Graphics.activePage]; }
 
 // Sets one pixel of the drawn page, given in absolute coordinates, when it lies in the clip.
-inline void PlotClipped(int x, int y, int color) {
+inline void PlotClipped(int x, int y, int color)
+{
     const ClipRect& c = Graphics.clip;
     if (x < c.left || x > c.right || y < c.top || y > c.bottom) return;
     ActivePixels()[y * ScreenWidth + x] = static_cast<uint8_t>(color & 15);

@@ -21,7 +21,8 @@ constexpr unsigned LineStylePatterns[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 constexpr int UserBitLine = 4;
 
 // Recomputes the clip rectangle from the viewport.
-void UpdateClip() {
+void UpdateClip()
+{
     const ViewPortSettings& v = Graphics.view;
     if (v.clip)
         Graphics.clip = {v.x1, v.y1, v.x2, v.y2};
@@ -32,11 +33,13 @@ void UpdateClip() {
 }  // namespace
 
 // Ends the program with exit code 1 unless the graphics mode is set.
-void RequireGraphics() {
+void RequireGraphics()
+{
     if (Graphics.initialised) return;
-    const char* message = Graphics.unavailableMessage
-                              ? Graphics.unavailableMessage
-                              : "Graphics error: graphics not initialised (InitGraph was not called)";
+    const char* message =
+        Graphics.unavailableMessage
+            ? Graphics.unavailableMessage
+            : "Graphics error: graphics not initialised (InitGraph was not called)";
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", message);
     std::exit(1);
@@ -50,7 +53,8 @@ int RegisterBGIdriver(const void* driver) { return driver == BuiltInDriver ? 0 :
 
 // Sets up both pages, the default palette and every default setting. Driver 9 mode 1 is the
 // 640 x 350 two-page mode; driver 0 (detect) picks it too. Anything else leaves graphics off.
-void InitGraph(int driver, int mode, std::string_view) {
+void InitGraph(int driver, int mode, std::string_view)
+{
     Graphics.initialised = false;
     if (Graphics.unavailableMessage) return;
     if (!(driver == 0 || (driver == 9 && mode == 1))) return;
@@ -79,19 +83,22 @@ void CloseGraph() { Graphics.initialised = false; }
 bool GraphicsInitialised() { return Graphics.initialised; }
 
 // Makes InitGraph fail; the first drawing operation then reports `message`.
-void SetGraphicsUnavailable(const char* message) {
+void SetGraphicsUnavailable(const char* message)
+{
     Graphics.unavailableMessage = message;
     Graphics.initialised = false;
 }
 
 // Chooses the page that drawing goes to.
-void SetActivePage(int page) {
+void SetActivePage(int page)
+{
     RequireGraphics();
     if (page >= 0 && page < PageCount) Graphics.activePage = page;
 }
 
 // Chooses the page that is shown, and tells the host.
-void SetVisualPage(int page) {
+void SetVisualPage(int page)
+{
     RequireGraphics();
     if (page < 0 || page >= PageCount) return;
     Graphics.visualPage = page;
@@ -102,7 +109,8 @@ int GetActivePage() { return Graphics.activePage; }
 int GetVisualPage() { return Graphics.visualPage; }
 
 // Clears the drawn page to colour 0 and resets the viewport to the whole screen.
-void ClearDevice() {
+void ClearDevice()
+{
     RequireGraphics();
     std::memset(ActivePixels(), 0, sizeof Graphics.pages[0]);
     MarkActivePageChanged();
@@ -112,7 +120,8 @@ void ClearDevice() {
 }
 
 // Sets the viewport in absolute coordinates; a rectangle not inside the screen is refused.
-void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip)
+{
     RequireGraphics();
     if (x1 < 0 || y1 < 0 || x2 >= ScreenWidth || y2 >= ScreenHeight || x1 > x2 || y1 > y2) return;
     Graphics.view = {x1, y1, x2, y2, clip};
@@ -123,24 +132,28 @@ void SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
 ViewPortSettings GetViewSettings() { return Graphics.view; }
 
 // Fills the viewport with colour 0 and puts the current position at its corner.
-void ClearViewPort() {
+void ClearViewPort()
+{
     RequireGraphics();
     const ViewPortSettings& v = Graphics.view;
     uint8_t* pixels = ActivePixels();
-    for (int y = v.y1; y <= v.y2; ++y) std::memset(pixels + y * ScreenWidth + v.x1, 0, v.x2 - v.x1 + 1);
+    for (int y = v.y1; y <= v.y2; ++y)
+        std::memset(pixels + y * ScreenWidth + v.x1, 0, v.x2 - v.x1 + 1);
     MarkActivePageChanged();
     Graphics.currentX = Graphics.currentY = 0;
 }
 
 // Loads all 16 palette entries; a value above 63 leaves its entry as it is.
-void SetAllPalette(const uint8_t values[16]) {
+void SetAllPalette(const uint8_t values[16])
+{
     RequireGraphics();
     for (int i = 0; i < 16; ++i)
         if (values[i] <= 63) Graphics.palette[i] = values[i];
 }
 
 // Loads one palette entry with an EGA value.
-void SetPalette(int index, int value) {
+void SetPalette(int index, int value)
+{
     RequireGraphics();
     if (index < 0 || index > 15) return;
     Graphics.palette[index] = static_cast<uint8_t>(value & 63);
@@ -152,7 +165,8 @@ void SetColor(int color) { Graphics.color = color & 15; }
 int GetColor() { return Graphics.color; }
 
 // Sets the fill pattern and colour; patterns other than empty, solid and slashes are refused.
-void SetFillStyle(int pattern, int color) {
+void SetFillStyle(int pattern, int color)
+{
     if (pattern != EmptyFill && pattern != SolidFill && pattern != SlashFill) return;
     Graphics.fill = {pattern, color & 15};
 }
@@ -160,7 +174,8 @@ void SetFillStyle(int pattern, int color) {
 FillSettings GetFillSettings() { return Graphics.fill; }
 
 // Sets the line style (0..3 predefined, 4 the user's bit pattern) and width 1 or 3.
-void SetLineStyle(int style, unsigned pattern, int thickness) {
+void SetLineStyle(int style, unsigned pattern, int thickness)
+{
     if (style < 0 || style > UserBitLine) return;
     if (thickness != NormWidth && thickness != ThickWidth) return;
     Graphics.line = {style, thickness};
@@ -170,7 +185,8 @@ void SetLineStyle(int style, unsigned pattern, int thickness) {
 LineSettings GetLineSettings() { return Graphics.line; }
 
 // Moves the current position, relative to the viewport.
-void MoveTo(int x, int y) {
+void MoveTo(int x, int y)
+{
     Graphics.currentX = x;
     Graphics.currentY = y;
 }
@@ -179,13 +195,15 @@ int GetX() { return Graphics.currentX; }
 int GetY() { return Graphics.currentY; }
 
 // The colour indices of a page, for hosts, shots and tests.
-const uint8_t* PagePixels(int page) {
+const uint8_t* PagePixels(int page)
+{
     if (page < 0 || page >= PageCount) page = 0;
     return Graphics.pages[page];
 }
 
 // The RGB of an EGA value rgbRGB.
-void EgaToRgb(int value, uint8_t rgb[3]) {
+void EgaToRgb(int value, uint8_t rgb[3])
+{
     // Bits 2, 1, 0 are red, green, blue; bits 5, 4, 3 their secondary (lower) halves.
     for (int channel = 0; channel < 3; ++channel) {
         int primary = (value >> (2 - channel)) & 1;
@@ -195,7 +213,8 @@ void EgaToRgb(int value, uint8_t rgb[3]) {
 }
 
 // Converts the visual page through the palette into RGB bytes.
-void RenderVisualPage(uint8_t* rgb) {
+void RenderVisualPage(uint8_t* rgb)
+{
     // Each pixel writes four bytes of which the next pixel overwrites the last one.
     uint8_t lookup[16][4] = {};
     for (int i = 0; i < 16; ++i) EgaToRgb(Graphics.palette[i], lookup[i]);
@@ -205,7 +224,8 @@ void RenderVisualPage(uint8_t* rgb) {
     std::memcpy(rgb + 3 * (count - 1), lookup[pixels[count - 1] & 15], 3);
 }
 
-uint32_t PageGeneration(int page) {
+uint32_t PageGeneration(int page)
+{
     if (page < 0 || page >= PageCount) return 0;
     return Graphics.generation[page];
 }

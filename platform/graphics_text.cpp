@@ -13,7 +13,8 @@ constexpr int SizeFactors[10][2] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
                                     {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
 
 // The stroked font of the text style, or nullptr when font 0 draws the text.
-const StrokedFont* CurrentStrokedFont() {
+const StrokedFont* CurrentStrokedFont()
+{
     if (Graphics.text.font == DefaultFont) return nullptr;
     return UsableStrokedFont(Graphics.text.font);
 }
@@ -24,14 +25,16 @@ int BitmapSize() { return Graphics.text.font == DefaultFont ? Graphics.text.size
 }  // namespace
 
 // Font 0's rows of one code: 0..127 from the adapter, 128..255 from the installed table.
-const uint8_t* BitmapGlyph(uint8_t code) {
+const uint8_t* BitmapGlyph(uint8_t code)
+{
     if (code < 128) return AdapterGlyphs + 8 * code;
     if (!Graphics.upperGlyphs) return nullptr;
     return Graphics.upperGlyphs + 8 * (code - 128);
 }
 
 // Draws font 0 text with its first cell's top-left corner at an absolute point.
-void DrawBitmapText(int left, int top, std::string_view text, int size, int color) {
+void DrawBitmapText(int left, int top, std::string_view text, int size, int color)
+{
     const ClipRect& c = Graphics.clip;
     uint8_t* pixels = ActivePixels();
     for (size_t i = 0; i < text.size(); ++i) {
@@ -50,7 +53,8 @@ void DrawBitmapText(int left, int top, std::string_view text, int size, int colo
                 const int y0 = std::max(top + row * size, c.top);
                 const int y1 = std::min(top + row * size + size - 1, c.bottom);
                 for (int y = y0; y <= y1; ++y)
-                    for (int x = x0; x <= x1; ++x) pixels[y * ScreenWidth + x] = static_cast<uint8_t>(color & 15);
+                    for (int x = x0; x <= x1; ++x)
+                        pixels[y * ScreenWidth + x] = static_cast<uint8_t>(color & 15);
             }
         }
     }
@@ -58,7 +62,8 @@ void DrawBitmapText(int left, int top, std::string_view text, int size, int colo
 
 // Selects font, direction and size (1..10); the scale of a stroked font follows the size.
 // A font that cannot be used draws its texts in font 0 at size 1.
-void SetTextStyle(int font, int direction, int size) {
+void SetTextStyle(int font, int direction, int size)
+{
     size = std::clamp(size, 1, 10);
     Graphics.text.font = font;
     Graphics.text.direction = direction;
@@ -69,7 +74,8 @@ void SetTextStyle(int font, int direction, int size) {
 }
 
 // Replaces the stroked font's scale by multX / divX across and multY / divY up.
-void SetUserCharSize(int multX, int divX, int multY, int divY) {
+void SetUserCharSize(int multX, int divX, int multY, int divY)
+{
     if (multX <= 0 || divX <= 0 || multY <= 0 || divY <= 0) return;
     Graphics.multX = multX;
     Graphics.divX = divX;
@@ -78,7 +84,8 @@ void SetUserCharSize(int multX, int divX, int multY, int divY) {
 }
 
 // Sets which point of the text OutTextXY is given.
-void SetTextJustify(int horiz, int vert) {
+void SetTextJustify(int horiz, int vert)
+{
     if (horiz < LeftText || horiz > RightText || vert < BottomText || vert > TopText) return;
     Graphics.text.horiz = horiz;
     Graphics.text.vert = vert;
@@ -87,14 +94,18 @@ void SetTextJustify(int horiz, int vert) {
 TextSettings GetTextSettings() { return Graphics.text; }
 
 // The width of a text in pixels in the current style.
-int TextWidth(std::string_view text) {
-    if (const StrokedFont* font = CurrentStrokedFont()) return StrokedTextWidth(*font, text, Graphics.multX, Graphics.divX);
+int TextWidth(std::string_view text)
+{
+    if (const StrokedFont* font = CurrentStrokedFont())
+        return StrokedTextWidth(*font, text, Graphics.multX, Graphics.divX);
     return static_cast<int>(text.size()) * 8 * BitmapSize();
 }
 
 // The height of a text in pixels in the current style (capitals for stroked fonts).
-int TextHeight(std::string_view) {
-    if (const StrokedFont* font = CurrentStrokedFont()) return StrokedTextHeight(*font, Graphics.multY, Graphics.divY);
+int TextHeight(std::string_view)
+{
+    if (const StrokedFont* font = CurrentStrokedFont())
+        return StrokedTextHeight(*font, Graphics.multY, Graphics.divY);
     return 8 * BitmapSize();
 }
 
@@ -102,7 +113,8 @@ int TextHeight(std::string_view) {
 // the point is the left end, the middle or the right end of TextWidth. Vertically, for font 0
 // it is the cell's top row, its middle or its bottom row; for a stroked font it is the top
 // of the capitals, their middle or the baseline.
-void OutTextXY(int x, int y, std::string_view text) {
+void OutTextXY(int x, int y, std::string_view text)
+{
     RequireGraphics();
     const ViewPortSettings& v = Graphics.view;
     const int width = TextWidth(text);
@@ -115,8 +127,8 @@ void OutTextXY(int x, int y, std::string_view text) {
         int baseline = ay;
         if (Graphics.text.vert == TopText) baseline += height;
         if (Graphics.text.vert == CenterText) baseline += height / 2;
-        DrawStrokedText(*font, left, baseline, text, Graphics.multX, Graphics.divX, Graphics.multY, Graphics.divY,
-                        Graphics.color);
+        DrawStrokedText(*font, left, baseline, text, Graphics.multX, Graphics.divX, Graphics.multY,
+                        Graphics.divY, Graphics.color);
     } else {
         int top = ay;
         if (Graphics.text.vert == CenterText) top -= height / 2;

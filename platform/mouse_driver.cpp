@@ -19,7 +19,7 @@ struct Driver {
     int hideCount = 1;
     int page = 0;
     uint16_t buttons = 0;
-    int restX = 0, restY = 0;    // motion not yet turned into pixels, in eighths of a mickey
+    int restX = 0, restY = 0;  // motion not yet turned into pixels, in eighths of a mickey
     bool releaseAfterRead = false;
 };
 
@@ -63,22 +63,14 @@ int Advance(int& rest, int mickeys, int ratio)
 }  // namespace
 
 const uint8_t MouseCursorShape[MouseCursorHeight][MouseCursorWidth] = {
-    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-    {1, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0},
-    {1, 2, 2, 2, 1, 0, 0, 0, 0, 0, 0},
-    {1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0},
-    {1, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0},
-    {1, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0},
-    {1, 2, 2, 2, 2, 2, 2, 2, 1, 0, 0},
-    {1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
-    {1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1},
-    {1, 2, 2, 1, 2, 2, 1, 0, 0, 0, 0},
-    {1, 2, 1, 0, 1, 2, 2, 1, 0, 0, 0},
-    {1, 1, 0, 0, 1, 2, 2, 1, 0, 0, 0},
-    {1, 0, 0, 0, 0, 1, 2, 2, 1, 0, 0},
-    {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0},
+    {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 2, 1, 0, 0, 0, 0, 0, 0, 0},
+    {1, 2, 2, 2, 1, 0, 0, 0, 0, 0, 0}, {1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0},
+    {1, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0}, {1, 2, 2, 2, 2, 2, 2, 1, 0, 0, 0},
+    {1, 2, 2, 2, 2, 2, 2, 2, 1, 0, 0}, {1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 0},
+    {1, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1}, {1, 2, 2, 1, 2, 2, 1, 0, 0, 0, 0},
+    {1, 2, 1, 0, 1, 2, 2, 1, 0, 0, 0}, {1, 1, 0, 0, 1, 2, 2, 1, 0, 0, 0},
+    {1, 0, 0, 0, 0, 1, 2, 2, 1, 0, 0}, {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0},
 };
 
 // The driver's services, selected by AX.
@@ -90,55 +82,55 @@ void MouseInterrupt(MouseRegisters& regs)
         return;
     }
     switch (regs.ax) {
-    case 0:
-        ResetDriver();
-        regs.ax = 0xFFFF;
-        regs.bx = 2;
-        break;
-    case 1:
-        if (State.hideCount > 0) --State.hideCount;
-        break;
-    case 2:
-        ++State.hideCount;
-        break;
-    case 3:
-        regs.bx = State.buttons;
-        regs.cx = static_cast<uint16_t>(State.x);
-        regs.dx = static_cast<uint16_t>(State.y);
-        if (State.releaseAfterRead) {
-            State.buttons = 0;
-            State.releaseAfterRead = false;
-        }
-        break;
-    case 4:
-        State.x = static_cast<int16_t>(regs.cx);
-        State.y = static_cast<int16_t>(regs.dx);
-        Clamp();
-        break;
-    case 7:
-        SetRange(State.xMin, State.xMax, regs.cx, regs.dx);
-        break;
-    case 8:
-        SetRange(State.yMin, State.yMax, regs.cx, regs.dx);
-        break;
-    case 0x0F:
-        // A ratio below one mickey per 8 pixels would divide by zero or reverse the motion.
-        State.ratioX = std::max<int>(1, static_cast<int16_t>(regs.cx));
-        State.ratioY = std::max<int>(1, static_cast<int16_t>(regs.dx));
-        break;
-    case 0x1D:
-        State.page = regs.bx;
-        break;
-    default:
-        break;
+        case 0:
+            ResetDriver();
+            regs.ax = 0xFFFF;
+            regs.bx = 2;
+            break;
+        case 1:
+            if (State.hideCount > 0) --State.hideCount;
+            break;
+        case 2:
+            ++State.hideCount;
+            break;
+        case 3:
+            regs.bx = State.buttons;
+            regs.cx = static_cast<uint16_t>(State.x);
+            regs.dx = static_cast<uint16_t>(State.y);
+            if (State.releaseAfterRead) {
+                State.buttons = 0;
+                State.releaseAfterRead = false;
+            }
+            break;
+        case 4:
+            State.x = static_cast<int16_t>(regs.cx);
+            State.y = static_cast<int16_t>(regs.dx);
+            Clamp();
+            break;
+        case 7:
+            SetRange(State.xMin, State.xMax, regs.cx, regs.dx);
+            break;
+        case 8:
+            SetRange(State.yMin, State.yMax, regs.cx, regs.dx);
+            break;
+        case 0x0F:
+            // A ratio below one mickey per 8 pixels would divide by zero or reverse the motion.
+            State.ratioX = std::max<int>(1, static_cast<int16_t>(regs.cx));
+            State.ratioY = std::max<int>(1, static_cast<int16_t>(regs.dx));
+            break;
+        case 0x1D:
+            State.page = regs.bx;
+            break;
+        default:
+            break;
     }
 }
 
 // A copy of the driver's state.
 MouseDriverState MouseDriverSnapshot()
 {
-    return MouseDriverState{State.present, State.x,      State.y,      State.xMin,
-                            State.xMax,    State.yMin,   State.yMax,   State.ratioX,
+    return MouseDriverState{State.present, State.x,         State.y,    State.xMin,
+                            State.xMax,    State.yMin,      State.yMax, State.ratioX,
                             State.ratioY,  State.hideCount, State.page, State.buttons};
 }
 

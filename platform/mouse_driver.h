@@ -20,12 +20,12 @@ void MouseInterrupt(MouseRegisters& regs);
 // What a host or a test sees of the driver.
 struct MouseDriverState {
     bool present;
-    int x, y;               // cursor position in screen pixels, always within the ranges
+    int x, y;  // cursor position in screen pixels, always within the ranges
     int xMin, xMax, yMin, yMax;
-    int ratioX, ratioY;     // mickeys per 8 pixels
-    int hideCount;          // 0: visible; every hide adds one, every show takes one away
-    int page;               // the page the cursor is drawn on
-    uint16_t buttons;       // bit 0 left, bit 1 right
+    int ratioX, ratioY;  // mickeys per 8 pixels
+    int hideCount;       // 0: visible; every hide adds one, every show takes one away
+    int page;            // the page the cursor is drawn on
+    uint16_t buttons;    // bit 0 left, bit 1 right
 };
 MouseDriverState MouseDriverSnapshot();
 bool MouseCursorVisible();

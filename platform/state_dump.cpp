@@ -30,9 +30,9 @@ nlohmann::json BuildStateDump()
 
     const MouseDriverState mouse = MouseDriverSnapshot();
     dump["mouse"] = {
-        {"x", mouse.x},           {"y", mouse.y},         {"visible", MouseCursorVisible()},
-        {"xMin", mouse.xMin},     {"xMax", mouse.xMax},   {"yMin", mouse.yMin},
-        {"yMax", mouse.yMax},     {"ratioX", mouse.ratioX}, {"ratioY", mouse.ratioY},
+        {"x", mouse.x},       {"y", mouse.y},           {"visible", MouseCursorVisible()},
+        {"xMin", mouse.xMin}, {"xMax", mouse.xMax},     {"yMin", mouse.yMin},
+        {"yMax", mouse.yMax}, {"ratioX", mouse.ratioX}, {"ratioY", mouse.ratioY},
         {"page", mouse.page},
     };
     return dump;

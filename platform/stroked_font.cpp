@@ -36,7 +36,8 @@ struct FontSlot {
 };
 
 // Font numbers 1, 2, ... are slots 0, 1, ...; 1 and 2 are kept for triplex and small.
-std::vector<FontSlot>& FontSlots() {
+std::vector<FontSlot>& FontSlots()
+{
     static std::vector<FontSlot> slots(2);
     return slots;
 }
@@ -44,14 +45,16 @@ std::vector<FontSlot>& FontSlots() {
 constexpr size_t HeaderBytes = 16;
 
 // Reads a little-endian number of `bytes` bytes.
-uint32_t ReadLittle(const uint8_t* p, int bytes) {
+uint32_t ReadLittle(const uint8_t* p, int bytes)
+{
     uint32_t value = 0;
     for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
     return value;
 }
 
 // Whether a glyph's commands, from `offset`, end inside the stroke area with valid opcodes.
-bool GlyphValid(const uint8_t* strokes, size_t strokeBytes, size_t offset) {
+bool GlyphValid(const uint8_t* strokes, size_t strokeBytes, size_t offset)
+{
     for (size_t pos = offset;; pos += 3) {
         if (pos + 3 > strokeBytes) return false;
         uint8_t op = strokes[pos];
@@ -61,7 +64,8 @@ bool GlyphValid(const uint8_t* strokes, size_t strokeBytes, size_t offset) {
 }
 
 // Reads a font from its bytes; false when any field is out of range.
-bool ParseStrokedFont(const uint8_t* data, size_t size, StrokedFont& font) {
+bool ParseStrokedFont(const uint8_t* data, size_t size, StrokedFont& font)
+{
     if (!data || size < HeaderBytes || std::memcmp(data, "KSF1", 4) != 0) return false;
     for (int i = 0; i < 4; ++i) {
         uint8_t c = data[4 + i];
@@ -82,26 +86,31 @@ bool ParseStrokedFont(const uint8_t* data, size_t size, StrokedFont& font) {
     font.strokes = font.advances + font.count;
     font.strokeBytes = static_cast<size_t>(strokeBytes);
     for (int i = 0; i < font.count; ++i)
-        if (!GlyphValid(font.strokes, font.strokeBytes, ReadLittle(font.offsets + 2 * i, 2))) return false;
+        if (!GlyphValid(font.strokes, font.strokeBytes, ReadLittle(font.offsets + 2 * i, 2)))
+            return false;
     return true;
 }
 
 // The index of a glyph in the font, or -1 when the code has none.
-int GlyphIndex(const StrokedFont& font, uint8_t code) {
+int GlyphIndex(const StrokedFont& font, uint8_t code)
+{
     int index = code - font.first;
     return index >= 0 && index < font.count ? index : -1;
 }
 
 // The slot of the font with a four-character name, or -1.
-int FindSlot(const char* name) {
+int FindSlot(const char* name)
+{
     std::vector<FontSlot>& slots = FontSlots();
     for (size_t i = 0; i < slots.size(); ++i)
-        if (std::strncmp(slots[i].name, name, 4) == 0 && slots[i].name[0]) return static_cast<int>(i);
+        if (std::strncmp(slots[i].name, name, 4) == 0 && slots[i].name[0])
+            return static_cast<int>(i);
     return -1;
 }
 
 // Reads a user font's file from the current directory, once.
-void LoadFromFile(FontSlot& slot) {
+void LoadFromFile(FontSlot& slot)
+{
     slot.loadTried = true;
     std::ifstream file(std::string(slot.name) + ".CHR", std::ios::binary);
     if (!file) return;
@@ -116,7 +125,8 @@ void LoadFromFile(FontSlot& slot) {
 
 // Registers a font held in memory; triplex (TRPX) and small (SMLL) get 1 and 2, a font named
 // like an installed user font takes that font's number, any other a new number.
-int RegisterBGIfont(const uint8_t* data, size_t size) {
+int RegisterBGIfont(const uint8_t* data, size_t size)
+{
     auto font = std::make_unique<StrokedFont>();
     if (!ParseStrokedFont(data, size, *font)) return -13;
     std::vector<FontSlot>& slots = FontSlots();
@@ -141,7 +151,8 @@ int RegisterBGIfont(const uint8_t* data, size_t size) {
 
 // Names a user font by the first four characters of `name`, upper-cased; its file is read
 // when the font is first selected. The same name gives the same number again.
-int InstallUserFont(std::string_view name) {
+int InstallUserFont(std::string_view name)
+{
     char key[5] = {};
     for (size_t i = 0; i < 4 && i < name.size(); ++i)
         key[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
@@ -156,7 +167,8 @@ int InstallUserFont(std::string_view name) {
 }
 
 // The usable font of a number, reading a user font's file the first time.
-const StrokedFont* UsableStrokedFont(int font) {
+const StrokedFont* UsableStrokedFont(int font)
+{
     std::vector<FontSlot>& slots = FontSlots();
     if (font < 1 || font > static_cast<int>(slots.size())) return nullptr;
     FontSlot& slot = slots[font - 1];
@@ -165,7 +177,8 @@ const StrokedFont* UsableStrokedFont(int font) {
 }
 
 // The exact scaled sum of the advances, truncated once.
-int StrokedTextWidth(const StrokedFont& font, std::string_view text, int multX, int divX) {
+int StrokedTextWidth(const StrokedFont& font, std::string_view text, int multX, int divX)
+{
     int64_t sum = 0;
     for (char c : text) {
         int index = GlyphIndex(font, static_cast<uint8_t>(c));
@@ -175,19 +188,22 @@ int StrokedTextWidth(const StrokedFont& font, std::string_view text, int multX, 
 }
 
 // The height of the capitals, scaled and truncated.
-int StrokedTextHeight(const StrokedFont& font, int multY, int divY) {
+int StrokedTextHeight(const StrokedFont& font, int multY, int divY)
+{
     return static_cast<int>(static_cast<int64_t>(font.top) * multY / divY);
 }
 
 // Draws a text with the pen starting at absolute (penX, baseline); each glyph moves the pen
 // by its truncated scaled advance.
-void DrawStrokedText(const StrokedFont& font, int penX, int baseline, std::string_view text, int multX, int divX,
-                     int multY, int divY, int color) {
+void DrawStrokedText(const StrokedFont& font, int penX, int baseline, std::string_view text,
+                     int multX, int divX, int multY, int divY, int color)
+{
     for (char c : text) {
         int index = GlyphIndex(font, static_cast<uint8_t>(c));
         if (index < 0) continue;
         int x = penX, y = baseline;
-        for (size_t pos = ReadLittle(font.offsets + 2 * index, 2); font.strokes[pos] != 0; pos += 3) {
+        for (size_t pos = ReadLittle(font.offsets + 2 * index, 2); font.strokes[pos] != 0;
+             pos += 3) {
             int gx = static_cast<int8_t>(font.strokes[pos + 1]);
             int gy = static_cast<int8_t>(font.strokes[pos + 2]);
             int nx = penX + gx * multX / divX;

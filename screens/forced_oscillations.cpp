@@ -13,17 +13,17 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "input/command_codes.h"
-#include "input/command_input.h"
-#include "input/parameter_panel.h"
-#include "input/section_layout.h"
-#include "core/sine_table.h"
-#include "core/spring_figure.h"
-#include "platform/graphics.h"
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/pixel_math.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
+#include "input/command_codes.h"
+#include "input/command_input.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -48,16 +48,10 @@ constexpr int ZoomBaseLine = 172;
 constexpr double ResonanceBand = 5.0;
 
 // Parameter row `row` of the screen.
-ParameterRow& Row(int16_t row)
-{
-    return SectionLayout.rows[row];
-}
+ParameterRow& Row(int16_t row) { return SectionLayout.rows[row]; }
 
 // Colour numbers keep their low four bits: the sixth curve, colour 16, is drawn in colour 0.
-int PaletteIndex(int16_t colour)
-{
-    return colour & 15;
-}
+int PaletteIndex(int16_t colour) { return colour & 15; }
 
 // The curve's graph y for an amplitude: the horizontal axis lies at B + 25.
 int16_t CurveY(int16_t amplitude)
@@ -66,10 +60,7 @@ int16_t CurveY(int16_t amplitude)
 }
 
 // Lets the cursor move over the whole screen again after it was pinned.
-void ReleaseMouse()
-{
-    MouseSetWindow(0, 634, 0, 344);
-}
+void ReleaseMouse() { MouseSetWindow(0, 634, 0, 344); }
 
 // The text style that the screen's labels use: user font, size 1, left and centred.
 void UseLabelText()
@@ -219,17 +210,15 @@ void ReadRunCommand()
     const bool extended = AppState.extended;
     ReadCommand(PanelRowPitch, 3, false);
     const uint8_t now = AppState.command;
-    if (now == HelpShownCommand || now == ScanCode::F3 || now == ScanCode::F4 || now == ScanCode::F6) {
+    if (now == HelpShownCommand || now == ScanCode::F3 || now == ScanCode::F4 ||
+        now == ScanCode::F6) {
         AppState.command = command;
         AppState.extended = extended;
     }
 }
 
 // A run ends on the defaults key, the damping key or a leaving key.
-bool EndsRun()
-{
-    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
-}
+bool EndsRun() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand(); }
 
 }  // namespace
 
@@ -259,8 +248,8 @@ void RunForcedOscillations()
         SetVisualPage(AppState.activePage);
         SetViewPort(110, 0, 638, 130, true);
         const ParameterRow& selected = Row(AppState.selectedRow);
-        DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow,
-                   PanelRowPitch, SelectedSliderColour);
+        DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
+                   SelectedSliderColour);
         MouseShow();
         AppState.helpTopic = SetUpHelpTopic;
 

@@ -7,17 +7,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "input/command_codes.h"
-#include "input/command_input.h"
-#include "input/parameter_panel.h"
-#include "input/section_layout.h"
-#include "core/sine_table.h"
-#include "core/spring_figure.h"
-#include "platform/graphics.h"
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/pixel_math.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
+#include "input/command_codes.h"
+#include "input/command_input.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -72,10 +72,7 @@ bool EndsGraphWait()
     return ChosenCurve() != nullptr || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F10);
 }
 
-bool Undamped()
-{
-    return SectionLayout.rows[3].value == 0.0;
-}
+bool Undamped() { return SectionLayout.rows[3].value == 0.0; }
 
 // Writes the curve's legend on both pages, with the cursor held still.
 void WriteLegend(const Curve& curve)
@@ -226,9 +223,9 @@ void DrawGraphFrame()
     if (AppState.sectionCode == 1) {
         const ParameterRow& damping = SectionLayout.rows[3];
         if (damping.position == damping.zeroPosition)
-            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");      // "N E T L M E N É   K M I T Y"
+            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");  // "N E T L M E N É   K M I T Y"
         else
-            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");          // "T L M E N É   K M I T Y"
+            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");  // "T L M E N É   K M I T Y"
     } else if (AppState.sectionCode == 4) {
         // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
         OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");

@@ -8,16 +8,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/app_state.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
+#include "core/spring_figure.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "screens/free_oscillations.h"
-#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "core/app_state.h"
-#include "core/mouse.h"
-#include "core/pixel_math.h"
+#include "screens/free_oscillations.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -182,17 +182,26 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
 
     int16_t colour = 12;
     switch (signal) {
-    case ComposedSignal::First: colour = 12; break;
-    case ComposedSignal::Second: colour = 13; break;
-    case ComposedSignal::Sum: colour = 11; break;
+        case ComposedSignal::First:
+            colour = 12;
+            break;
+        case ComposedSignal::Second:
+            colour = 13;
+            break;
+        case ComposedSignal::Sum:
+            colour = 11;
+            break;
     }
 
     // The displacement the run shows for the two components.
     auto Displacement = [signal](int16_t y1, int16_t y2) {
         switch (signal) {
-        case ComposedSignal::First: return y1;
-        case ComposedSignal::Second: return y2;
-        case ComposedSignal::Sum: break;
+            case ComposedSignal::First:
+                return y1;
+            case ComposedSignal::Second:
+                return y2;
+            case ComposedSignal::Sum:
+                break;
         }
         return static_cast<int16_t>(y1 + y2);
     };

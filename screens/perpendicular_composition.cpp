@@ -7,15 +7,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "core/app_state.h"
-#include "core/display_pages.h"
-#include "core/mouse.h"
-#include "core/pixel_math.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -66,16 +66,10 @@ const RunKey* ChosenRun()
 }
 
 // F7 and F9 both rebuild the screen with its default parameters.
-bool Rebuilding()
-{
-    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9);
-}
+bool Rebuilding() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9); }
 
 // A run ends on a run key, F7, F9 or a leaving key.
-bool EndsRun()
-{
-    return ChosenRun() != nullptr || Rebuilding() || IsLeavingCommand();
-}
+bool EndsRun() { return ChosenRun() != nullptr || Rebuilding() || IsLeavingCommand(); }
 
 // The set-up phase: the parameter panel is live until a run key or a leaving key.
 void SetUpParameters()

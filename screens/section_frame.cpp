@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "input/parameter_panel.h"
-#include "input/section_layout.h"
-#include "core/spring_figure.h"
-#include "platform/graphics.h"
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "core/spring_figure.h"
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
 
 // Status-strip titles of the two wave screens.
 // "P R I E Č N E  A  P O Z D Ĺ Ž N E   P O S T U P N É  V L N Y"
@@ -49,25 +49,25 @@ void BuildSectionScreen(int16_t section)
     SetColor(15);
 
     switch (section) {
-    case 1:
-    case 2:
-    case 3:
-        // The oscillator at rest in the left column.
-        SetSpringWidth(20);
-        SetSpringLength(70, 0, 0.0);
-        DrawSpringSupport(0, 100, 20);
-        break;
-    case 4:
-        DrawFrequencyRatioBox();
-        break;
-    case 5:
-        OutTextXY(330, 308, progressiveTitle);
-        break;
-    case 6:
-        OutTextXY(330, 308, standingTitle);
-        break;
-    default:
-        break;
+        case 1:
+        case 2:
+        case 3:
+            // The oscillator at rest in the left column.
+            SetSpringWidth(20);
+            SetSpringLength(70, 0, 0.0);
+            DrawSpringSupport(0, 100, 20);
+            break;
+        case 4:
+            DrawFrequencyRatioBox();
+            break;
+        case 5:
+            OutTextXY(330, 308, progressiveTitle);
+            break;
+        case 6:
+            OutTextXY(330, 308, standingTitle);
+            break;
+        default:
+            break;
     }
 
     SetTextStyle(AppState.userFont, 0, 1);

@@ -9,15 +9,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/pixel_math.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "core/app_state.h"
-#include "core/display_pages.h"
-#include "core/mouse.h"
-#include "core/pixel_math.h"
 #include "screens/section_frame.h"
 
 WaveParticle WaveParticles[WaveParticleCount];
@@ -50,16 +50,10 @@ constexpr int16_t TransverseTopic = 24;
 constexpr int16_t LongitudinalTopic = 25;
 constexpr int16_t WaitTopic = 23;
 
-bool IsRunKey()
-{
-    return IsCommand(ScanCode::F2) || IsCommand(ScanCode::F3);
-}
+bool IsRunKey() { return IsCommand(ScanCode::F2) || IsCommand(ScanCode::F3); }
 
 // Set-up ends on a run key or a leaving key.
-bool EndsSetUp()
-{
-    return IsRunKey() || IsLeavingCommand();
-}
+bool EndsSetUp() { return IsRunKey() || IsLeavingCommand(); }
 
 // A run ends on a run key, F6, F7, F9 or a leaving key.
 bool EndsRun()
@@ -81,10 +75,7 @@ bool EndsDispatch()
     return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
 }
 
-int16_t RestX(int i)
-{
-    return static_cast<int16_t>(33 * i + 40);
-}
+int16_t RestX(int i) { return static_cast<int16_t>(33 * i + 40); }
 
 void PutParticlesAtRest()
 {
@@ -216,8 +207,8 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
         ClearViewPort();
         AppState.helpTopic = TransverseTopic;
     } else {
-        SetViewPort(LongitudinalLeft, LongitudinalTop, LongitudinalRight,
-                    LongitudinalMovingBottom, true);
+        SetViewPort(LongitudinalLeft, LongitudinalTop, LongitudinalRight, LongitudinalMovingBottom,
+                    true);
         ClearViewPort();
         AppState.helpTopic = LongitudinalTopic;
     }
@@ -262,8 +253,7 @@ void DrawWaveFrame()
         const int16_t x = WaveParticles[i].x;
         SetViewPort(TransverseLeft, TransverseTop, TransverseRight, TransverseBottom, true);
         PieSlice(x, RestY, 0, 360, ParticleRadius);
-        SetViewPort(LongitudinalLeft, LongitudinalTop, LongitudinalRight, LongitudinalBottom,
-                    true);
+        SetViewPort(LongitudinalLeft, LongitudinalTop, LongitudinalRight, LongitudinalBottom, true);
         PieSlice(x, RowY, 0, 360, ParticleRadius);
         Line(x, RowY + 8, x, RowY + 13);
     }

@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
+#include "core/app_state.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/sine_table.h"
+#include "core/spring_figure.h"
 #include "help/help_dialog.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/section_layout.h"
-#include "core/sine_table.h"
-#include "core/spring_figure.h"
 #include "platform/graphics.h"
-#include "core/app_state.h"
-#include "core/display_pages.h"
-#include "core/mouse.h"
 #include "shell/title_screen.h"
 
 namespace {

@@ -2,25 +2,25 @@
 // loop between the main menu and the demonstrations, and the shut-down back to text mode.
 #include <cstdint>
 
+#include "core/app_state.h"
+#include "core/builtin_fonts.h"
+#include "core/display_pages.h"
+#include "core/mouse.h"
+#include "core/sine_table.h"
 #include "help/help_index.h"
 #include "input/command_codes.h"
-#include "shell/program_state_dump.h"
 #include "input/section_layout.h"
-#include "screens/forced_oscillations.h"
-#include "screens/free_oscillations.h"
-#include "core/sine_table.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/program_entry.h"
-#include "core/app_state.h"
-#include "core/builtin_fonts.h"
-#include "core/display_pages.h"
-#include "shell/main_menu.h"
-#include "core/mouse.h"
+#include "screens/forced_oscillations.h"
+#include "screens/free_oscillations.h"
 #include "screens/parallel_composition.h"
 #include "screens/perpendicular_composition.h"
 #include "screens/wave_screen.h"
+#include "shell/main_menu.h"
+#include "shell/program_state_dump.h"
 
 namespace {
 
@@ -56,17 +56,30 @@ bool RegisterBuiltIns()
 void RunDemonstration(int16_t item)
 {
     switch (item) {
-    case 0: RunFreeOscillations(); break;
-    case 1: RunForcedOscillations(); break;
-    case 2: RunParallelComposition(); break;
-    case 3: RunPerpendicularComposition(); break;
-    case 4: RunWaves(5); break;
-    case 5: RunWaves(6); break;
-    case EndProgramItem:
-        AppState.command = ScanCode::AltX;
-        AppState.extended = true;
-        break;
-    default: break;
+        case 0:
+            RunFreeOscillations();
+            break;
+        case 1:
+            RunForcedOscillations();
+            break;
+        case 2:
+            RunParallelComposition();
+            break;
+        case 3:
+            RunPerpendicularComposition();
+            break;
+        case 4:
+            RunWaves(5);
+            break;
+        case 5:
+            RunWaves(6);
+            break;
+        case EndProgramItem:
+            AppState.command = ScanCode::AltX;
+            AppState.extended = true;
+            break;
+        default:
+            break;
     }
 }
 

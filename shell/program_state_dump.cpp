@@ -2,9 +2,9 @@
 // and the parameter rows of the panel.
 #include "shell/program_state_dump.h"
 
+#include "core/app_state.h"
 #include "input/section_layout.h"
 #include "platform/state_dump.h"
-#include "core/app_state.h"
 
 // Writes the state record and the six rows into the dump.
 void FillProgramStateDump(nlohmann::json& dump)

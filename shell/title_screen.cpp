@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "input/section_layout.h"
-#include "core/spring_figure.h"
-#include "platform/files.h"
-#include "platform/graphics.h"
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "core/spring_figure.h"
+#include "input/section_layout.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -39,7 +39,7 @@ void PutPictureBlock(unsigned records, const char* where)
 constexpr const char* CreditLine1 = "Kmity a vlny";
 constexpr const char* CreditLine2 = "Interakt\xa1vny program";  // "Interaktívny program"
 constexpr const char* CreditLine3 = "z fyziky pre";
-constexpr const char* CreditLine4 = "stredn\x82 \xa8koly";      // "stredné školy"
+constexpr const char* CreditLine4 = "stredn\x82 \xa8koly";  // "stredné školy"
 constexpr const char* CreditLine5 = "verzia 2.0, 2026";
 
 }  // namespace

@@ -137,7 +137,8 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                 words >> font.name;
                 if (font.name.size() != 4) Fail(file, line, "a name has four characters");
                 for (char c : font.name)
-                    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) Fail(file, line, "a name is upper-case");
+                    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+                        Fail(file, line, "a name is upper-case");
             } else if (word == "top") {
                 font.top = ReadNumber(words, file, line, 1, 127);
             } else if (word == "descent") {
@@ -147,8 +148,8 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                 words >> fraction;
                 char slash = 0;
                 std::istringstream parts(fraction);
-                if (!(parts >> font.gridMult >> slash >> font.gridDiv) || slash != '/' || font.gridMult <= 0 ||
-                    font.gridDiv <= 0)
+                if (!(parts >> font.gridMult >> slash >> font.gridDiv) || slash != '/' ||
+                    font.gridMult <= 0 || font.gridDiv <= 0)
                     Fail(file, line, "grid is a fraction such as 3/5");
             } else if (word == "accentgap") {
                 font.accentGap = ReadNumber(words, file, line, -20, 20);
@@ -169,7 +170,8 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                 current = nullptr;
             } else if (word == "mark") {
                 std::string markName;
-                if (!(words >> markName) || ParseCode(markName) >= 0) Fail(file, line, "a mark needs a name");
+                if (!(words >> markName) || ParseCode(markName) >= 0)
+                    Fail(file, line, "a mark needs a name");
                 if (font.marks.count(markName)) Fail(file, line, "mark given twice");
                 current = &font.marks[markName];
                 currentCode = -1;
@@ -193,12 +195,15 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                     int x = 0, y = 0;
                     char comma = 0;
                     std::istringstream pair(point);
-                    if (!(pair >> x >> comma >> y) || comma != ',') Fail(file, line, "bad point \"" + point + "\"");
+                    if (!(pair >> x >> comma >> y) || comma != ',')
+                        Fail(file, line, "bad point \"" + point + "\"");
                     current->commands.push_back({index == 0 ? 1 : 2, x, y});
                     ++index;
                 }
                 if (index == 0) Fail(file, line, "a stroke needs points");
-                if (index == 1) current->commands.push_back({2, current->commands.back().x, current->commands.back().y});
+                if (index == 1)
+                    current->commands.push_back(
+                        {2, current->commands.back().x, current->commands.back().y});
             } else if (word == "use" || word == "accent") {
                 std::string source;
                 words >> source;
@@ -206,11 +211,13 @@ SourceFont ReadSources(const std::vector<std::string>& files)
                 ReadOffset(words, file, line, dx, dy);
                 int code = ParseCode(source);
                 const Strokes* from = nullptr;
-                if (code >= 0 && font.glyphs.count(code) && code != currentCode) from = &font.glyphs[code];
+                if (code >= 0 && font.glyphs.count(code) && code != currentCode)
+                    from = &font.glyphs[code];
                 if (code < 0 && font.marks.count(source)) from = &font.marks[source];
                 if (!from) Fail(file, line, "nothing called \"" + source + "\" is defined above");
                 if (word == "accent") {
-                    if (current->commands.empty()) Fail(file, line, "an accent needs a letter under it");
+                    if (current->commands.empty())
+                        Fail(file, line, "an accent needs a letter under it");
                     int bx0, by0, bx1, by1, mx0, my0, mx1, my1;
                     InkBox(*current, bx0, by0, bx1, by1);
                     InkBox(*from, mx0, my0, mx1, my1);
@@ -228,7 +235,8 @@ SourceFont ReadSources(const std::vector<std::string>& files)
             }
         }
     }
-    if (font.name.empty() || font.top < 0 || font.descent < 0) Fail(file, line, "name, top and descent are needed");
+    if (font.name.empty() || font.top < 0 || font.descent < 0)
+        Fail(file, line, "name, top and descent are needed");
     if (font.glyphs.empty()) Fail(file, line, "no glyphs");
     for (auto& [code, g] : font.glyphs)
         if (g.advance < 0) Fail(file, line, "glyph " + std::to_string(code) + " has no advance");
@@ -249,8 +257,9 @@ int AdvanceUnits(const SourceFont& font, int code, int advance, const std::strin
 {
     if (font.gridMult == 0) return advance;
     if ((advance * font.gridDiv) % font.gridMult != 0)
-        Fail(file, 0, "glyph " + std::to_string(code) + ": advance " + std::to_string(advance) +
-                          " is not a whole number of font units");
+        Fail(file, 0,
+             "glyph " + std::to_string(code) + ": advance " + std::to_string(advance) +
+                 " is not a whole number of font units");
     return advance * font.gridDiv / font.gridMult;
 }
 
@@ -275,13 +284,15 @@ std::vector<uint8_t> Encode(const SourceFont& font, const std::string& file)
             for (const Command& c : found->second.commands) {
                 int x = ToUnits(font, c.x), y = ToUnits(font, c.y);
                 if (x < -128 || x > 127 || y < -128 || y > 127)
-                    Fail(file, 0, "glyph " + std::to_string(code) + ": a point lies outside -128..127");
+                    Fail(file, 0,
+                         "glyph " + std::to_string(code) + ": a point lies outside -128..127");
                 strokes.push_back(uint8_t(c.op));
                 strokes.push_back(uint8_t(int8_t(x)));
                 strokes.push_back(uint8_t(int8_t(y)));
             }
             int advance = AdvanceUnits(font, code, found->second.advance, file);
-            if (advance > 255) Fail(file, 0, "glyph " + std::to_string(code) + ": advance past 255 units");
+            if (advance > 255)
+                Fail(file, 0, "glyph " + std::to_string(code) + ": advance past 255 units");
             advances.push_back(uint8_t(advance));
         } else {
             advances.push_back(0);
@@ -330,7 +341,8 @@ int main(int argc, char** argv)
     }
     if (mode == "cpp" && argc >= 5 && argc % 2 == 1) {
         std::ostringstream out;
-        out << "// Generated by tools/font_builder from data/fonts/; edit the sources, not this file.\n";
+        out << "// Generated by tools/font_builder from data/fonts/; edit the sources, not this "
+               "file.\n";
         out << "#include \"core/builtin_fonts.h\"\n";
         for (int i = 3; i + 1 < argc; i += 2) {
             std::vector<std::string> files = SplitList(argv[i + 1]);

@@ -16,11 +16,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/builtin_fonts.h"
+#include "core/upper_glyphs.h"
 #include "platform/graphics.h"
 #include "platform/png_shot.h"
-#include "core/builtin_fonts.h"
 #include "screens/section_frame.h"
-#include "core/upper_glyphs.h"
 
 namespace {
 
@@ -64,9 +64,10 @@ void NewPage(const char* caption)
 // Turns a UTF-8 text into the Kamenicky code page (the letters and signs the sheet uses).
 std::string K(const char* utf8)
 {
-    static const char* const upper[] = {
-        "Č", "ü", "é", "ď", "ä", "Ď", "Ť", "č", "ě", "Ě", "Ĺ", "Í", "ľ", "ĺ", "Ä", "Á", "É", "ž", "Ž", "ô", "ö", "Ó",
-        "ů", "Ú", "ý", "Ö", "Ü", "Š", "Ľ", "Ý", "Ř", "ť", "á", "í", "ó", "ú", "ň", "Ň", "Ů", "Ô", "š", "ř", "ŕ", "Ŕ"};
+    static const char* const upper[] = {"Č", "ü", "é", "ď", "ä", "Ď", "Ť", "č", "ě", "Ě", "Ĺ",
+                                        "Í", "ľ", "ĺ", "Ä", "Á", "É", "ž", "Ž", "ô", "ö", "Ó",
+                                        "ů", "Ú", "ý", "Ö", "Ü", "Š", "Ľ", "Ý", "Ř", "ť", "á",
+                                        "í", "ó", "ú", "ň", "Ň", "Ů", "Ô", "š", "ř", "ŕ", "Ŕ"};
     std::string out;
     for (const char* p = utf8; *p;) {
         if (uint8_t(*p) < 0x80) {
@@ -100,8 +101,8 @@ std::string Hex(int value)
 }
 
 // A page with a grid of glyphs: 16 per row, each in a cell with its code above the rows.
-void GlyphGrid(const char* caption, int font, int size, int firstCode, int lastCode, int cellW, int cellH,
-               int baseline)
+void GlyphGrid(const char* caption, int font, int size, int firstCode, int lastCode, int cellW,
+               int cellH, int baseline)
 {
     NewPage(caption);
     int left = 28, top = 16;
@@ -143,8 +144,8 @@ void GlyphGrid(const char* caption, int font, int size, int firstCode, int lastC
 }
 
 // Writes a text in the given style at (x, y), left/top unless told otherwise.
-void Text(int font, int size, int color, int x, int y, const std::string& text, int horiz = LeftText,
-          int vert = TopText)
+void Text(int font, int size, int color, int x, int y, const std::string& text,
+          int horiz = LeftText, int vert = TopText)
 {
     SetTextStyle(font, 0, size);
     SetTextJustify(horiz, vert);
@@ -156,8 +157,9 @@ void Text(int font, int size, int color, int x, int y, const std::string& text, 
 void MenuAndTitles()
 {
     NewPage("Menu panel, title box, banner, ratio box; lines mark where the texts must end");
-    const std::string items[7] = {"Kmity", K("Nútené kmity"), "Skladanie\xBA\xB9kmitov", "Skladanie\xC8\xBCkmitov",
-                            "Vlny", "Stojate vlny", "Koniec programu"};
+    const std::string items[7] = {
+        "Kmity", K("Nútené kmity"), "Skladanie\xBA\xB9kmitov", "Skladanie\xC8\xBCkmitov",
+        "Vlny",  "Stojate vlny",    "Koniec programu"};
     for (int pass = 0; pass < 2; ++pass) {
         int font = pass == 0 ? userFont : fallbackFont;
         SetViewPort(20 + 170 * pass, 20, 170 + 170 * pass, 160, true);
@@ -229,7 +231,8 @@ void KeyBars()
         {"HELP", "", "", "", "MOUSE", "", "", "", "", "EXIT"},
         {"HELP", "y=y(t)", "v=v(t)", "a=a(t)", "STEP", "GRAF", "NASTAV", "\x9BTART", "", "EXIT"},
         {"HELP", "A=A(\xEA)", "", "", "STEP", "", "NASTAV", "\x9BTART", "ZME\xA5 b", "EXIT"},
-        {"HELP", "y1=y(t)", "y2=y(t)", "y=y(t)", "STEP", "GRAF", "NASTAV", "\x9BTART", "ZMENA", "EXIT"},
+        {"HELP", "y1=y(t)", "y2=y(t)", "y=y(t)", "STEP", "GRAF", "NASTAV", "\x9BTART", "ZMENA",
+         "EXIT"},
         {"HELP", "y1", "y2", "y", "STEP", "", "NASTAV", "\x9BTART", "ZMENA", "EXIT"},
         {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", "\x9BTART", "ZMENA", "EXIT"},
         {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", "\x9BTART", "ZMENA", "EXIT"}};
@@ -282,17 +285,67 @@ void ParameterRows()
         const char* valueText;
     };
     std::vector<Sample> rows = {
-        {"A", " ", "[m]", "", Label(87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}), 1750, 175, {-0.1, 0, 0.1}, 175, "0.000"},
-        {"m", " ", "[kg]", "", Label(87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}),
-         700, 0, {0, 0.1, 0.2, 0.3, 0.4, 0.5}, 98, "0.140"},
-        {"k", " ", "[N/m]", "", Label(87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}), 8.75, 0,
-         {0, 10, 20, 30, 40}, 175, "20.000"},
-        {"b", " ", "[s ]", "-1", Label(86, {{"0", 0}, {"1", 42}, {"2", 85}}), 175, 0, {0, 1, 2}, 0, "0.000"},
-        {"\xEA", "1", "[s ]", "-1", Label(87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}), 10, 0, {0, 10, 20, 30},
-         150, "15.000"},
+        {"A",
+         " ",
+         "[m]",
+         "",
+         Label(87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}),
+         1750,
+         175,
+         {-0.1, 0, 0.1},
+         175,
+         "0.000"},
+        {"m",
+         " ",
+         "[kg]",
+         "",
+         Label(87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}),
+         700,
+         0,
+         {0, 0.1, 0.2, 0.3, 0.4, 0.5},
+         98,
+         "0.140"},
+        {"k",
+         " ",
+         "[N/m]",
+         "",
+         Label(87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}),
+         8.75,
+         0,
+         {0, 10, 20, 30, 40},
+         175,
+         "20.000"},
+        {"b",
+         " ",
+         "[s ]",
+         "-1",
+         Label(86, {{"0", 0}, {"1", 42}, {"2", 85}}),
+         175,
+         0,
+         {0, 1, 2},
+         0,
+         "0.000"},
+        {"\xEA",
+         "1",
+         "[s ]",
+         "-1",
+         Label(87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}),
+         10,
+         0,
+         {0, 10, 20, 30},
+         150,
+         "15.000"},
         {"\xEB", " ", "\x14", "", Label(87, {{"0", 0}, {"2", 81}}), 160, 0, {0, 2}, 0, "0.000"},
-        {"\xE7", " ", "[cm]", "", Label(87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}), 14,
-         0, {0, 5, 10, 15, 20, 25}, 168, "12.000"},
+        {"\xE7",
+         " ",
+         "[cm]",
+         "",
+         Label(87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}),
+         14,
+         0,
+         {0, 5, 10, 15, 20, 25},
+         168,
+         "12.000"},
         {"A", "2", "[m]", "", Label(87, {{"0", 0}, {"0.1", 84}}), 2000, 0, {0, 0.1}, 70, "0.035"},
     };
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -336,8 +389,10 @@ void ParameterRows()
 // Titles of the status strip and of the graphs, legends, the help window's corners and buttons.
 void TitlesAndWindow()
 {
-    NewPage("Titles in the 638-pixel strip, graph legends, the help window's corner boxes and buttons");
-    const std::string titles[] = {K("N E T L M E N É   K M I T Y"), K("S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"),
+    NewPage(
+        "Titles in the 638-pixel strip, graph legends, the help window's corner boxes and buttons");
+    const std::string titles[] = {K("N E T L M E N É   K M I T Y"),
+                                  K("S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"),
                                   K("S K L A D A N I E   K O L M Ý C H   K M I T O V"),
                                   K("P R I E Č N E  A  P O Z D Ĺ Ž N E   P O S T U P N É  V L N Y"),
                                   K("P R I E Č N E  A  P O Z D Ĺ Ž N E   S T O J A T É  V L N Y")};
@@ -349,8 +404,10 @@ void TitlesAndWindow()
     }
     // Graph legends and the forced-oscillation legend head with its raised "-1".
     SetViewPort(0, 150, 639, 260, true);
-    const char* legends[] = {"y=y(t)", "v=v(t)", "a=a(t)", "y1=y(t)", "y2=y(t)", "A[m]", "A=A(\xEA)"};
-    for (int i = 0; i < 7; ++i) Text(userFont, 1, 15 - (i % 3), 10 + 60 * i, 10, legends[i], LeftText, CenterText);
+    const char* legends[] = {"y=y(t)",  "v=v(t)", "a=a(t)",   "y1=y(t)",
+                             "y2=y(t)", "A[m]",   "A=A(\xEA)"};
+    for (int i = 0; i < 7; ++i)
+        Text(userFont, 1, 15 - (i % 3), 10 + 60 * i, 10, legends[i], LeftText, CenterText);
     SetFillStyle(SolidFill, 6);
     Bar(445, 25, 495, 80);
     SetFillStyle(SolidFill, 4);
@@ -391,8 +448,12 @@ void HelpStyles()
     SetColor(1);
     for (int k = 0; k < 10; ++k) Line(10, y + 16 * k, 630, y + 16 * k);
     Text(DefaultFont, 1, 15, 20, y, line, LeftText, BottomText);
-    struct { int font, mx, dx, my, dy; } styles[] = {
-        {TriplexFont, 1, 1, 2, 7}, {TriplexFont, 1, 2, 4, 7}, {TriplexFont, 1, 1, 4, 7}, {SmallFont, 8, 6, 1, 2}};
+    struct {
+        int font, mx, dx, my, dy;
+    } styles[] = {{TriplexFont, 1, 1, 2, 7},
+                  {TriplexFont, 1, 2, 4, 7},
+                  {TriplexFont, 1, 1, 4, 7},
+                  {SmallFont, 8, 6, 1, 2}};
     for (int i = 0; i < 4; ++i) {
         SetTextStyle(styles[i].font, 0, 1);
         SetUserCharSize(styles[i].mx, styles[i].dx, styles[i].my, styles[i].dy);
@@ -412,14 +473,16 @@ void Pangrams(const char* caption, std::initializer_list<std::tuple<int, int, co
         K("äáčďéíĺľňóôŕšťúýž ěřůöü"),
         "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz",
         "0123456789 .,:;!?-+=()[]/ \xEA \xEB \xE7 \x14 \x10 \x11 \xBA\xB9 \xC8\xBC",
-        K("Ó, ďateľ ťuká, kôň žerie čerstvé ovsené zrno a mĺkvy vŕšok čaká pod bórom na päť ľadových dní."),
+        K("Ó, ďateľ ťuká, kôň žerie čerstvé ovsené zrno a mĺkvy vŕšok čaká pod bórom na päť "
+          "ľadových dní."),
     };
     int y = 18;
     for (auto [font, size, name] : fonts) {
         Text(DefaultFont, 1, 13, 4, y, name);
         y += 10;
         SetTextStyle(font, 0, size);
-        bool bitmap = font == DefaultFont || TextWidth("HHHH") == 32 * (font == DefaultFont ? size : 1);
+        bool bitmap =
+            font == DefaultFont || TextWidth("HHHH") == 32 * (font == DefaultFont ? size : 1);
         int h = bitmap ? 9 : TextHeight("H") * 3 / 2 + 2;
         for (const std::string& line : lines) {
             Text(font, size, 15, 12, y + h - 3, line, LeftText, BottomText);
@@ -442,7 +505,9 @@ bool WriteSheet(const char* file, int scale, int cropX, int cropY, int cropW, in
     uint8_t* to = out.data();
     for (int y = 0; y < cropH * scale; ++y)
         for (int x = 0; x < cropW * scale; ++x) {
-            const uint8_t* from = sheet.data() + (size_t(cropY + y / scale) * ScreenWidth + size_t(cropX + x / scale)) * 3;
+            const uint8_t* from =
+                sheet.data() +
+                (size_t(cropY + y / scale) * ScreenWidth + size_t(cropX + x / scale)) * 3;
             *to++ = from[0];
             *to++ = from[1];
             *to++ = from[2];
@@ -457,18 +522,24 @@ int main(int argc, char** argv)
     int scale = 2, crop[4] = {0, 0, 0, 0};
     const char* file = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) scale = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc) onlyPage = std::atoi(argv[++i]);
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            scale = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--page") == 0 && i + 1 < argc)
+            onlyPage = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--crop") == 0 && i + 4 < argc)
             for (int k = 0; k < 4; ++k) crop[k] = std::atoi(argv[++i]);
-        else file = argv[i];
+        else
+            file = argv[i];
     }
     if (!file || scale < 1 || scale > 8) {
-        std::fprintf(stderr, "usage: font_sheet OUT.png [--scale N] [--page P] [--crop X Y W H]  (run where CS08.CHR lies)\n");
+        std::fprintf(stderr,
+                     "usage: font_sheet OUT.png [--scale N] [--page P] [--crop X Y W H]  (run "
+                     "where CS08.CHR lies)\n");
         return 2;
     }
     SetUpperGlyphs(UpperGlyphTable + 1024);
-    if (RegisterBGIdriver(BuiltInDisplayDriver()) < 0 || RegisterBGIfont(TriplexFontData, TriplexFontSize) < 0 ||
+    if (RegisterBGIdriver(BuiltInDisplayDriver()) < 0 ||
+        RegisterBGIfont(TriplexFontData, TriplexFontSize) < 0 ||
         RegisterBGIfont(SmallFontData, SmallFontSize) < 0) {
         std::fprintf(stderr, "font_sheet: a built-in font was refused\n");
         return 1;
@@ -478,10 +549,12 @@ int main(int argc, char** argv)
     userFont = InstallUserFont("cs08a.fnt");
     fallbackFont = InstallUserFont("nofont.fnt");
     SetTextStyle(userFont, 0, 1);
-    if (TextWidth("HHHH") == 32) std::fprintf(stderr, "font_sheet: CS08.CHR not found here; it shows as font 0\n");
+    if (TextWidth("HHHH") == 32)
+        std::fprintf(stderr, "font_sheet: CS08.CHR not found here; it shows as font 0\n");
 
     GlyphGrid("Font 0 (8 x 8), codes 00..FF at size 2", DefaultFont, 2, 0, 255, 36, 20, 17);
-    GlyphGrid("User font CS08 at size 1, codes 00..FF (blue: advance)", userFont, 1, 0, 255, 36, 20, 13);
+    GlyphGrid("User font CS08 at size 1, codes 00..FF (blue: advance)", userFont, 1, 0, 255, 36, 20,
+              13);
     GlyphGrid("Triplex at size 4, codes 20..9F", TriplexFont, 4, 0x20, 0x9F, 38, 40, 28);
     GlyphGrid("Triplex at size 4, codes A0..FF", TriplexFont, 4, 0xA0, 0xFF, 38, 40, 28);
     GlyphGrid("Small at size 4, codes 00..FF", SmallFont, 4, 0, 255, 36, 20, 13);
@@ -491,12 +564,16 @@ int main(int argc, char** argv)
     TitlesAndWindow();
     HelpStyles();
     Pangrams("Alphabet and pangram: the user font, its font 0 fallback, the small font",
-             {{userFont, 1, "user font, size 1"}, {fallbackFont, 1, "user font missing: font 0 at size 1"},
-              {SmallFont, 4, "small, size 4"}, {SmallFont, 3, "small, size 3"}});
-    Pangrams("Alphabet and pangram in triplex", {{TriplexFont, 1, "triplex, size 1"}, {TriplexFont, 2, "triplex, size 2"},
+             {{userFont, 1, "user font, size 1"},
+              {fallbackFont, 1, "user font missing: font 0 at size 1"},
+              {SmallFont, 4, "small, size 4"},
+              {SmallFont, 3, "small, size 3"}});
+    Pangrams("Alphabet and pangram in triplex", {{TriplexFont, 1, "triplex, size 1"},
+                                                 {TriplexFont, 2, "triplex, size 2"},
                                                  {TriplexFont, 3, "triplex, size 3"}});
     CloseGraph();
-    if (crop[2] > 0 && (crop[0] < 0 || crop[1] < 0 || crop[0] + crop[2] > ScreenWidth || crop[1] + crop[3] > sheetRows)) {
+    if (crop[2] > 0 && (crop[0] < 0 || crop[1] < 0 || crop[0] + crop[2] > ScreenWidth ||
+                        crop[1] + crop[3] > sheetRows)) {
         std::fprintf(stderr, "font_sheet: the crop lies outside the sheet\n");
         return 2;
     }

@@ -17,8 +17,8 @@
 namespace helpc {
 
 // Bytes of the help file with a meaning of their own.
-inline constexpr uint8_t TitleMark = 37;   // "%": opens and closes a topic's title
-inline constexpr uint8_t EndMark = 26;     // ends the file
+inline constexpr uint8_t TitleMark = 37;  // "%": opens and closes a topic's title
+inline constexpr uint8_t EndMark = 26;    // ends the file
 inline constexpr uint8_t LinkMark = 2;
 inline constexpr uint8_t HighlightMark = 4;
 inline constexpr uint8_t LineBreak = 13;
@@ -29,8 +29,8 @@ inline constexpr uint8_t UnderlineMark = 19;
 inline constexpr uint8_t SuperscriptMark = 20;
 inline constexpr uint8_t SubscriptMark = 22;
 inline constexpr uint8_t BigMark = 29;
-inline constexpr uint8_t StepMark = 141;   // moves the pen 8 pixels right
-inline constexpr uint8_t CommandMark = 64; // "@" right after a formatting byte
+inline constexpr uint8_t StepMark = 141;    // moves the pen 8 pixels right
+inline constexpr uint8_t CommandMark = 64;  // "@" right after a formatting byte
 inline constexpr uint8_t HardSpace = 0xFF;
 
 // The letter ĺ has the code 141 in the code page, which the help window takes as the 8-pixel
@@ -58,25 +58,27 @@ struct SourceFile {
 struct CompiledTopic {
     int number = 0;
     std::string file;
-    std::string title;              // in the program's bytes
-    int32_t start = 0;              // offset where the help window starts reading its text
-    std::vector<std::string> links; // link targets in the order of the text
-    int pages = 0;                  // pages in the 400 x 200 window (estimated widths)
+    std::string title;               // in the program's bytes
+    int32_t start = 0;               // offset where the help window starts reading its text
+    std::vector<std::string> links;  // link targets in the order of the text
+    int pages = 0;                   // pages in the 400 x 200 window (estimated widths)
     int mostLinksOnPage = 0;
 };
 
 struct Result {
-    std::string bytes;               // the help file; empty when anything was refused
-    std::vector<std::string> errors; // "file:line: message"
+    std::string bytes;                // the help file; empty when anything was refused
+    std::vector<std::string> errors;  // "file:line: message"
     std::vector<CompiledTopic> topics;
 };
 
 // Help text bytes as UTF-8, for messages and listings.
-inline std::string HelpToUtf8(const std::string& bytes) {
+inline std::string HelpToUtf8(const std::string& bytes)
+{
     std::string out;
     size_t from = 0;
     for (size_t i = 0; i <= bytes.size(); i++) {
-        if (i == bytes.size() || uint8_t(bytes[i]) == HelpSmallLAcute || uint8_t(bytes[i]) == HardSpace) {
+        if (i == bytes.size() || uint8_t(bytes[i]) == HelpSmallLAcute ||
+            uint8_t(bytes[i]) == HardSpace) {
             out += kamenicky::ToUtf8(bytes.substr(from, i - from));
             if (i < bytes.size()) out += uint8_t(bytes[i]) == HardSpace ? " " : "\xC4\xBA";
             from = i + 1;
@@ -98,30 +100,35 @@ struct Text {
     std::vector<int> lines;
     std::vector<int32_t> pageBreaks;  // offsets where the author asked for a new page
     // Inserts bytes at `at`, each from the source line of the byte there.
-    void Insert(int32_t at, const std::string& inserted) {
+    void Insert(int32_t at, const std::string& inserted)
+    {
         int line = at < int32_t(lines.size()) ? lines[at] : (lines.empty() ? 0 : lines.back());
         bytes.insert(size_t(at), inserted);
         lines.insert(lines.begin() + at, inserted.size(), line);
         for (int32_t& b : pageBreaks)
             if (b > at) b += int32_t(inserted.size());
     }
-    void Put(uint8_t b, int line) {
+    void Put(uint8_t b, int line)
+    {
         bytes.push_back(char(b));
         lines.push_back(line);
     }
 };
 
 // Bytes of a line-height command for 8, 12 or 16 pixels: "@", three bytes, the choice, two.
-inline std::string LineHeightCommand(int pixels) {
+inline std::string LineHeightCommand(int pixels)
+{
     char choice = pixels == 16 ? '3' : pixels == 12 ? '4' : '6';
     return std::string("@LH:") + choice + "::";
 }
 
-inline std::string Message(const std::string& file, int line, const std::string& text) {
+inline std::string Message(const std::string& file, int line, const std::string& text)
+{
     return file + ":" + std::to_string(line) + ": " + text;
 }
 
-inline std::string CodePointName(char32_t c) {
+inline std::string CodePointName(char32_t c)
+{
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", unsigned(c));
     return buffer;
@@ -130,13 +137,15 @@ inline std::string CodePointName(char32_t c) {
 // What the compiler refuses, collected for one run.
 struct Problems {
     std::vector<std::string>& list;
-    void Add(const std::string& file, int line, const std::string& text) {
+    void Add(const std::string& file, int line, const std::string& text)
+    {
         list.push_back(Message(file, line, text));
     }
 };
 
 // The program's bytes of one character of a help text, or an explanation why there are none.
-inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why) {
+inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why)
+{
     if (c == U'%') {
         why = "the percent sign ends a topic in the help file; write \"percent\" instead";
         return false;
@@ -154,7 +163,8 @@ inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why) {
         return true;
     }
     if (c == U'∩') {
-        why = "the sign \xE2\x88\xA9 has no code in help texts (its code shows the letter \xC4\xBA)";
+        why =
+            "the sign \xE2\x88\xA9 has no code in help texts (its code shows the letter \xC4\xBA)";
         return false;
     }
     std::vector<uint8_t> codes = kamenicky::Encode(c);
@@ -168,7 +178,8 @@ inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why) {
 }
 
 // Decodes one line into characters; reports broken UTF-8.
-inline bool DecodeLine(std::string_view line, std::vector<char32_t>& out) {
+inline bool DecodeLine(std::string_view line, std::vector<char32_t>& out)
+{
     size_t at = 0;
     while (at < line.size()) {
         char32_t c = kamenicky::NextUtf8(line, at);
@@ -180,7 +191,8 @@ inline bool DecodeLine(std::string_view line, std::vector<char32_t>& out) {
 
 // The word the help window takes as a link's target: the last word of the link's text, a
 // word ending after each space, "-" or "_".
-inline std::string LastWord(const std::string& bytes) {
+inline std::string LastWord(const std::string& bytes)
+{
     std::string word, last;
     for (char ch : bytes) {
         word.push_back(ch);
@@ -197,15 +209,23 @@ inline std::string LastWord(const std::string& bytes) {
 // The kinds of span the markup opens and closes.
 enum class Span { Highlight, Underline, Serif, Tall, Big, Superscript, Subscript };
 
-inline uint8_t SpanMark(Span s) {
+inline uint8_t SpanMark(Span s)
+{
     switch (s) {
-    case Span::Highlight: return HighlightMark;
-    case Span::Underline: return UnderlineMark;
-    case Span::Serif: return SerifMark;
-    case Span::Tall: return TallMark;
-    case Span::Big: return BigMark;
-    case Span::Superscript: return SuperscriptMark;
-    case Span::Subscript: return SubscriptMark;
+        case Span::Highlight:
+            return HighlightMark;
+        case Span::Underline:
+            return UnderlineMark;
+        case Span::Serif:
+            return SerifMark;
+        case Span::Tall:
+            return TallMark;
+        case Span::Big:
+            return BigMark;
+        case Span::Superscript:
+            return SuperscriptMark;
+        case Span::Subscript:
+            return SubscriptMark;
     }
     return 0;
 }
@@ -227,31 +247,36 @@ struct BodyWriter {
     std::vector<LinkUse>& links;
     bool lastWasControl = true;  // the topic's text starts after the header's line feed
 
-    void Byte(uint8_t b, int line) {
+    void Byte(uint8_t b, int line)
+    {
         text.Put(b, line);
         lastWasControl = IsControl(b);
     }
 
-    void Command(int pixels, int line) {
+    void Command(int pixels, int line)
+    {
         if (!lastWasControl) Byte(LineFeed, line);
         for (char ch : LineHeightCommand(pixels)) text.Put(uint8_t(ch), line);
         lastWasControl = false;
     }
 
     // Text bytes: an "@" right after a formatting byte would be read as a command.
-    void Chars(const std::string& bytes, int line) {
+    void Chars(const std::string& bytes, int line)
+    {
         for (char ch : bytes) {
             if (uint8_t(ch) == CommandMark && lastWasControl) {
-                problems.Add(file, line,
-                             "\"@\" at the start of a line or right after a mark would be read as a "
-                             "line-height command; put another character before it");
+                problems.Add(
+                    file, line,
+                    "\"@\" at the start of a line or right after a mark would be read as a "
+                    "line-height command; put another character before it");
             }
             Byte(uint8_t(ch), line);
         }
     }
 
     // One line of markup.
-    void Line(std::string_view source, int line) {
+    void Line(std::string_view source, int line)
+    {
         std::vector<char32_t> chars;
         if (!DecodeLine(source, chars)) {
             problems.Add(file, line, "the line is not valid UTF-8");
@@ -267,9 +292,9 @@ struct BodyWriter {
             if (IsFontSpan(s)) {
                 for (Span o : open) {
                     if (IsFontSpan(o)) {
-                        problems.Add(file, line,
-                                     std::string("a text style cannot stand inside another (") + name +
-                                         ")");
+                        problems.Add(
+                            file, line,
+                            std::string("a text style cannot stand inside another (") + name + ")");
                         return false;
                     }
                 }
@@ -303,7 +328,9 @@ struct BodyWriter {
                     return;
                 }
                 if (!open.empty()) {
-                    problems.Add(file, line, "a link cannot stand inside highlighted, underlined or styled text");
+                    problems.Add(
+                        file, line,
+                        "a link cannot stand inside highlighted, underlined or styled text");
                 }
                 std::string bytes;
                 for (size_t j = i + 1; j < end; j++) {
@@ -326,7 +353,8 @@ struct BodyWriter {
                 continue;
             }
             if (c == U']') {
-                problems.Add(file, line, "\"]\" without a link; write \\] for the character itself");
+                problems.Add(file, line,
+                             "\"]\" without a link; write \\] for the character itself");
                 i++;
                 continue;
             }
@@ -347,16 +375,20 @@ struct BodyWriter {
             }
             if (c == U'{') {
                 size_t colon = i + 1;
-                while (colon < chars.size() && chars[colon] != U':' && chars[colon] != U'}') colon++;
+                while (colon < chars.size() && chars[colon] != U':' && chars[colon] != U'}')
+                    colon++;
                 std::string name;
-                for (size_t j = i + 1; j < colon && j < chars.size(); j++) name += kamenicky::Utf8(chars[j]);
+                for (size_t j = i + 1; j < colon && j < chars.size(); j++)
+                    name += kamenicky::Utf8(chars[j]);
                 if (colon < chars.size() && chars[colon] == U'}' && name == ">") {
                     Byte(StepMark, line);
                     i = colon + 1;
                     continue;
                 }
                 if (colon == chars.size() || chars[colon] != U':') {
-                    problems.Add(file, line, "\"{\" must start {>} or a style such as {u:...}; write \\{ for the character itself");
+                    problems.Add(file, line,
+                                 "\"{\" must start {>} or a style such as {u:...}; write \\{ for "
+                                 "the character itself");
                     i++;
                     continue;
                 }
@@ -385,13 +417,16 @@ struct BodyWriter {
             }
             if (c == U'}') {
                 if (braceOpen.empty()) {
-                    problems.Add(file, line, "\"}\" closes nothing; write \\} for the character itself");
+                    problems.Add(file, line,
+                                 "\"}\" closes nothing; write \\} for the character itself");
                 } else {
                     bool wasOpened = braceOpen.back();
                     braceOpen.pop_back();
                     if (wasOpened) {
                         if (open.back() == Span::Highlight) {
-                            problems.Add(file, line, "\"}\" inside *highlighted* text that began after its \"{\"");
+                            problems.Add(
+                                file, line,
+                                "\"}\" inside *highlighted* text that began after its \"{\"");
                         } else {
                             closeSpan(open.back());
                         }
@@ -402,14 +437,16 @@ struct BodyWriter {
             }
             std::string bytes, why;
             if (c == U'ĺ' && !open.empty() && IsFontSpan(open.back())) {
-                problems.Add(file, line, "the letter \xC4\xBA can be shown only in plain text, not in a style");
+                problems.Add(file, line,
+                             "the letter \xC4\xBA can be shown only in plain text, not in a style");
             }
             if (!EncodeTextChar(c, bytes, why)) problems.Add(file, line, why);
             Chars(bytes, line);
             i++;
         }
         if (!open.empty()) {
-            problems.Add(file, line, "highlighted, underlined or styled text must end on its own line");
+            problems.Add(file, line,
+                         "highlighted, underlined or styled text must end on its own line");
             while (!open.empty()) closeSpan(open.back());
         }
         Byte(LineBreak, line);
@@ -418,15 +455,17 @@ struct BodyWriter {
 };
 
 // Whether a title byte string is well formed; reports what is wrong.
-inline bool ReadTitle(std::string_view source, const std::string& file, int line, Problems& problems,
-                      std::string& title) {
+inline bool ReadTitle(std::string_view source, const std::string& file, int line,
+                      Problems& problems, std::string& title)
+{
     std::vector<char32_t> chars;
     if (!DecodeLine(source, chars)) {
         problems.Add(file, line, "the title line is not valid UTF-8");
         return false;
     }
     if (chars.size() < 2 || chars.front() != U'%' || chars.back() != U'%') {
-        problems.Add(file, line, "the first line must be the title between two percent signs: %Title%");
+        problems.Add(file, line,
+                     "the first line must be the title between two percent signs: %Title%");
         return false;
     }
     bool good = true;
@@ -447,8 +486,9 @@ inline bool ReadTitle(std::string_view source, const std::string& file, int line
         problems.Add(file, line, "the title is empty");
         good = false;
     } else if (title.size() > size_t(MaxTitle)) {
-        problems.Add(file, line, "the title has " + std::to_string(title.size()) + " characters; at most " +
-                                     std::to_string(MaxTitle) + " fit");
+        problems.Add(file, line,
+                     "the title has " + std::to_string(title.size()) + " characters; at most " +
+                         std::to_string(MaxTitle) + " fit");
         good = false;
     }
     return good;
@@ -467,8 +507,10 @@ struct FontMetrics {
 // Reads the advances of a font in the program's stroked font format (docs/stroked-font-
 // format.md): codes first .. first + count - 1 have the advances stored after the offsets;
 // other codes have none. Refuses data that is too short or not of that format.
-inline bool ReadFontAdvances(const uint8_t* data, size_t size, int (&advances)[256]) {
-    if (size < 16 || data[0] != 'K' || data[1] != 'S' || data[2] != 'F' || data[3] != '1') return false;
+inline bool ReadFontAdvances(const uint8_t* data, size_t size, int (&advances)[256])
+{
+    if (size < 16 || data[0] != 'K' || data[1] != 'S' || data[2] != 'F' || data[3] != '1')
+        return false;
     int first = data[8], count = data[9];
     size_t at = 16 + 2 * size_t(count);
     if (count == 0 || first + count > 256 || at + size_t(count) > size) return false;
@@ -481,13 +523,15 @@ namespace detail {
 
 // Width in pixels of a word in a text style, as the graphics layer measures it: 8 pixels a
 // character in the 8 x 8 font; in a stroked style the scaled sum of the advances, truncated.
-inline int WordWidth(const std::string& word, uint8_t style, const FontMetrics& fonts) {
+inline int WordWidth(const std::string& word, uint8_t style, const FontMetrics& fonts)
+{
     if (style == 0) return 8 * int(word.size());
     if (!fonts.known) {
         int perChar = style == TallMark ? 11 : style == SerifMark || style == BigMark ? 20 : 10;
         return perChar * int(word.size());
     }
-    const int* advances = style == SuperscriptMark || style == SubscriptMark ? fonts.small : fonts.triplex;
+    const int* advances =
+        style == SuperscriptMark || style == SubscriptMark ? fonts.small : fonts.triplex;
     long sum = 0;
     for (char ch : word) sum += advances[uint8_t(ch)];
     // x factors: serif and big 1/1, tall 1/2, superscript and subscript 8/6
@@ -511,7 +555,7 @@ struct PageLayout {
     struct Drawn {
         int x, y;
         std::string word;
-        uint8_t style;   // 0 for the 8 x 8 font, else the mark of the style
+        uint8_t style;  // 0 for the 8 x 8 font, else the mark of the style
         bool link, highlight;
     };
     std::vector<Drawn> drawn;  // the words as the window writes them
@@ -524,7 +568,8 @@ struct PageLayout {
 // When the word at `at` follows the word before it with only marks between them (no space),
 // the start of that run of glued words; -1 when the word stands on its own or the run
 // already begins a line. Moving the whole run keeps a subscript or punctuation with its word.
-inline int32_t GluedChainStart(const std::string& file, int32_t at) {
+inline int32_t GluedChainStart(const std::string& file, int32_t at)
+{
     int32_t i = at;
     bool glued = false;
     for (;;) {
@@ -553,10 +598,13 @@ inline int32_t GluedChainStart(const std::string& file, int32_t at) {
 // line of each byte.
 inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& lines, int32_t start,
                              int& lineHeight, const FontMetrics& fonts, int w = WindowWidth,
-                             int h = WindowHeight) {
+                             int h = WindowHeight)
+{
     PageLayout page;
     int32_t pos = start;
-    auto read = [&]() -> uint8_t { return pos < int32_t(file.size()) ? uint8_t(file[pos++]) : (pos++, EndMark); };
+    auto read = [&]() -> uint8_t {
+        return pos < int32_t(file.size()) ? uint8_t(file[pos++]) : (pos++, EndMark);
+    };
     auto lineAt = [&](int32_t at) { return at >= 0 && at < int32_t(lines.size()) ? lines[at] : 0; };
     int x = 20, y = 25, k = 1;
     uint8_t c = 31;
@@ -564,60 +612,71 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
     uint8_t style = 0;  // 0: base style, else the mark of the style in force
     bool styleFlags[32] = {};
     std::string lastWord, held;
-    struct Link { int x = 0, y = 0; std::string target; };
+    struct Link {
+        int x = 0, y = 0;
+        std::string target;
+    };
     std::vector<Link> links(MaxLinksOnPage + 2);
     int recorded = 0;
     for (;;) {
         if (IsControl(c)) {
             switch (c) {
-            case LinkMark:
-                linkOpen = !linkOpen;
-                if (linkOpen) {
-                    if (k < int(links.size())) links[k] = {x, y, ""};
-                } else {
+                case LinkMark:
+                    linkOpen = !linkOpen;
+                    if (linkOpen) {
+                        if (k < int(links.size())) links[k] = {x, y, ""};
+                    } else {
+                        std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
+                        if (k < int(links.size())) links[k].target = lastWord;
+                        if (lastWord != previous) {
+                            k++;
+                            recorded++;
+                            page.targets.push_back(lastWord);
+                            if (recorded > MaxLinksOnPage && page.overflowLine == 0)
+                                page.overflowLine = lineAt(pos - 1);
+                        } else if (!page.repeatedLink) {
+                            page.repeatedLink = true;
+                            page.repeatedLine = lineAt(pos - 1);
+                            page.repeatedTarget = lastWord;
+                        }
+                    }
+                    break;
+                case HighlightMark:
+                    highlight = !highlight;
+                    break;
+                case LineBreak: {
                     std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
-                    if (k < int(links.size())) links[k].target = lastWord;
-                    if (lastWord != previous) {
+                    if (linkOpen && lastWord != previous) {
+                        if (k < int(links.size())) links[k].target = lastWord;
                         k++;
                         recorded++;
                         page.targets.push_back(lastWord);
-                        if (recorded > MaxLinksOnPage && page.overflowLine == 0) page.overflowLine = lineAt(pos - 1);
-                    } else if (!page.repeatedLink) {
-                        page.repeatedLink = true;
-                        page.repeatedLine = lineAt(pos - 1);
-                        page.repeatedTarget = lastWord;
                     }
+                    y += lineHeight;
+                    x = 20;
+                    if (k < int(links.size())) links[k].x = 20, links[k].y = y;
+                    break;
                 }
-                break;
-            case HighlightMark: highlight = !highlight; break;
-            case LineBreak: {
-                std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
-                if (linkOpen && lastWord != previous) {
-                    if (k < int(links.size())) links[k].target = lastWord;
-                    k++;
-                    recorded++;
-                    page.targets.push_back(lastWord);
+                case SerifMark:
+                case TallMark:
+                case BigMark:
+                case SuperscriptMark:
+                case SubscriptMark: {
+                    styleFlags[c] = !styleFlags[c];
+                    int shift = c == SuperscriptMark ? 6 : 2;
+                    if (c == SubscriptMark) shift = -2;
+                    y += styleFlags[c] ? -shift : shift;
+                    style = styleFlags[c] ? c : 0;
+                    break;
                 }
-                y += lineHeight;
-                x = 20;
-                if (k < int(links.size())) links[k].x = 20, links[k].y = y;
-                break;
-            }
-            case SerifMark:
-            case TallMark:
-            case BigMark:
-            case SuperscriptMark:
-            case SubscriptMark: {
-                styleFlags[c] = !styleFlags[c];
-                int shift = c == SuperscriptMark ? 6 : 2;
-                if (c == SubscriptMark) shift = -2;
-                y += styleFlags[c] ? -shift : shift;
-                style = styleFlags[c] ? c : 0;
-                break;
-            }
-            case UnderlineMark: underline = !underline; break;
-            case StepMark: x += 8; break;
-            default: break;
+                case UnderlineMark:
+                    underline = !underline;
+                    break;
+                case StepMark:
+                    x += 8;
+                    break;
+                default:
+                    break;
             }
             c = read();
             if (c == CommandMark) {
@@ -667,7 +726,8 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
             int32_t chain = GluedChainStart(file, wordStart);
             if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
         }
-        if (!wasHeld && !word.empty()) page.drawn.push_back({x, y, word, style, linkOpen, highlight});
+        if (!wasHeld && !word.empty())
+            page.drawn.push_back({x, y, word, style, linkOpen, highlight});
         lastWord = word;
         x += wd;
         if (y > h - 23 || c == TitleMark || c == EndMark) break;
@@ -683,18 +743,21 @@ inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& li
 }  // namespace detail
 
 // The topic number that a file name starts with ("14-tlmene-kmity.txt" is topic 14), or 0.
-inline int TopicNumberOfFile(std::string_view name) {
+inline int TopicNumberOfFile(std::string_view name)
+{
     size_t slash = name.find_last_of('/');
     std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
     int number = 0;
     size_t i = 0;
-    while (i < base.size() && base[i] >= '0' && base[i] <= '9' && i < 4) number = number * 10 + (base[i++] - '0');
+    while (i < base.size() && base[i] >= '0' && base[i] <= '9' && i < 4)
+        number = number * 10 + (base[i++] - '0');
     if (i == 0 || i >= base.size() || base[i] != '-') return 0;
     return number;
 }
 
 // Compiles the topics, one file each; files are taken in the order of their topic numbers.
-inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& fonts = FontMetrics()) {
+inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& fonts = FontMetrics())
+{
     Result result;
     detail::Problems problems{result.errors};
     std::stable_sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) {
@@ -712,13 +775,16 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
     for (const SourceFile& source : files) {
         int number = TopicNumberOfFile(source.name);
         if (number == 0) {
-            problems.Add(source.name, 1, "the file name must start with its topic number and \"-\", as in 14-tlmene-kmity.txt");
+            problems.Add(source.name, 1,
+                         "the file name must start with its topic number and \"-\", as in "
+                         "14-tlmene-kmity.txt");
             continue;
         }
         if (number != expected) {
             problems.Add(source.name, 1,
                          number < expected ? "topic " + std::to_string(number) + " is given twice"
-                                           : "topic " + std::to_string(expected) + " is missing before this file");
+                                           : "topic " + std::to_string(expected) +
+                                                 " is missing before this file");
             if (number < expected) continue;
             expected = number;
         }
@@ -771,7 +837,8 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                 if (value == "8" || value == "12" || value == "16") {
                     writer.Command(std::stoi(value), lineNumber);
                 } else {
-                    problems.Add(source.name, lineNumber, "a line height is @lh 8, @lh 12 or @lh 16");
+                    problems.Add(source.name, lineNumber,
+                                 "a line height is @lh 8, @lh 12 or @lh 16");
                 }
                 continue;
             }
@@ -781,7 +848,8 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
         std::string word;
         for (size_t i = 0; i < p.text.bytes.size(); i++) {
             uint8_t b = uint8_t(p.text.bytes[i]);
-            if (IsControl(b) && i + 1 < p.text.bytes.size() && uint8_t(p.text.bytes[i + 1]) == CommandMark) {
+            if (IsControl(b) && i + 1 < p.text.bytes.size() &&
+                uint8_t(p.text.bytes[i + 1]) == CommandMark) {
                 i += 7;  // a line-height command is not part of a word
                 word.clear();
                 continue;
@@ -808,8 +876,9 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
     int count = int(parsed.size());
     if (count < MinTopics || count > MaxTopics) {
         problems.Add(files.empty() ? std::string("(no files)") : files.back().name, 1,
-                     "the help needs " + std::to_string(MinTopics) + " to " + std::to_string(MaxTopics) +
-                         " topics, these files give " + std::to_string(count));
+                     "the help needs " + std::to_string(MinTopics) + " to " +
+                         std::to_string(MaxTopics) + " topics, these files give " +
+                         std::to_string(count));
     }
 
     // Titles: each used once.
@@ -817,8 +886,8 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
         for (size_t j = 0; j < i; j++) {
             if (!parsed[i].topic.title.empty() && parsed[i].topic.title == parsed[j].topic.title) {
                 problems.Add(parsed[i].topic.file, parsed[i].titleLine,
-                             "the title \"" + HelpToUtf8(parsed[i].topic.title) + "\" is also the title of " +
-                                 parsed[j].topic.file);
+                             "the title \"" + HelpToUtf8(parsed[i].topic.title) +
+                                 "\" is also the title of " + parsed[j].topic.file);
             }
         }
     }
@@ -830,9 +899,11 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
             if (!found) {
                 std::string what = "\"" + HelpToUtf8(link.target) + "\"";
                 if (link.target != link.text) {
-                    what += " (the last word of \"" + HelpToUtf8(link.text) + "\", as the help window takes it)";
+                    what += " (the last word of \"" + HelpToUtf8(link.text) +
+                            "\", as the help window takes it)";
                 }
-                problems.Add(p.topic.file, link.line, "the link target " + what + " is no topic's title");
+                problems.Add(p.topic.file, link.line,
+                             "the link target " + what + " is no topic's title");
             }
             p.topic.links.push_back(link.target);
         }
@@ -857,32 +928,36 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                 p.topic.pages = 0;
                 p.topic.mostLinksOnPage = 0;
                 for (int page = 1;; page++) {
-                    detail::PageLayout layout = detail::LayOutPage(local, lines, start, lineHeight, fonts);
+                    detail::PageLayout layout =
+                        detail::LayOutPage(local, lines, start, lineHeight, fonts);
                     p.topic.pages = page;
                     p.topic.mostLinksOnPage = std::max(p.topic.mostLinksOnPage, layout.links);
                     if (layout.links > MaxLinksOnPage) {
-                        refusals.push_back(detail::Message(
-                            p.topic.file, layout.overflowLine,
-                            "page " + std::to_string(page) + " has " + std::to_string(layout.links) +
-                                " links; at most " + std::to_string(MaxLinksOnPage) + " fit on a page"));
+                        refusals.push_back(
+                            detail::Message(p.topic.file, layout.overflowLine,
+                                            "page " + std::to_string(page) + " has " +
+                                                std::to_string(layout.links) + " links; at most " +
+                                                std::to_string(MaxLinksOnPage) + " fit on a page"));
                     }
                     if (layout.repeatedLink) {
                         refusals.push_back(detail::Message(
                             p.topic.file, layout.repeatedLine,
                             "the link to \"" + HelpToUtf8(layout.repeatedTarget) +
-                                "\" follows a link to the same topic on page " + std::to_string(page) +
-                                "; the help window would not offer it"));
+                                "\" follows a link to the same topic on page " +
+                                std::to_string(page) + "; the help window would not offer it"));
                     }
                     // A page break asked for: empty lines until the text after it starts
                     // the next page.
                     bool broken = false;
                     for (int32_t mark : p.text.pageBreaks) {
                         int32_t content = mark + 1;  // in the laid-out text
-                        while (content < int32_t(local.size()) && IsControl(uint8_t(local[content]))) content++;
+                        while (content < int32_t(local.size()) &&
+                               IsControl(uint8_t(local[content])))
+                            content++;
                         bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
                         int32_t pageEnd = ends ? layout.end : layout.nextStart;
-                        if (start < content && content < pageEnd && content < int32_t(local.size()) - 1 &&
-                            attempt < 40 * MaxPages) {
+                        if (start < content && content < pageEnd &&
+                            content < int32_t(local.size()) - 1 && attempt < 40 * MaxPages) {
                             fixAt = mark;
                             fixWith = std::string(1, char(LineBreak)) + char(LineFeed);
                             broken = true;
@@ -903,7 +978,8 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                             refusals.push_back(detail::Message(
                                 p.topic.file, layout.heldLine,
                                 "the last word \"" + HelpToUtf8(held) +
-                                    "\" does not fit on the topic's last page and would never be shown; "
+                                    "\" does not fit on the topic's last page and would never be "
+                                    "shown; "
                                     "shorten the text or add an empty line before its last line"));
                         }
                         break;
@@ -915,7 +991,8 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                         while (lineStart > 0 && IsControl(uint8_t(local[lineStart - 1])) &&
                                uint8_t(local[lineStart - 1]) != LineFeed)
                             lineStart--;
-                        bool firstOfLine = lineStart > 0 && uint8_t(local[lineStart - 1]) == LineFeed &&
+                        bool firstOfLine = lineStart > 0 &&
+                                           uint8_t(local[lineStart - 1]) == LineFeed &&
                                            lineStart < layout.heldStart;
                         if (firstOfLine && attempt < 40 * MaxPages) {
                             fixAt = lineStart - 1;  // index in the topic's own text
@@ -925,7 +1002,8 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                             p.topic.file, layout.heldLine,
                             "page " + std::to_string(page + 1) +
                                 " would begin inside highlighted, underlined or styled text; "
-                                "start that text on a line of its own or add an empty line before it"));
+                                "start that text on a line of its own or add an empty line before "
+                                "it"));
                     }
                     if (page == MaxPages) {
                         refusals.push_back(detail::Message(

@@ -6,8 +6,8 @@
 //                                     ([link], *highlight*, {styled})
 // Styled text is measured with the program's own built-in stroked fonts, linked in.
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,7 +26,8 @@ namespace {
 helpc::FontMetrics Fonts;
 
 // The whole of a file, or nothing when it cannot be read.
-std::string ReadWhole(const fs::path& path) {
+std::string ReadWhole(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -34,20 +35,23 @@ std::string ReadWhole(const fs::path& path) {
 }
 
 // The .txt files of a directory, each with its text.
-std::vector<helpc::SourceFile> ReadTopicFiles(const std::string& directory) {
+std::vector<helpc::SourceFile> ReadTopicFiles(const std::string& directory)
+{
     std::vector<helpc::SourceFile> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
         std::string name = (fs::path(directory) / entry.path().filename()).generic_string();
         files.push_back({name, ReadWhole(entry.path())});
     }
-    std::sort(files.begin(), files.end(),
-              [](const helpc::SourceFile& a, const helpc::SourceFile& b) { return a.name < b.name; });
+    std::sort(
+        files.begin(), files.end(),
+        [](const helpc::SourceFile& a, const helpc::SourceFile& b) { return a.name < b.name; });
     return files;
 }
 
 // Prints one line per topic: number, title, pages, most links on a page, link targets.
-void ListTopics(const helpc::Result& result) {
+void ListTopics(const helpc::Result& result)
+{
     for (const helpc::CompiledTopic& topic : result.topics) {
         std::string targets;
         for (const std::string& target : topic.links) {
@@ -61,7 +65,8 @@ void ListTopics(const helpc::Result& result) {
 }
 
 // Prints every page of every topic as text, one window line per line.
-void PrintPages(const helpc::Result& result) {
+void PrintPages(const helpc::Result& result)
+{
     for (const helpc::CompiledTopic& topic : result.topics) {
         std::printf("=== %d %s\n", topic.number, helpc::HelpToUtf8(topic.title).c_str());
         std::string local = "\n";
@@ -75,7 +80,8 @@ void PrintPages(const helpc::Result& result) {
         int lineHeight = helpc::DefaultLineHeight;
         int32_t start = 0;
         for (int page = 1; page <= helpc::MaxPages; page++) {
-            helpc::detail::PageLayout layout = helpc::detail::LayOutPage(local, lines, start, lineHeight, Fonts);
+            helpc::detail::PageLayout layout =
+                helpc::detail::LayOutPage(local, lines, start, lineHeight, Fonts);
             std::printf("--- page %d\n", page);
             int y = -1;
             std::string line;
@@ -86,7 +92,8 @@ void PrintPages(const helpc::Result& result) {
                 column = 0;
             };
             for (const auto& d : layout.drawn) {
-                bool raisedOrLowered = d.style == helpc::SuperscriptMark || d.style == helpc::SubscriptMark;
+                bool raisedOrLowered =
+                    d.style == helpc::SuperscriptMark || d.style == helpc::SubscriptMark;
                 if (d.y != y && !(raisedOrLowered && y >= 0 && std::abs(d.y - y) <= 6)) {
                     flush();
                     y = d.y;
@@ -113,7 +120,8 @@ void PrintPages(const helpc::Result& result) {
 }  // namespace
 
 // Compiles the directory named on the command line.
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::fprintf(stderr, "usage: help_compiler OUTPUT|--list|--pages DIRECTORY\n");
         return 64;
@@ -128,14 +136,16 @@ int main(int argc, char** argv) {
     fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
                   helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
     if (!fonts.known) {
-        std::fprintf(stderr, "help_compiler: the built-in fonts are not in the stroked font format\n");
+        std::fprintf(stderr,
+                     "help_compiler: the built-in fonts are not in the stroked font format\n");
         return 1;
     }
     helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory), fonts);
     for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
     if (!result.errors.empty()) {
         if (target != "--list" && target != "--pages") fs::remove(target);
-        std::fprintf(stderr, "help_compiler: %zu problem(s); no help file written\n", result.errors.size());
+        std::fprintf(stderr, "help_compiler: %zu problem(s); no help file written\n",
+                     result.errors.size());
         return 1;
     }
     if (target == "--list") {

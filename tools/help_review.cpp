@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/builtin_fonts.h"
+#include "core/mouse.h"
+#include "core/upper_glyphs.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
@@ -19,9 +22,6 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/png_shot.h"
-#include "core/builtin_fonts.h"
-#include "core/mouse.h"
-#include "core/upper_glyphs.h"
 #include "tools/kamenicky.h"
 
 namespace {
@@ -40,14 +40,16 @@ std::ostringstream Report;
 int Problems = 0;
 
 // The first topic titled `target`, or 0.
-int FindTopic(const std::string& target) {
+int FindTopic(const std::string& target)
+{
     for (int i = 1; i <= HelpIndex.count; ++i)
         if (HelpIndex.topics[i].title == target) return i;
     return 0;
 }
 
 // Program bytes as UTF-8, with the control bytes shown as <n>.
-std::string Visible(const std::string& bytes) {
+std::string Visible(const std::string& bytes)
+{
     std::string s, run;
     for (unsigned char c : bytes) {
         if (c < 32 || c == 141) {
@@ -61,7 +63,8 @@ std::string Visible(const std::string& bytes) {
 }
 
 // Keeps the page on view and notes what it shows.
-void TakePage() {
+void TakePage()
+{
     const HelpPageState& shown = HelpDialog.shown;
     ReviewPage page;
     const uint8_t* screen = PagePixels(0);
@@ -74,8 +77,10 @@ void TakePage() {
     for (int k = 1; k <= shown.linkCount; ++k) {
         const int target = FindTopic(shown.links[k].target);
         notes << (k == 1 ? " (" : ", ") << Visible(shown.links[k].target) << " -> ";
-        if (target) notes << target;
-        else notes << "NO TOPIC";
+        if (target)
+            notes << target;
+        else
+            notes << "NO TOPIC";
         if (!target) ++Problems;
     }
     if (shown.linkCount > 0) notes << ")";
@@ -92,7 +97,8 @@ void TakePage() {
         if (end > from) {
             std::string lost;
             FileSeek(HelpFile, static_cast<uint32_t>(from));
-            for (int32_t i = from; i < end; ++i) lost.push_back(static_cast<char>(FileReadByte(HelpFile)));
+            for (int32_t i = from; i < end; ++i)
+                lost.push_back(static_cast<char>(FileReadByte(HelpFile)));
             notes << "  LOST at the end of the topic: \"" << Visible(lost) << "\"";
             ++Problems;
         }
@@ -109,7 +115,8 @@ void TakePage() {
 // PgDn pressed; when PgDn leaves the page as it was, Esc closes the window.
 class ReviewHost : public Host {
 public:
-    void Poll() override {
+    void Poll() override
+    {
         if (KeyboardPending() > 0) return;
         const HelpPageState& shown = HelpDialog.shown;
         if (shown.topic == lastTopic && shown.page == lastPage) {
@@ -134,14 +141,16 @@ private:
 };
 
 // The review palette: the colours the help window uses (equal on every screen of the program).
-void SetReviewPalette() {
+void SetReviewPalette()
+{
     const uint8_t palette[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07,
                                  0x38, 0x07, 0x38, 0x3B, 0x3E, 0x39, 0x3E, 0x3F};
     SetAllPalette(palette);
 }
 
 // One sheet: the pages below each other at twice their size.
-bool WriteSheet(const std::string& path) {
+bool WriteSheet(const std::string& path)
+{
     const int pageW = (Width + 1) * Scale, pageH = (Height + 1) * Scale;
     const int sheetH = static_cast<int>(Pages.size()) * (pageH + Gap) - Gap;
     std::vector<uint8_t> rgb(static_cast<size_t>(pageW) * sheetH * 3, 0x30);
@@ -161,7 +170,8 @@ bool WriteSheet(const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 3) {
         std::cerr << "usage: help_review HELP_FILE OUT_DIR\n";
         return 64;
@@ -199,9 +209,9 @@ int main(int argc, char** argv) {
 
         char name[32];
         std::snprintf(name, sizeof name, "topic-%02d.png", topic);
-        Report << "topic " << topic << " \"" << Visible(HelpIndex.topics[topic].title) << "\": "
-               << Pages.size() << (Pages.size() == 1 ? " page" : " pages") << " -> " << name
-               << "\n";
+        Report << "topic " << topic << " \"" << Visible(HelpIndex.topics[topic].title)
+               << "\": " << Pages.size() << (Pages.size() == 1 ? " page" : " pages") << " -> "
+               << name << "\n";
         for (const ReviewPage& page : Pages) Report << page.notes << "\n";
         if (!WriteSheet((out / name).string())) {
             std::cerr << "help_review: cannot write " << (out / name).string() << "\n";

@@ -22,10 +22,10 @@ constexpr int SquareSize = 20;
 
 // What the demo keeps.
 struct DemoState {
-    std::vector<int> codes;        // every code read from the keyboard, in order
+    std::vector<int> codes;  // every code read from the keyboard, in order
     int squareX = 310, squareY = 165;
     std::vector<std::pair<int, int>> dots;
-    std::vector<uint8_t> data;     // the bytes of demo.dat once read
+    std::vector<uint8_t> data;  // the bytes of demo.dat once read
     int shownPage = 0;
 };
 
@@ -48,8 +48,8 @@ void DumpDemo(nlohmann::json& dump)
     nlohmann::json dots = nlohmann::json::array();
     for (const auto& [x, y] : Demo.dots) dots.push_back({x, y});
     dump["demo"] = {
-        {"codes", Demo.codes},   {"squareX", Demo.squareX}, {"squareY", Demo.squareY},
-        {"dots", dots},          {"data", Demo.data},       {"clock", ClockMilliseconds()},
+        {"codes", Demo.codes}, {"squareX", Demo.squareX}, {"squareY", Demo.squareY},
+        {"dots", dots},        {"data", Demo.data},       {"clock", ClockMilliseconds()},
     };
 }
 
@@ -113,12 +113,22 @@ bool HandleKey(uint8_t code, bool extended)
 {
     if (extended) {
         switch (code) {
-        case AltXScan: return false;
-        case ScanCode::Left: Demo.squareX -= 10; break;
-        case ScanCode::Right: Demo.squareX += 10; break;
-        case ScanCode::Up: Demo.squareY -= 10; break;
-        case ScanCode::Down: Demo.squareY += 10; break;
-        default: break;
+            case AltXScan:
+                return false;
+            case ScanCode::Left:
+                Demo.squareX -= 10;
+                break;
+            case ScanCode::Right:
+                Demo.squareX += 10;
+                break;
+            case ScanCode::Up:
+                Demo.squareY -= 10;
+                break;
+            case ScanCode::Down:
+                Demo.squareY += 10;
+                break;
+            default:
+                break;
         }
     } else if (code == 'p') {
         Demo.shownPage = 1 - Demo.shownPage;

@@ -18,21 +18,140 @@ namespace kamenicky {
 // The character of each code 0x80..0xFF; 0 where the code has no character of its own here.
 inline constexpr char32_t UpperHalf[128] = {
     // 0x80
-    U'Č', U'ü', U'é', U'ď', U'ä', U'Ď', U'Ť', U'č', U'ě', U'Ě', U'Ĺ', U'Í', U'ľ', U'ĺ', U'Ä', U'Á',
+    U'Č',
+    U'ü',
+    U'é',
+    U'ď',
+    U'ä',
+    U'Ď',
+    U'Ť',
+    U'č',
+    U'ě',
+    U'Ě',
+    U'Ĺ',
+    U'Í',
+    U'ľ',
+    U'ĺ',
+    U'Ä',
+    U'Á',
     // 0x90
-    U'É', U'ž', U'Ž', U'ô', U'ö', U'Ó', U'ů', U'Ú', U'ý', U'Ö', U'Ü', U'Š', U'Ľ', U'Ý', U'Ř', U'ť',
+    U'É',
+    U'ž',
+    U'Ž',
+    U'ô',
+    U'ö',
+    U'Ó',
+    U'ů',
+    U'Ú',
+    U'ý',
+    U'Ö',
+    U'Ü',
+    U'Š',
+    U'Ľ',
+    U'Ý',
+    U'Ř',
+    U'ť',
     // 0xA0
-    U'á', U'í', U'ó', U'ú', U'ň', U'Ň', U'Ů', U'Ô', U'š', U'ř', U'ŕ', U'Ŕ', U'¼', U'§', U'«', U'»',
+    U'á',
+    U'í',
+    U'ó',
+    U'ú',
+    U'ň',
+    U'Ň',
+    U'Ů',
+    U'Ô',
+    U'š',
+    U'ř',
+    U'ŕ',
+    U'Ŕ',
+    U'¼',
+    U'§',
+    U'«',
+    U'»',
     // 0xB0 (0xB9 and 0xBA: halves of the parallel sign)
-    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', 0, 0, U'╗', 0, U'╜', U'╛', U'┐',
+    U'░',
+    U'▒',
+    U'▓',
+    U'│',
+    U'┤',
+    U'╡',
+    U'╢',
+    U'╖',
+    U'╕',
+    0,
+    0,
+    U'╗',
+    0,
+    U'╜',
+    U'╛',
+    U'┐',
     // 0xC0 (0xC8 and 0xBC: halves of the perpendicular sign)
-    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', 0, U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
+    U'└',
+    U'┴',
+    U'┬',
+    U'├',
+    U'─',
+    U'┼',
+    U'╞',
+    U'╟',
+    0,
+    U'╔',
+    U'╩',
+    U'╦',
+    U'╠',
+    U'═',
+    U'╬',
+    U'╧',
     // 0xD0
-    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
+    U'╨',
+    U'╤',
+    U'╥',
+    U'╙',
+    U'╘',
+    U'╒',
+    U'╓',
+    U'╫',
+    U'╪',
+    U'┘',
+    U'┌',
+    U'█',
+    U'▄',
+    U'▌',
+    U'▐',
+    U'▀',
     // 0xE0
-    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'λ', U'Φ', U'Θ', U'ω', U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'α',
+    U'ß',
+    U'Γ',
+    U'π',
+    U'Σ',
+    U'σ',
+    U'µ',
+    U'λ',
+    U'Φ',
+    U'Θ',
+    U'ω',
+    U'δ',
+    U'∞',
+    U'φ',
+    U'ε',
+    U'∩',
     // 0xF0
-    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■',
+    U'≡',
+    U'±',
+    U'≥',
+    U'≤',
+    U'⌠',
+    U'⌡',
+    U'÷',
+    U'≈',
+    U'°',
+    U'∙',
+    U'·',
+    U'√',
+    U'ⁿ',
+    U'²',
+    U'■',
     U'\u00A0',
 };
 
@@ -42,7 +161,8 @@ inline constexpr char32_t PerpendicularSign = U'⊥';
 
 // The codes of one character: one code, two for the parallel and perpendicular signs, none
 // when the program's character set lacks it. Control characters have no codes here.
-inline std::vector<uint8_t> Encode(char32_t c) {
+inline std::vector<uint8_t> Encode(char32_t c)
+{
     if (c >= 0x20 && c < 0x7F) return {uint8_t(c)};
     if (c == ParallelSign) return {0xBA, 0xB9};
     if (c == PerpendicularSign) return {0xC8, 0xBC};
@@ -54,7 +174,8 @@ inline std::vector<uint8_t> Encode(char32_t c) {
 }
 
 // The character of one code, or 0 for codes without one (controls, halves of a sign).
-inline char32_t Decode(uint8_t code) {
+inline char32_t Decode(uint8_t code)
+{
     if (code >= 0x20 && code < 0x7F) return code;
     if (code >= 0x80) return UpperHalf[code - 0x80];
     return 0;
@@ -62,7 +183,8 @@ inline char32_t Decode(uint8_t code) {
 
 // One step of UTF-8 decoding at text[at]; advances at. A broken or overlong sequence gives
 // the value -1 (and advances by one byte).
-inline char32_t NextUtf8(std::string_view text, size_t& at) {
+inline char32_t NextUtf8(std::string_view text, size_t& at)
+{
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char first = byte(at);
     int extra;
@@ -105,7 +227,8 @@ inline char32_t NextUtf8(std::string_view text, size_t& at) {
 }
 
 // A character as UTF-8.
-inline std::string Utf8(char32_t c) {
+inline std::string Utf8(char32_t c)
+{
     std::string out;
     if (c < 0x80) {
         out += char(c);
@@ -127,7 +250,8 @@ inline std::string Utf8(char32_t c) {
 
 // Program bytes back to UTF-8 (for messages and review sheets); the sign pairs become one
 // character, codes without a character become "?".
-inline std::string ToUtf8(std::string_view bytes) {
+inline std::string ToUtf8(std::string_view bytes)
+{
     std::string out;
     for (size_t i = 0; i < bytes.size(); i++) {
         uint8_t b = uint8_t(bytes[i]);

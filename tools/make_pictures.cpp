@@ -25,7 +25,8 @@ constexpr int Black = 0, LightGrey = 9, DarkGrey = 10, Yellow = 12, LightBlue = 
 
 // The ramp colour of a point at `distance` from a source, for waves of `wavelength` pixels:
 // one wavelength spans the eight ramp entries, the index growing outward.
-int RampColour(double distance, double wavelength) {
+int RampColour(double distance, double wavelength)
+{
     int band = static_cast<int>(std::floor(distance * 8.0 / wavelength));
     return 1 + band % 8;
 }
@@ -33,7 +34,8 @@ int RampColour(double distance, double wavelength) {
 // The upper picture: a ripple tank seen from above. Circular wave fronts spread from a point
 // source at the left, pass a wall with a narrow slit and spread again as half circles behind
 // it (the slit acts as a new source).
-void DrawRippleTank() {
+void DrawRippleTank()
+{
     const double sourceX = 46, sourceY = 70, wavelength = 18;
     const int wallX = 150, slitTop = 62, slitBottom = 78;
     const double slitX = wallX + 3, slitY = 70;
@@ -43,13 +45,12 @@ void DrawRippleTank() {
             if (x < wallX) {
                 colour = RampColour(std::hypot(x - sourceX, y - sourceY), wavelength);
             } else if (x <= wallX + 6) {
-                colour = (y >= slitTop && y <= slitBottom) ? RampColour(
-                             std::hypot(x - sourceX, y - sourceY), wavelength)
-                                                           : Brown;
+                colour = (y >= slitTop && y <= slitBottom)
+                             ? RampColour(std::hypot(x - sourceX, y - sourceY), wavelength)
+                             : Brown;
             } else {
                 // Behind the wall the slit's waves go on in phase with the arriving ones.
-                double phase = std::hypot(slitX - sourceX, 0) +
-                               std::hypot(x - slitX, y - slitY);
+                double phase = std::hypot(slitX - sourceX, 0) + std::hypot(x - slitX, y - slitY);
                 colour = RampColour(phase, wavelength);
             }
             PutPixel(x, y, colour);
@@ -70,7 +71,8 @@ void DrawRippleTank() {
 
 // The lower picture: a tuning fork on its sounding box, with sound waves spreading to the right
 // from the tips of its prongs as arcs of growing radius.
-void DrawTuningFork() {
+void DrawTuningFork()
+{
     SetFillStyle(SolidFill, Black);
     Bar(0, 0, LowerWidth - 1, LowerHeight - 1);
     const double tipX = 34, tipY = 44, wavelength = 16;
@@ -104,7 +106,8 @@ void DrawTuningFork() {
 }
 
 // Takes the picture drawn at the top left of the page as an image block of `records` records.
-std::vector<unsigned char> TakeBlock(int width, int height, int records) {
+std::vector<unsigned char> TakeBlock(int width, int height, int records)
+{
     std::vector<unsigned char> block(static_cast<size_t>(records) * RecordSize, 0);
     unsigned size = ImageSize(0, 0, width - 1, height - 1);
     if (size > block.size()) {
@@ -118,7 +121,8 @@ std::vector<unsigned char> TakeBlock(int width, int height, int records) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: make_pictures OUTPUT\n");
         return 64;

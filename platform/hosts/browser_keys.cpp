@@ -11,15 +11,32 @@ struct NamedKey {
     SDL_Keycode sym;
 };
 constexpr NamedKey namedKeys[] = {
-    {"F1", SDLK_F1},         {"F2", SDLK_F2},           {"F3", SDLK_F3},
-    {"F4", SDLK_F4},         {"F5", SDLK_F5},           {"F6", SDLK_F6},
-    {"F7", SDLK_F7},         {"F8", SDLK_F8},           {"F9", SDLK_F9},
-    {"F10", SDLK_F10},       {"F11", SDLK_F11},         {"F12", SDLK_F12},
-    {"ArrowUp", SDLK_UP},    {"ArrowDown", SDLK_DOWN},  {"ArrowLeft", SDLK_LEFT},
-    {"ArrowRight", SDLK_RIGHT}, {"PageUp", SDLK_PAGEUP}, {"PageDown", SDLK_PAGEDOWN},
-    {"Home", SDLK_HOME},     {"End", SDLK_END},         {"Insert", SDLK_INSERT},
-    {"Delete", SDLK_DELETE}, {"Enter", SDLK_RETURN},    {"Escape", SDLK_ESCAPE},
-    {"Backspace", SDLK_BACKSPACE}, {"Tab", SDLK_TAB},
+    {"F1", SDLK_F1},
+    {"F2", SDLK_F2},
+    {"F3", SDLK_F3},
+    {"F4", SDLK_F4},
+    {"F5", SDLK_F5},
+    {"F6", SDLK_F6},
+    {"F7", SDLK_F7},
+    {"F8", SDLK_F8},
+    {"F9", SDLK_F9},
+    {"F10", SDLK_F10},
+    {"F11", SDLK_F11},
+    {"F12", SDLK_F12},
+    {"ArrowUp", SDLK_UP},
+    {"ArrowDown", SDLK_DOWN},
+    {"ArrowLeft", SDLK_LEFT},
+    {"ArrowRight", SDLK_RIGHT},
+    {"PageUp", SDLK_PAGEUP},
+    {"PageDown", SDLK_PAGEDOWN},
+    {"Home", SDLK_HOME},
+    {"End", SDLK_END},
+    {"Insert", SDLK_INSERT},
+    {"Delete", SDLK_DELETE},
+    {"Enter", SDLK_RETURN},
+    {"Escape", SDLK_ESCAPE},
+    {"Backspace", SDLK_BACKSPACE},
+    {"Tab", SDLK_TAB},
 };
 
 // The keypad's keys by their place on the keyboard (the page's code).
@@ -28,20 +45,24 @@ struct KeypadKey {
     SDL_Keycode sym;
 };
 constexpr KeypadKey keypadKeys[] = {
-    {"Numpad0", SDLK_KP_0}, {"Numpad1", SDLK_KP_1}, {"Numpad2", SDLK_KP_2},
-    {"Numpad3", SDLK_KP_3}, {"Numpad4", SDLK_KP_4}, {"Numpad5", SDLK_KP_5},
-    {"Numpad6", SDLK_KP_6}, {"Numpad7", SDLK_KP_7}, {"Numpad8", SDLK_KP_8},
+    {"Numpad0", SDLK_KP_0}, {"Numpad1", SDLK_KP_1},         {"Numpad2", SDLK_KP_2},
+    {"Numpad3", SDLK_KP_3}, {"Numpad4", SDLK_KP_4},         {"Numpad5", SDLK_KP_5},
+    {"Numpad6", SDLK_KP_6}, {"Numpad7", SDLK_KP_7},         {"Numpad8", SDLK_KP_8},
     {"Numpad9", SDLK_KP_9}, {"NumpadEnter", SDLK_KP_ENTER},
 };
 
 // Decodes the first character of a UTF-8 text; sets `single` when it is the only one.
-char32_t FirstCodePoint(std::string_view text, bool& single) {
+char32_t FirstCodePoint(std::string_view text, bool& single)
+{
     single = false;
     if (text.empty()) return 0;
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char first = byte(0);
-    size_t length = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3
-                  : (first & 0xF8) == 0xF0 ? 4 : 0;
+    size_t length = first < 0x80             ? 1
+                    : (first & 0xE0) == 0xC0 ? 2
+                    : (first & 0xF0) == 0xE0 ? 3
+                    : (first & 0xF8) == 0xF0 ? 4
+                                             : 0;
     if (length == 0 || length > text.size()) return 0;
     char32_t value = length == 1 ? first : first & (0x7F >> length);
     for (size_t i = 1; i < length; i++) {
@@ -54,7 +75,8 @@ char32_t FirstCodePoint(std::string_view text, bool& single) {
 
 // The SDL key code of a press: the keypad by place, named keys by name, characters by
 // their lower-case letter as SDL gives them.
-SDL_Keycode SymOf(std::string_view key, std::string_view code) {
+SDL_Keycode SymOf(std::string_view key, std::string_view code)
+{
     for (const KeypadKey& k : keypadKeys) {
         if (k.code == code) return k.sym;
     }
@@ -69,7 +91,8 @@ SDL_Keycode SymOf(std::string_view key, std::string_view code) {
 }
 
 // The place of a letter key ("KeyX" is the X key whatever the layout says).
-SDL_Scancode ScancodeOf(std::string_view code) {
+SDL_Scancode ScancodeOf(std::string_view code)
+{
     if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z') {
         return SDL_Scancode(SDL_SCANCODE_A + (code[3] - 'A'));
     }
@@ -78,7 +101,8 @@ SDL_Scancode ScancodeOf(std::string_view code) {
 
 // SDL's modifier bits. AltGr types characters: some systems report it as Ctrl and Alt
 // held together, so with it neither counts as a command modifier.
-uint16_t ModOf(unsigned modifiers) {
+uint16_t ModOf(unsigned modifiers)
+{
     uint16_t mod = KMOD_NONE;
     if (modifiers & BrowserModifier::Shift) mod |= KMOD_LSHIFT;
     if (modifiers & BrowserModifier::AltGraph) {
@@ -97,7 +121,8 @@ uint16_t ModOf(unsigned modifiers) {
 // The key-down event, and the press's text when its key is one printable character (SDL,
 // too, sends text for Alt and a letter; the translator drops it).
 BrowserKeyEvents BrowserKeyToSdl(std::string_view key, std::string_view code, unsigned modifiers,
-                                 bool repeat) {
+                                 bool repeat)
+{
     BrowserKeyEvents events{};
     events.down.type = SDL_KEYDOWN;
     events.down.state = SDL_PRESSED;
@@ -121,7 +146,8 @@ BrowserKeyEvents BrowserKeyToSdl(std::string_view key, std::string_view code, un
 // The desktop host's handling of a key press: host keys first (a held host key repeats
 // nothing), then the program's codes from the press and from its text.
 BrowserKeyResult TranslateBrowserKey(KeyTranslator& translator, std::string_view key,
-                                     std::string_view code, unsigned modifiers, bool repeat) {
+                                     std::string_view code, unsigned modifiers, bool repeat)
+{
     BrowserKeyEvents events = BrowserKeyToSdl(key, code, modifiers, repeat);
     BrowserKeyResult result{{}, HostKey::None, false};
     const SDL_Keysym& k = events.down.keysym;
@@ -138,7 +164,7 @@ BrowserKeyResult TranslateBrowserKey(KeyTranslator& translator, std::string_view
     // own keys only fullscreen means something on a page; the screenshot and frame-rate
     // keys give the program nothing, and F12 still opens the browser's tools.
     bool alt = (k.mod & KMOD_ALT) != 0;
-    result.suppressDefault = !result.keys.empty() || action == HostKey::ToggleFullscreen ||
-                             (events.hasText && !alt);
+    result.suppressDefault =
+        !result.keys.empty() || action == HostKey::ToggleFullscreen || (events.hasText && !alt);
     return result;
 }

@@ -23,7 +23,8 @@ bool InputQueued() { return !queue.empty(); }
 void ClearInputQueue() { queue.clear(); }
 
 // The pointer's motion is recorded as where it ends up, once before the next other input.
-void DeliverQueuedInput(const std::function<void()>& takeShot) {
+void DeliverQueuedInput(const std::function<void()>& takeShot)
+{
     MouseDriverState before = MouseDriverSnapshot();
     bool moved = false;
     auto recordMove = [&]() {
@@ -37,32 +38,34 @@ void DeliverQueuedInput(const std::function<void()>& takeShot) {
         QueuedInput in = queue.front();
         queue.pop_front();
         switch (in.kind) {
-        case QueuedInput::Motion:
-            MouseDriverMotion(in.x, in.y);
-            moved = true;
-            break;
-        case QueuedInput::Position:
-            MouseDriverMoveAbsolute(in.x, in.y);
-            moved = true;
-            break;
-        case QueuedInput::Shot:
-            recordMove();
-            if (takeShot) takeShot();
-            break;
-        case QueuedInput::Buttons: {
-            recordMove();
-            uint16_t old = MouseDriverSnapshot().buttons;
-            MouseDriverSetButtons(in.buttons);
-            if ((old ^ in.buttons) & 1) RecordLeftButton(in.buttons & 1);
-            if ((old ^ in.buttons) & 2) RecordRightButton(in.buttons & 2);
-            return;
-        }
-        case QueuedInput::Key:
-            recordMove();
-            if (in.key.extended) KeyboardPushExtended(in.key.code);
-            else KeyboardPushCharacter(in.key.code);
-            RecordKey(in.key);
-            return;
+            case QueuedInput::Motion:
+                MouseDriverMotion(in.x, in.y);
+                moved = true;
+                break;
+            case QueuedInput::Position:
+                MouseDriverMoveAbsolute(in.x, in.y);
+                moved = true;
+                break;
+            case QueuedInput::Shot:
+                recordMove();
+                if (takeShot) takeShot();
+                break;
+            case QueuedInput::Buttons: {
+                recordMove();
+                uint16_t old = MouseDriverSnapshot().buttons;
+                MouseDriverSetButtons(in.buttons);
+                if ((old ^ in.buttons) & 1) RecordLeftButton(in.buttons & 1);
+                if ((old ^ in.buttons) & 2) RecordRightButton(in.buttons & 2);
+                return;
+            }
+            case QueuedInput::Key:
+                recordMove();
+                if (in.key.extended)
+                    KeyboardPushExtended(in.key.code);
+                else
+                    KeyboardPushCharacter(in.key.code);
+                RecordKey(in.key);
+                return;
         }
     }
     recordMove();

@@ -17,7 +17,8 @@ constexpr unsigned char SendEventRequest = 25;  // X_SendEvent
 ErrorHandler previousHandler = nullptr;
 
 // A message sent to a window that no longer exists is of no consequence.
-int TolerantHandler(Display* display, XErrorEvent* error) {
+int TolerantHandler(Display* display, XErrorEvent* error)
+{
     if (error->error_code == BadWindow && error->request_code == SendEventRequest) return 0;
     return previousHandler ? previousHandler(display, error) : 0;
 }
@@ -25,7 +26,8 @@ int TolerantHandler(Display* display, XErrorEvent* error) {
 }  // namespace
 
 // Installs the handler once, after SDL has set up its X11 video driver.
-void TolerateLateWakeupErrors() {
+void TolerateLateWakeupErrors()
+{
     static bool installed = false;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (installed || !driver || std::strcmp(driver, "x11") != 0) return;

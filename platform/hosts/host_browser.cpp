@@ -17,10 +17,10 @@
 #include <deque>
 #include <vector>
 
-#include "platform/hosts/browser_keys.h"
-#include "platform/hosts/drawing_mark.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
+#include "platform/hosts/browser_keys.h"
+#include "platform/hosts/drawing_mark.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
@@ -28,14 +28,12 @@
 // --- The page's side ----------------------------------------------------------------------
 
 // The next animation frame.
-EM_ASYNC_JS(void, JsNextFrame, (), {
-    await new Promise(resolve => requestAnimationFrame(resolve));
-});
+EM_ASYNC_JS(void, JsNextFrame, (),
+            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
 
 // A pause of the given milliseconds.
-EM_ASYNC_JS(void, JsSleep, (double milliseconds), {
-    await new Promise(resolve => setTimeout(resolve, milliseconds));
-});
+EM_ASYNC_JS(void, JsSleep, (double milliseconds),
+            { await new Promise(resolve = > setTimeout(resolve, milliseconds)); });
 
 // Puts 640 x 350 RGBA pixels on the screen canvas.
 EM_JS(void, JsPresent, (const uint8_t* rgba, int width, int height), {
@@ -75,7 +73,7 @@ constexpr int FramesPerSecond = 30;
 struct QueuedInput {
     enum Kind { Key, Position, Buttons } kind;
     MappedKey key{false, 0};
-    int x = 0, y = 0;      // Position: screen pixel
+    int x = 0, y = 0;  // Position: screen pixel
     uint16_t buttons = 0;
 };
 
@@ -97,11 +95,12 @@ struct PresentedCursor {
 // The input side, fed by the page's events.
 std::deque<QueuedInput> Queue;
 KeyTranslator Translator;
-uint16_t HandButtons = 0;   // the buttons as the hand holds them (queued)
-char KeyText[128];          // the page writes a key's name and code here, both ending in 0
+uint16_t HandButtons = 0;  // the buttons as the hand holds them (queued)
+char KeyText[128];         // the page writes a key's name and code here, both ending in 0
 
 // The pointer's picture as RGBA, made once from the driver's shape.
-std::vector<uint8_t> CursorPixels() {
+std::vector<uint8_t> CursorPixels()
+{
     std::vector<uint8_t> rgba(MouseCursorWidth * MouseCursorHeight * 4, 0);
     for (int row = 0; row < MouseCursorHeight; row++) {
         for (int col = 0; col < MouseCursorWidth; col++) {
@@ -117,8 +116,11 @@ std::vector<uint8_t> CursorPixels() {
 
 class BrowserHost : public Host {
 public:
-    BrowserHost() : rgb(ScreenWidth * ScreenHeight * 3), rgba(ScreenWidth * ScreenHeight * 4),
-                    cursor(CursorPixels()) {
+    BrowserHost()
+        : rgb(ScreenWidth * ScreenHeight * 3),
+          rgba(ScreenWidth * ScreenHeight * 4),
+          cursor(CursorPixels())
+    {
         start = emscripten_get_now();
         lastYield = start;
         nextSlot = start;
@@ -129,7 +131,8 @@ public:
     void WaitForInput() override { PollOnce(true); }
 
     // A pause; the picture is presented when due, input waits for the next poll.
-    void Delay(unsigned milliseconds) override {
+    void Delay(unsigned milliseconds) override
+    {
         double deadline = emscripten_get_now() + milliseconds;
         for (;;) {
             PresentIfDue();
@@ -147,7 +150,8 @@ public:
     // A new visual page waits for its frame slot; it is shown at the next poll, when the
     // program has finished the frame (a palette cycled after the flip included). A page
     // flipped without a poll since the last flip is shown first.
-    void VisualPageChanged(int) override {
+    void VisualPageChanged(int) override
+    {
         if (flipPending) {
             Present();
             Yield();
@@ -168,7 +172,8 @@ private:
     // One keyboard poll. When the program has drawn nothing since the last poll (or waits
     // for a key) and no input waits, the browser gets a frame first; so it does when the
     // program has kept it for too long.
-    void PollOnce(bool waitFirst) {
+    void PollOnce(bool waitFirst)
+    {
         DrawingMark mark = CurrentDrawingMark();
         bool drew = !(mark == lastPollMark);
         if (Queue.empty() && (waitFirst || !drew)) {
@@ -184,29 +189,38 @@ private:
     }
 
     // Gives the browser one animation frame: it shows what was presented and takes in events.
-    void Yield() {
+    void Yield()
+    {
         JsNextFrame();
         lastYield = emscripten_get_now();
     }
 
     // Carries out queued inputs up to and including the first key or button change.
-    void DeliverInput() {
+    void DeliverInput()
+    {
         while (!Queue.empty()) {
             QueuedInput in = Queue.front();
             Queue.pop_front();
             switch (in.kind) {
-            case QueuedInput::Position: MouseDriverMoveAbsolute(in.x, in.y); continue;
-            case QueuedInput::Buttons: MouseDriverSetButtons(in.buttons); return;
-            case QueuedInput::Key:
-                if (in.key.extended) KeyboardPushExtended(in.key.code);
-                else KeyboardPushCharacter(in.key.code);
-                return;
+                case QueuedInput::Position:
+                    MouseDriverMoveAbsolute(in.x, in.y);
+                    continue;
+                case QueuedInput::Buttons:
+                    MouseDriverSetButtons(in.buttons);
+                    return;
+                case QueuedInput::Key:
+                    if (in.key.extended)
+                        KeyboardPushExtended(in.key.code);
+                    else
+                        KeyboardPushCharacter(in.key.code);
+                    return;
             }
         }
     }
 
     // Whether the canvas no longer shows the visual page as it stands.
-    bool PictureChanged() {
+    bool PictureChanged()
+    {
         if (!GraphicsInitialised()) return false;
         int page = GetVisualPage();
         uint8_t palette[16];
@@ -217,13 +231,15 @@ private:
     }
 
     // Presents the visual page when it changed and its frame slot has come.
-    bool PresentIfDue() {
+    bool PresentIfDue()
+    {
         if (!PictureChanged() || emscripten_get_now() < nextSlot - SlotTolerance) return false;
         Present();
         return true;
     }
 
-    void Present() {
+    void Present()
+    {
         if (!GraphicsInitialised()) return;
         RenderVisualPage(rgb.data());
         for (int i = 0; i < ScreenWidth * ScreenHeight; i++) {
@@ -245,7 +261,8 @@ private:
 
     // The pointer goes on a canvas of its own over the screen, so that the screen canvas
     // always holds exactly the visual page.
-    void PresentCursor() {
+    void PresentCursor()
+    {
         MouseDriverState s = MouseDriverSnapshot();
         bool shown = GraphicsInitialised() && MouseCursorVisible() && s.page == GetVisualPage();
         if (presentedCursor.valid && presentedCursor.shown == shown &&
@@ -269,7 +286,8 @@ EMSCRIPTEN_KEEPALIVE int KmityKeyTextSize() { return int(sizeof KeyText); }
 
 // A key press of the page (name and code in KmityKeyText, modifier bits, auto-repeat).
 // Returns bit 0 when the browser's own action must be suppressed.
-EMSCRIPTEN_KEEPALIVE int KmityKeyDown(unsigned modifiers, int repeat) {
+EMSCRIPTEN_KEEPALIVE int KmityKeyDown(unsigned modifiers, int repeat)
+{
     KeyText[sizeof KeyText - 1] = '\0';
     const char* key = KeyText;
     const char* code = key + std::strlen(key) + 1;
@@ -282,8 +300,8 @@ EMSCRIPTEN_KEEPALIVE int KmityKeyDown(unsigned modifiers, int repeat) {
 
 // The pointer over the screen canvas: (x, y) in the canvas's displayed size
 // (width x height), and the buttons held (bit 0 left, bit 1 right).
-EMSCRIPTEN_KEEPALIVE void KmityPointer(double x, double y, double width, double height,
-                                       int buttons) {
+EMSCRIPTEN_KEEPALIVE void KmityPointer(double x, double y, double width, double height, int buttons)
+{
     if (!(width > 0) || !(height > 0) || !std::isfinite(x) || !std::isfinite(y)) return;
     // Clamped before the conversion: a captured pointer may be far outside the canvas.
     int sx = int(std::clamp(x * ScreenWidth / width, 0.0, ScreenWidth - 1.0));
@@ -296,7 +314,8 @@ EMSCRIPTEN_KEEPALIVE void KmityPointer(double x, double y, double width, double 
 }
 
 // The page lost the keyboard and pointer: buttons held are let go.
-EMSCRIPTEN_KEEPALIVE void KmityBlur() {
+EMSCRIPTEN_KEEPALIVE void KmityBlur()
+{
     if (HandButtons == 0) return;
     HandButtons = 0;
     Queue.push_back({QueuedInput::Buttons, {}, 0, 0, 0});
@@ -305,7 +324,8 @@ EMSCRIPTEN_KEEPALIVE void KmityBlur() {
 }  // extern "C"
 
 // The program under the browser host; its result is the exit code the page is told.
-int main() {
+int main()
+{
     static BrowserHost host;
     SetHost(&host);
     int exitCode = 0;

@@ -18,14 +18,14 @@
 #include <thread>
 #include <vector>
 
+#include "platform/graphics.h"
 #include "platform/hosts/desktop_input.h"
 #include "platform/hosts/desktop_x11.h"
 #include "platform/hosts/drawing_mark.h"
-#include "platform/graphics.h"
 #include "platform/hosts/input_recorder.h"
 #include "platform/hosts/key_mapping.h"
-#include "platform/mouse_driver.h"
 #include "platform/hosts/picture_fit.h"
+#include "platform/mouse_driver.h"
 #include "platform/png_shot.h"
 
 namespace {
@@ -52,7 +52,8 @@ struct PresentedPicture {
 };
 
 // The first free name kmity-NNN.png in `dir`.
-std::string FreeShotName(const std::filesystem::path& dir) {
+std::string FreeShotName(const std::filesystem::path& dir)
+{
     for (int n = 1; n < 10000; n++) {
         char name[32];
         std::snprintf(name, sizeof name, "kmity-%03d.png", n);
@@ -70,8 +71,13 @@ class DesktopHost : public Host {
 public:
     DesktopHost(const HostOptions& options, SDL_Window* window, SDL_Renderer* renderer,
                 SDL_Texture* texture)
-        : window(window), renderer(renderer), texture(texture), rgb(ScreenWidth * ScreenHeight * 3),
-          mouseAbsolute(options.mouseAbsolute), start(Clock::now()) {
+        : window(window),
+          renderer(renderer),
+          texture(texture),
+          rgb(ScreenWidth * ScreenHeight * 3),
+          mouseAbsolute(options.mouseAbsolute),
+          start(Clock::now())
+    {
         SetFps(options.fps);
         nextSlot = start;
         std::error_code ec;
@@ -81,7 +87,8 @@ public:
         UpdateTitle();
     }
 
-    ~DesktopHost() override {
+    ~DesktopHost() override
+    {
         RecorderFinish(closed);
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
@@ -98,7 +105,8 @@ public:
     void WaitForInput() override { PollOnce(true); }
 
     // A pause; the window stays alive, input waits for the next poll.
-    void Delay(unsigned milliseconds) override {
+    void Delay(unsigned milliseconds) override
+    {
         auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
         for (;;) {
             TakeEvents();
@@ -114,14 +122,17 @@ public:
     }
 
     // Real milliseconds since the host started.
-    uint64_t Milliseconds() override {
-        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    uint64_t Milliseconds() override
+    {
+        return uint64_t(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
 
     // A new visual page waits for the next frame slot; it is shown at the program's next
     // poll or pause, which comes right after. Showing it at once would catch the program
     // between the page change and putting the cursor back on, and the frame would lack it.
-    void VisualPageChanged(int) override {
+    void VisualPageChanged(int) override
+    {
         auto now = Clock::now();
         if (now < nextSlot) std::this_thread::sleep_until(nextSlot);
         TakeEvents();
@@ -138,13 +149,13 @@ private:
 
     int fps = 30;
     Microseconds frameTime{33333};
-    Clock::time_point nextSlot;     // the earliest moment of the next presentation
+    Clock::time_point nextSlot;  // the earliest moment of the next presentation
 
     KeyTranslator translator;
-    uint16_t handButtons = 0;       // the buttons as the hand holds them (queued)
+    uint16_t handButtons = 0;  // the buttons as the hand holds them (queued)
     bool captured = false;
     bool closed = false;
-    bool exposed = false;           // the window needs its picture again (resized, uncovered)
+    bool exposed = false;  // the window needs its picture again (resized, uncovered)
 
     PresentedPicture presented;
     DrawingMark lastPollMark;
@@ -152,18 +163,21 @@ private:
     Clock::time_point noticeEnd;
 
     // The frame rate, kept within 5..240.
-    void SetFps(int value) {
+    void SetFps(int value)
+    {
         fps = std::clamp(value, MinFps, MaxFps);
         frameTime = Microseconds(1000000 / fps);
     }
 
     // A closed window ends the program at its next wait.
-    void ThrowIfClosed() {
+    void ThrowIfClosed()
+    {
         if (closed) throw HostClosed{};
     }
 
     // The keyboard poll itself; `waitFirst` sleeps even when the program has drawn.
-    void PollOnce(bool waitFirst) {
+    void PollOnce(bool waitFirst)
+    {
         TakeEvents();
         ThrowIfClosed();
         DrawingMark mark = CurrentDrawingMark();
@@ -182,7 +196,8 @@ private:
     }
 
     // When to wake from a sleep without events: the next frame slot.
-    Clock::time_point NextWake() {
+    Clock::time_point NextWake()
+    {
         auto now = Clock::now();
         if (nextSlot > now) return nextSlot;
         // Slots keep their rhythm while nothing is presented.
@@ -191,7 +206,8 @@ private:
     }
 
     // Sleeps until an event arrives or `until`; the event is handled.
-    void WaitForEventUntil(Clock::time_point until) {
+    void WaitForEventUntil(Clock::time_point until)
+    {
         auto now = Clock::now();
         if (until <= now) return;
         // Rounded up: waking before the slot would only mean another sleep.
@@ -201,7 +217,8 @@ private:
     }
 
     // Everything SDL has received so far.
-    void TakeEvents() {
+    void TakeEvents()
+    {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
     }
@@ -209,50 +226,82 @@ private:
     // --- Events ---------------------------------------------------------------------------
 
     // One SDL event: host matters at once, the program's input into the queue.
-    void HandleEvent(const SDL_Event& e) {
+    void HandleEvent(const SDL_Event& e)
+    {
         switch (e.type) {
-        case SDL_QUIT: closed = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
-        case SDL_KEYDOWN: HandleKeyDown(e.key); break;
-        case SDL_TEXTINPUT: {
-            std::vector<MappedKey> keys;
-            TranslateTextInput(translator, e.text, keys);
-            for (const MappedKey& k : keys) QueueInput({QueuedInput::Key, k});
-            break;
-        }
-        case SDL_MOUSEMOTION: HandleMotion(e.motion); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: HandleButton(e.button); break;
-        default: break;
+            case SDL_QUIT:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(e.window);
+                break;
+            case SDL_KEYDOWN:
+                HandleKeyDown(e.key);
+                break;
+            case SDL_TEXTINPUT: {
+                std::vector<MappedKey> keys;
+                TranslateTextInput(translator, e.text, keys);
+                for (const MappedKey& k : keys) QueueInput({QueuedInput::Key, k});
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                HandleMotion(e.motion);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                HandleButton(e.button);
+                break;
+            default:
+                break;
         }
     }
 
     // Closing, losing the focus, and whatever needs the picture again.
-    void HandleWindowEvent(const SDL_WindowEvent& w) {
+    void HandleWindowEvent(const SDL_WindowEvent& w)
+    {
         switch (w.event) {
-        case SDL_WINDOWEVENT_CLOSE: closed = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: Release(); break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED: exposed = true; break;
-        default: break;
+            case SDL_WINDOWEVENT_CLOSE:
+                closed = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Release();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+                exposed = true;
+                break;
+            default:
+                break;
         }
     }
 
     // A key press: the host's own keys act at once (held ones only once), others are queued.
-    void HandleKeyDown(const SDL_KeyboardEvent& k) {
+    void HandleKeyDown(const SDL_KeyboardEvent& k)
+    {
         HostKey action = ClassifyHostKey(k.keysym.sym, k.keysym.mod);
         if (action != HostKey::None && k.repeat) {
             translator.dropText = true;
             return;
         }
         switch (action) {
-        case HostKey::ToggleFullscreen: ToggleFullscreen(); break;
-        case HostKey::Screenshot: QueueInput({QueuedInput::Shot}); break;
-        case HostKey::HalveFrameRate: ChangeFps(fps / 2); break;
-        case HostKey::DoubleFrameRate: ChangeFps(fps * 2); break;
-        case HostKey::ReleaseMouse: Release(); break;
-        case HostKey::None: break;
+            case HostKey::ToggleFullscreen:
+                ToggleFullscreen();
+                break;
+            case HostKey::Screenshot:
+                QueueInput({QueuedInput::Shot});
+                break;
+            case HostKey::HalveFrameRate:
+                ChangeFps(fps / 2);
+                break;
+            case HostKey::DoubleFrameRate:
+                ChangeFps(fps * 2);
+                break;
+            case HostKey::ReleaseMouse:
+                Release();
+                break;
+            case HostKey::None:
+                break;
         }
         std::vector<MappedKey> keys;
         TranslateKeyDown(translator, k, keys);
@@ -260,7 +309,8 @@ private:
     }
 
     // Pointer motion: a position in absolute mode, mickeys while captured.
-    void HandleMotion(const SDL_MouseMotionEvent& m) {
+    void HandleMotion(const SDL_MouseMotionEvent& m)
+    {
         if (mouseAbsolute) {
             int x, y;
             if (WindowToScreen(m.x, m.y, x, y)) QueueInput({QueuedInput::Position, {}, x, y});
@@ -270,7 +320,8 @@ private:
     }
 
     // A button: captures the pointer first when it is not captured yet.
-    void HandleButton(const SDL_MouseButtonEvent& b) {
+    void HandleButton(const SDL_MouseButtonEvent& b)
+    {
         uint16_t bit = b.button == SDL_BUTTON_LEFT ? 1 : b.button == SDL_BUTTON_RIGHT ? 2 : 0;
         if (bit == 0) return;
         if (!mouseAbsolute && !captured) {
@@ -286,7 +337,8 @@ private:
 
     // The pointer is held by the window and moves the mouse by its motion.
     // Where the window cannot hold the pointer, the mouse follows the pointer instead.
-    void Capture() {
+    void Capture()
+    {
         if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
             mouseAbsolute = true;
             SDL_ShowCursor(SDL_DISABLE);
@@ -298,7 +350,8 @@ private:
     }
 
     // Lets the pointer go; buttons held in the window are let go too.
-    void Release() {
+    void Release()
+    {
         if (mouseAbsolute || !captured) return;
         SDL_SetRelativeMouseMode(SDL_FALSE);
         captured = false;
@@ -314,10 +367,12 @@ private:
     // F12: the visual page as the script's `shot` writes it, in the directory the program
     // was started in (not the data directory it moves to) or, when that cannot be written,
     // in the user's Pictures folder.
-    void TakeShot() {
+    void TakeShot()
+    {
         std::vector<std::filesystem::path> dirs;
         if (!startDirectory.empty()) dirs.push_back(startDirectory);
-        if (const char* home = std::getenv("HOME")) dirs.push_back(std::filesystem::path(home) / "Pictures");
+        if (const char* home = std::getenv("HOME"))
+            dirs.push_back(std::filesystem::path(home) / "Pictures");
         for (const auto& dir : dirs) {
             std::error_code ec;
             std::filesystem::create_directories(dir, ec);
@@ -334,27 +389,31 @@ private:
     // --- The window -----------------------------------------------------------------------
 
     // Full screen on the desktop's own mode, or back to the window.
-    void ToggleFullscreen() {
+    void ToggleFullscreen()
+    {
         bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         exposed = true;
     }
 
     // Ctrl-F11 and Ctrl-F12; the title tells the new rate.
-    void ChangeFps(int value) {
+    void ChangeFps(int value)
+    {
         SetFps(value);
         ShowNotice(std::to_string(fps) + " frames per second");
     }
 
     // A message in the title for two seconds.
-    void ShowNotice(const std::string& text) {
+    void ShowNotice(const std::string& text)
+    {
         notice = text;
         noticeEnd = Clock::now() + NoticeTime;
         UpdateTitle();
     }
 
     // Takes the message away once its time is over.
-    void ExpireNotice() {
+    void ExpireNotice()
+    {
         if (!notice.empty() && Clock::now() >= noticeEnd) {
             notice.clear();
             UpdateTitle();
@@ -362,15 +421,19 @@ private:
     }
 
     // "kmity", with the message or how to let the captured pointer go.
-    void UpdateTitle() {
+    void UpdateTitle()
+    {
         std::string title = WindowTitle;
-        if (!notice.empty()) title += " - " + notice;
-        else if (captured) title += " - mouse captured, Ctrl-F10 releases it";
+        if (!notice.empty())
+            title += " - " + notice;
+        else if (captured)
+            title += " - mouse captured, Ctrl-F10 releases it";
         SDL_SetWindowTitle(window, title.c_str());
     }
 
     // The picture's rectangle in the renderer's output.
-    SDL_Rect PictureArea() {
+    SDL_Rect PictureArea()
+    {
         int w, h;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         PictureRect r = FitPicture(w, h);
@@ -378,7 +441,8 @@ private:
     }
 
     // A point of the window (in window coordinates) as a screen pixel.
-    bool WindowToScreen(int wx, int wy, int& x, int& y) {
+    bool WindowToScreen(int wx, int wy, int& x, int& y)
+    {
         int ww, wh, ow, oh;
         SDL_GetWindowSize(window, &ww, &wh);
         SDL_GetRendererOutputSize(renderer, &ow, &oh);
@@ -390,7 +454,8 @@ private:
     }
 
     // Has anything that the screen shows changed since it was last presented?
-    bool PictureChanged() {
+    bool PictureChanged()
+    {
         if (exposed || !presented.valid) return true;
         bool graphics = GraphicsInitialised();
         if (graphics != presented.graphics) return true;
@@ -407,17 +472,21 @@ private:
     }
 
     // Presents a changed picture once its frame slot has come.
-    void PresentIfDue() {
+    void PresentIfDue()
+    {
         if (PictureChanged() && Clock::now() >= nextSlot) Present();
     }
 
     // Puts the visual page, with the cursor over it, into the window; the next frame slot is
     // one frame later.
-    void Present() {
+    void Present()
+    {
         // Late by more than a frame (the program was busy or idle): a new rhythm from now.
         auto now = Clock::now();
-        if (now - nextSlot > frameTime) nextSlot = now + frameTime;
-        else nextSlot += frameTime;
+        if (now - nextSlot > frameTime)
+            nextSlot = now + frameTime;
+        else
+            nextSlot += frameTime;
 
         PresentedPicture p;
         p.valid = true;
@@ -453,11 +522,14 @@ class NoDisplayHost : public Host {
 public:
     void Poll() override {}
     void WaitForInput() override { throw HostClosed{}; }
-    void Delay(unsigned milliseconds) override {
+    void Delay(unsigned milliseconds) override
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-    uint64_t Milliseconds() override {
-        return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    uint64_t Milliseconds() override
+    {
+        return uint64_t(
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
     }
     void VisualPageChanged(int) override {}
 
@@ -467,7 +539,8 @@ private:
 
 // Whether the current OpenGL context draws on the processor (as under a virtual X server):
 // SDL's own software renderer then costs a fraction of the time.
-bool SoftwareOpenGl() {
+bool SoftwareOpenGl()
+{
     using GetString = const unsigned char* (*)(unsigned);
     if (!SDL_GL_GetCurrentContext()) return false;
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -479,7 +552,8 @@ bool SoftwareOpenGl() {
 
 // The fastest renderer the machine really has; a renderer chosen through SDL_RENDER_DRIVER
 // is left alone.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+SDL_Renderer* CreateRenderer(SDL_Window* window)
+{
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SoftwareOpenGl()) {
         SDL_DestroyRenderer(renderer);
@@ -494,7 +568,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 // The window size at start: twice the picture's height at 4:3 when the desktop has room,
 // else the smallest size that keeps every column.
-void InitialWindowSize(int& w, int& h) {
+void InitialWindowSize(int& w, int& h)
+{
     w = 640;
     h = 480;
     SDL_Rect usable;
@@ -507,7 +582,8 @@ void InitialWindowSize(int& w, int& h) {
 
 }  // namespace
 
-std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
+std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
+{
     if (!options.recordFile.empty() && !RecorderStart(options.recordFile)) {
         std::fprintf(stderr, "kmity: cannot write the recording %s\n", options.recordFile.c_str());
         std::exit(64);
@@ -523,14 +599,15 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options) {
         InitialWindowSize(w, h);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  flags);
         if (window) {
             SDL_SetWindowMinimumSize(window, 640, 480);
             renderer = CreateRenderer(window);
         }
         if (renderer) {
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                        ScreenWidth, ScreenHeight);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24,
+                                        SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
         }
     }
     if (!texture) {

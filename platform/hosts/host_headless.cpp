@@ -18,7 +18,10 @@ constexpr int BadScriptExitCode = 64;
 
 class HeadlessHost : public Host {
 public:
-    explicit HeadlessHost(std::vector<ScriptCommand> commands) { run.commands = std::move(commands); }
+    explicit HeadlessHost(std::vector<ScriptCommand> commands)
+    {
+        run.commands = std::move(commands);
+    }
 
     // Carries out the script up to this poll; once it has ended every poll ends the run.
     void Poll() override
@@ -61,8 +64,9 @@ std::unique_ptr<Host> CreateHeadlessHost(const std::string& scriptFile)
 {
     ScriptParseResult parsed = ParseScript(ReadScript(scriptFile));
     if (!parsed.ok) {
-        std::fprintf(stderr, "kmity: %s:%d: %s\n", scriptFile == "-" ? "<stdin>" : scriptFile.c_str(),
-                     parsed.errorLine, parsed.error.c_str());
+        std::fprintf(stderr, "kmity: %s:%d: %s\n",
+                     scriptFile == "-" ? "<stdin>" : scriptFile.c_str(), parsed.errorLine,
+                     parsed.error.c_str());
         std::exit(BadScriptExitCode);
     }
     for (ScriptCommand& command : parsed.commands) {

@@ -117,9 +117,12 @@ HostOptions ParseHostOptions(int argc, char** argv)
                 Fail(name, "--fps needs a whole number from 5 to 240, not '" + text + "'");
         } else if (option == "--mouse") {
             std::string mode = takeValue();
-            if (mode == "captured") options.mouseAbsolute = false;
-            else if (mode == "absolute") options.mouseAbsolute = true;
-            else Fail(name, "--mouse is captured or absolute, not '" + mode + "'");
+            if (mode == "captured")
+                options.mouseAbsolute = false;
+            else if (mode == "absolute")
+                options.mouseAbsolute = true;
+            else
+                Fail(name, "--mouse is captured or absolute, not '" + mode + "'");
         } else if (option == "--data-dir") {
             options.dataDir = takeValue();
             if (options.dataDir.empty()) Fail(name, "--data-dir needs a directory");

@@ -6,12 +6,12 @@
 
 struct HostOptions {
     bool headless = false;
-    std::string scriptFile;     // headless: the script, "-" for standard input
-    std::string recordFile;     // desktop: write every input as a script
-    int fps = 30;               // desktop frame rate, 5..240
+    std::string scriptFile;  // headless: the script, "-" for standard input
+    std::string recordFile;  // desktop: write every input as a script
+    int fps = 30;            // desktop frame rate, 5..240
     bool fullscreen = false;
-    bool mouseAbsolute = false; // desktop: pointer mapped onto the screen instead of captured
-    std::string dataDir;        // change to this directory first
+    bool mouseAbsolute = false;  // desktop: pointer mapped onto the screen instead of captured
+    std::string dataDir;         // change to this directory first
 };
 
 // Parses the command line. --help and --version print and exit 0; a bad option prints what

@@ -10,19 +10,21 @@
 namespace {
 
 std::FILE* recording = nullptr;
-long long idlePolls = 0;     // polls without a key since the last written line
-bool keyThisPoll = false;    // the current poll has been used up by a key
+long long idlePolls = 0;                       // polls without a key since the last written line
+bool keyThisPoll = false;                      // the current poll has been used up by a key
 constexpr long long LongestWait = 1000000000;  // the most one `wait` line may hold
 
 // Writes the polls waited so far, in lines of at most LongestWait.
-void WriteWait() {
+void WriteWait()
+{
     for (; idlePolls > 0; idlePolls -= std::min(idlePolls, LongestWait)) {
         std::fprintf(recording, "wait %lld\n", std::min(idlePolls, LongestWait));
     }
 }
 
 // Writes one line of the script; the polls waited before it come first.
-void WriteLine(const std::string& line) {
+void WriteLine(const std::string& line)
+{
     if (!recording) return;
     WriteWait();
     std::fprintf(recording, "%s\n", line.c_str());
@@ -32,7 +34,8 @@ void WriteLine(const std::string& line) {
 }  // namespace
 
 // Opens the file; writes a header comment.
-bool RecorderStart(const std::string& path) {
+bool RecorderStart(const std::string& path)
+{
     if (recording) std::fclose(recording);
     recording = std::fopen(path.c_str(), "w");
     idlePolls = 0;
@@ -46,7 +49,8 @@ bool RecorderStart(const std::string& path) {
 bool RecorderActive() { return recording != nullptr; }
 
 // A key delivered to the program at this poll.
-void RecordKey(const MappedKey& key) {
+void RecordKey(const MappedKey& key)
+{
     std::string name = ScriptKeyName(key);
     if (name.empty()) {
         WriteLine("# key code " + std::to_string(key.code) + (key.extended ? " (extended)" : "") +
@@ -70,13 +74,15 @@ void RecordRightButton(bool down) { WriteLine(down ? "down right" : "up right");
 void RecordShot(const std::string& file) { WriteLine("shot " + file); }
 
 // A poll that no key used up is one more poll to wait.
-void RecordPollEnd() {
+void RecordPollEnd()
+{
     if (!keyThisPoll) idlePolls++;
     keyThisPoll = false;
 }
 
 // The remaining polls, then quit if the window was closed.
-void RecorderFinish(bool windowClosed) {
+void RecorderFinish(bool windowClosed)
+{
     if (!recording) return;
     WriteWait();
     if (windowClosed) std::fprintf(recording, "quit\n");
@@ -88,22 +94,33 @@ void RecorderFinish(bool windowClosed) {
 
 // Names of the extended keys and the two named characters; printable characters stand for
 // themselves (letters of the code page as UTF-8).
-std::string ScriptKeyName(const MappedKey& key) {
+std::string ScriptKeyName(const MappedKey& key)
+{
     if (key.extended) {
         if (key.code >= ScanCode::F1 && key.code <= ScanCode::F10) {
             return "F" + std::to_string(key.code - ScanCode::F1 + 1);
         }
         switch (key.code) {
-        case ScanCode::CtrlF1: return "Ctrl-F1";
-        case ScanCode::AltF1: return "Alt-F1";
-        case ScanCode::AltX: return "Alt-X";
-        case ScanCode::Up: return "Up";
-        case ScanCode::Down: return "Down";
-        case ScanCode::Left: return "Left";
-        case ScanCode::Right: return "Right";
-        case ScanCode::PgUp: return "PgUp";
-        case ScanCode::PgDn: return "PgDn";
-        default: return "";
+            case ScanCode::CtrlF1:
+                return "Ctrl-F1";
+            case ScanCode::AltF1:
+                return "Alt-F1";
+            case ScanCode::AltX:
+                return "Alt-X";
+            case ScanCode::Up:
+                return "Up";
+            case ScanCode::Down:
+                return "Down";
+            case ScanCode::Left:
+                return "Left";
+            case ScanCode::Right:
+                return "Right";
+            case ScanCode::PgUp:
+                return "PgUp";
+            case ScanCode::PgDn:
+                return "PgDn";
+            default:
+                return "";
         }
     }
     if (key.code == EnterKey) return "Enter";

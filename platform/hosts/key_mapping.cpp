@@ -8,15 +8,16 @@ namespace {
 
 // The letters of the Kamenicky code page, codes 0x80..0xAB.
 constexpr char32_t kamenickyLetters[] = {
-    U'Č', U'ü', U'é', U'ď', U'ä', U'Ď', U'Ť', U'č', U'ě', U'Ě', U'Ĺ', U'Í', U'ľ', U'ĺ', U'Ä', U'Á',
-    U'É', U'ž', U'Ž', U'ô', U'ö', U'Ó', U'ů', U'Ú', U'ý', U'Ö', U'Ü', U'Š', U'Ľ', U'Ý', U'Ř', U'ť',
-    U'á', U'í', U'ó', U'ú', U'ň', U'Ň', U'Ů', U'Ô', U'š', U'ř', U'ŕ', U'Ŕ',
+    U'Č', U'ü', U'é', U'ď', U'ä', U'Ď', U'Ť', U'č', U'ě', U'Ě', U'Ĺ', U'Í', U'ľ', U'ĺ', U'Ä',
+    U'Á', U'É', U'ž', U'Ž', U'ô', U'ö', U'Ó', U'ů', U'Ú', U'ý', U'Ö', U'Ü', U'Š', U'Ľ', U'Ý',
+    U'Ř', U'ť', U'á', U'í', U'ó', U'ú', U'ň', U'Ň', U'Ů', U'Ô', U'š', U'ř', U'ŕ', U'Ŕ',
 };
 constexpr int firstLetterCode = 0x80;
 constexpr int letterCount = sizeof kamenickyLetters / sizeof kamenickyLetters[0];
 
 // Alt held as a command modifier (AltGr, which types characters, is not one).
-bool CommandAlt(uint16_t mod) {
+bool CommandAlt(uint16_t mod)
+{
     if (mod & KMOD_MODE) return (mod & KMOD_LALT) != 0;
     return (mod & KMOD_ALT) != 0;
 }
@@ -25,45 +26,69 @@ bool CommandAlt(uint16_t mod) {
 bool Ctrl(uint16_t mod) { return (mod & KMOD_CTRL) != 0; }
 
 // The scan code of F1..F10 pressed alone, or 0 for other keys.
-uint8_t FunctionKeyScan(SDL_Keycode sym) {
+uint8_t FunctionKeyScan(SDL_Keycode sym)
+{
     if (sym >= SDLK_F1 && sym <= SDLK_F10) return uint8_t(ScanCode::F1 + (sym - SDLK_F1));
     return 0;
 }
 
 // The scan code of a cursor key (grey keys, or the keypad with Num Lock off), or 0.
-uint8_t CursorKeyScan(SDL_Keycode sym, uint16_t mod) {
+uint8_t CursorKeyScan(SDL_Keycode sym, uint16_t mod)
+{
     switch (sym) {
-    case SDLK_UP: return ScanCode::Up;
-    case SDLK_DOWN: return ScanCode::Down;
-    case SDLK_LEFT: return ScanCode::Left;
-    case SDLK_RIGHT: return ScanCode::Right;
-    case SDLK_PAGEUP: return ScanCode::PgUp;
-    case SDLK_PAGEDOWN: return ScanCode::PgDn;
-    default: break;
+        case SDLK_UP:
+            return ScanCode::Up;
+        case SDLK_DOWN:
+            return ScanCode::Down;
+        case SDLK_LEFT:
+            return ScanCode::Left;
+        case SDLK_RIGHT:
+            return ScanCode::Right;
+        case SDLK_PAGEUP:
+            return ScanCode::PgUp;
+        case SDLK_PAGEDOWN:
+            return ScanCode::PgDn;
+        default:
+            break;
     }
     if (mod & KMOD_NUM) return 0;
     switch (sym) {
-    case SDLK_KP_8: return ScanCode::Up;
-    case SDLK_KP_2: return ScanCode::Down;
-    case SDLK_KP_4: return ScanCode::Left;
-    case SDLK_KP_6: return ScanCode::Right;
-    case SDLK_KP_9: return ScanCode::PgUp;
-    case SDLK_KP_3: return ScanCode::PgDn;
-    default: return 0;
+        case SDLK_KP_8:
+            return ScanCode::Up;
+        case SDLK_KP_2:
+            return ScanCode::Down;
+        case SDLK_KP_4:
+            return ScanCode::Left;
+        case SDLK_KP_6:
+            return ScanCode::Right;
+        case SDLK_KP_9:
+            return ScanCode::PgUp;
+        case SDLK_KP_3:
+            return ScanCode::PgDn;
+        default:
+            return 0;
     }
 }
 
 // Decodes one UTF-8 sequence at text[at], advancing at; a broken sequence gives U+FFFD.
-char32_t NextCodePoint(std::string_view text, size_t& at) {
+char32_t NextCodePoint(std::string_view text, size_t& at)
+{
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     unsigned char first = byte(at++);
     int extra = 0;
     char32_t value = 0;
     if (first < 0x80) return first;
-    if ((first & 0xE0) == 0xC0) { extra = 1; value = first & 0x1F; }
-    else if ((first & 0xF0) == 0xE0) { extra = 2; value = first & 0x0F; }
-    else if ((first & 0xF8) == 0xF0) { extra = 3; value = first & 0x07; }
-    else return 0xFFFD;
+    if ((first & 0xE0) == 0xC0) {
+        extra = 1;
+        value = first & 0x1F;
+    } else if ((first & 0xF0) == 0xE0) {
+        extra = 2;
+        value = first & 0x0F;
+    } else if ((first & 0xF8) == 0xF0) {
+        extra = 3;
+        value = first & 0x07;
+    } else
+        return 0xFFFD;
     for (int i = 0; i < extra; i++) {
         if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
         value = (value << 6) | (byte(at++) & 0x3F);
@@ -75,21 +100,28 @@ char32_t NextCodePoint(std::string_view text, size_t& at) {
 
 // F11 and Alt-Enter toggle fullscreen, F12 takes a screenshot, Ctrl-F11 and Ctrl-F12 change
 // the frame rate, Ctrl-F10 lets the captured pointer go.
-HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod) {
+HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod)
+{
     bool ctrl = Ctrl(mod);
     switch (sym) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return CommandAlt(mod) && !ctrl ? HostKey::ToggleFullscreen : HostKey::None;
-    case SDLK_F10: return ctrl ? HostKey::ReleaseMouse : HostKey::None;
-    case SDLK_F11: return ctrl ? HostKey::HalveFrameRate : HostKey::ToggleFullscreen;
-    case SDLK_F12: return ctrl ? HostKey::DoubleFrameRate : HostKey::Screenshot;
-    default: return HostKey::None;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return CommandAlt(mod) && !ctrl ? HostKey::ToggleFullscreen : HostKey::None;
+        case SDLK_F10:
+            return ctrl ? HostKey::ReleaseMouse : HostKey::None;
+        case SDLK_F11:
+            return ctrl ? HostKey::HalveFrameRate : HostKey::ToggleFullscreen;
+        case SDLK_F12:
+            return ctrl ? HostKey::DoubleFrameRate : HostKey::Screenshot;
+        default:
+            return HostKey::None;
     }
 }
 
 // The keys the program knows: F1..F10, Ctrl-F1, Alt-F1, Alt-X, the cursor keys, Enter, Esc.
 // Other combinations with Ctrl or Alt give nothing, and their text is dropped.
-KeyPress MapKeyPress(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
+KeyPress MapKeyPress(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod)
+{
     bool alt = CommandAlt(mod), ctrl = Ctrl(mod), shift = (mod & KMOD_SHIFT) != 0;
     KeyPress none{false, {false, 0}, alt || ctrl};
     auto extended = [&](uint8_t scan) { return KeyPress{true, {true, scan}, true}; };
@@ -111,7 +143,8 @@ KeyPress MapKeyPress(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod) {
 }
 
 // Characters of the code page in a UTF-8 text.
-std::vector<uint8_t> MapText(std::string_view utf8) {
+std::vector<uint8_t> MapText(std::string_view utf8)
+{
     std::vector<uint8_t> codes;
     size_t at = 0;
     while (at < utf8.size()) {
@@ -121,7 +154,8 @@ std::vector<uint8_t> MapText(std::string_view utf8) {
 }
 
 // Printable ASCII stands for itself; the letters have their code page codes.
-uint8_t KamenickyFromUnicode(char32_t c) {
+uint8_t KamenickyFromUnicode(char32_t c)
+{
     if (c >= 0x20 && c < 0x7F) return uint8_t(c);
     for (int i = 0; i < letterCount; i++) {
         if (kamenickyLetters[i] == c) return uint8_t(firstLetterCode + i);
@@ -130,7 +164,8 @@ uint8_t KamenickyFromUnicode(char32_t c) {
 }
 
 // The reverse of KamenickyFromUnicode.
-char32_t UnicodeFromKamenicky(uint8_t code) {
+char32_t UnicodeFromKamenicky(uint8_t code)
+{
     if (code >= 0x20 && code < 0x7F) return code;
     if (code >= firstLetterCode && code < firstLetterCode + letterCount) {
         return kamenickyLetters[code - firstLetterCode];
@@ -139,7 +174,8 @@ char32_t UnicodeFromKamenicky(uint8_t code) {
 }
 
 // One code as UTF-8 text.
-std::string KamenickyToUtf8(uint8_t code) {
+std::string KamenickyToUtf8(uint8_t code)
+{
     char32_t c = UnicodeFromKamenicky(code);
     std::string out;
     if (c == 0) return out;
@@ -158,7 +194,8 @@ std::string KamenickyToUtf8(uint8_t code) {
 
 // A key press: host keys give nothing here (the host has taken them), others their code.
 void TranslateKeyDown(KeyTranslator& translator, const SDL_KeyboardEvent& event,
-                      std::vector<MappedKey>& out) {
+                      std::vector<MappedKey>& out)
+{
     const SDL_Keysym& k = event.keysym;
     if (ClassifyHostKey(k.sym, k.mod) != HostKey::None) {
         translator.dropText = true;
@@ -171,7 +208,8 @@ void TranslateKeyDown(KeyTranslator& translator, const SDL_KeyboardEvent& event,
 
 // Typed text: each character a code, unless the text belongs to a press already mapped.
 void TranslateTextInput(KeyTranslator& translator, const SDL_TextInputEvent& event,
-                        std::vector<MappedKey>& out) {
+                        std::vector<MappedKey>& out)
+{
     if (translator.dropText) {
         translator.dropText = false;
         return;

@@ -18,7 +18,14 @@ struct MappedKey {
 };
 
 // The keys the desktop host keeps for itself.
-enum class HostKey { None, ToggleFullscreen, Screenshot, HalveFrameRate, DoubleFrameRate, ReleaseMouse };
+enum class HostKey {
+    None,
+    ToggleFullscreen,
+    Screenshot,
+    HalveFrameRate,
+    DoubleFrameRate,
+    ReleaseMouse
+};
 
 // Which host action a key press asks for (None: the key may belong to the program).
 HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod);

@@ -7,8 +7,8 @@
 #include <new>
 
 #include "platform/files.h"
-#include "platform/hosts/host_desktop.h"
 #include "platform/host.h"
+#include "platform/hosts/host_desktop.h"
 #include "platform/hosts/host_headless.h"
 #include "platform/hosts/host_options.h"
 #include "platform/program_entry.h"

@@ -7,7 +7,8 @@
 
 // The largest whole number of output rows per picture row that fits at 4:3; below two
 // (a window under 700 pixels high) the largest 4:3 rectangle, where rows cannot all match.
-PictureRect FitPicture(int width, int height) {
+PictureRect FitPicture(int width, int height)
+{
     if (width <= 0 || height <= 0) return {0, 0, 0, 0};
     auto widthFor = [](int h) { return (h * 4 + 1) / 3; };  // 4:3, rounded
     int rows = height / ScreenHeight;
@@ -18,7 +19,8 @@ PictureRect FitPicture(int width, int height) {
 }
 
 // Nearest scaling in reverse: the picture pixel whose output area holds the point.
-void OutputToScreen(const PictureRect& picture, int x, int y, int& screenX, int& screenY) {
+void OutputToScreen(const PictureRect& picture, int x, int y, int& screenX, int& screenY)
+{
     if (picture.width <= 0 || picture.height <= 0) {
         screenX = screenY = 0;
         return;

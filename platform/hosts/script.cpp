@@ -25,18 +25,30 @@ struct NamedKey {
     ScriptKey key;
 };
 const NamedKey NamedKeys[] = {
-    {"f1", {true, ScanCode::F1}},       {"f2", {true, ScanCode::F2}},
-    {"f3", {true, ScanCode::F3}},       {"f4", {true, ScanCode::F4}},
-    {"f5", {true, ScanCode::F5}},       {"f6", {true, ScanCode::F6}},
-    {"f7", {true, ScanCode::F7}},       {"f8", {true, ScanCode::F8}},
-    {"f9", {true, ScanCode::F9}},       {"f10", {true, ScanCode::F10}},
-    {"f11", {true, F11Scan}},           {"f12", {true, F12Scan}},
-    {"enter", {false, EnterKey}},       {"esc", {false, EscKey}},
-    {"space", {false, ' '}},            {"up", {true, ScanCode::Up}},
-    {"down", {true, ScanCode::Down}},   {"left", {true, ScanCode::Left}},
-    {"right", {true, ScanCode::Right}}, {"pgup", {true, ScanCode::PgUp}},
-    {"pgdn", {true, ScanCode::PgDn}},   {"alt-x", {true, ScanCode::AltX}},
-    {"ctrl-f1", {true, ScanCode::CtrlF1}}, {"alt-f1", {true, ScanCode::AltF1}},
+    {"f1", {true, ScanCode::F1}},
+    {"f2", {true, ScanCode::F2}},
+    {"f3", {true, ScanCode::F3}},
+    {"f4", {true, ScanCode::F4}},
+    {"f5", {true, ScanCode::F5}},
+    {"f6", {true, ScanCode::F6}},
+    {"f7", {true, ScanCode::F7}},
+    {"f8", {true, ScanCode::F8}},
+    {"f9", {true, ScanCode::F9}},
+    {"f10", {true, ScanCode::F10}},
+    {"f11", {true, F11Scan}},
+    {"f12", {true, F12Scan}},
+    {"enter", {false, EnterKey}},
+    {"esc", {false, EscKey}},
+    {"space", {false, ' '}},
+    {"up", {true, ScanCode::Up}},
+    {"down", {true, ScanCode::Down}},
+    {"left", {true, ScanCode::Left}},
+    {"right", {true, ScanCode::Right}},
+    {"pgup", {true, ScanCode::PgUp}},
+    {"pgdn", {true, ScanCode::PgDn}},
+    {"alt-x", {true, ScanCode::AltX}},
+    {"ctrl-f1", {true, ScanCode::CtrlF1}},
+    {"alt-f1", {true, ScanCode::AltF1}},
 };
 
 // Lower-case ASCII copy.
@@ -171,8 +183,10 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
         if (arguments > 1) return expect(1, form);
         if (arguments == 1) {
             const std::string which = Lower(words[1]);
-            if (which == "right") command.button = 2;
-            else if (which != "left") return name + " takes left or right, not '" + std::string(words[1]) + "'";
+            if (which == "right")
+                command.button = 2;
+            else if (which != "left")
+                return name + " takes left or right, not '" + std::string(words[1]) + "'";
         }
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
@@ -268,57 +282,59 @@ bool ScriptPoll(ScriptRun& run)
         }
         const ScriptCommand& command = run.commands[run.next];
         switch (command.op) {
-        case ScriptOp::Move:
-            MouseDriverMoveAbsolute(command.x, command.y);
-            ++run.next;
-            break;
-        case ScriptOp::Down:
-            MouseDriverSetButtons(MouseDriverSnapshot().buttons | command.button);
-            ++run.next;
-            break;
-        case ScriptOp::Up:
-            MouseDriverSetButtons(MouseDriverSnapshot().buttons & ~command.button);
-            ++run.next;
-            break;
-        case ScriptOp::Shot:
-            if (!WriteVisualPagePng(command.file)) OutputFailed(command);
-            ++run.next;
-            break;
-        case ScriptOp::State:
-            if (!WriteStateFile(command.file)) OutputFailed(command);
-            ++run.next;
-            break;
-        case ScriptOp::Quit:
-            run.ended = true;
-            break;
-        case ScriptOp::Key:
-            if (command.keys[0].extended) KeyboardPushExtended(command.keys[0].code);
-            else KeyboardPushCharacter(command.keys[0].code);
-            ++run.next;
-            return true;
-        case ScriptOp::Click:
-            MouseDriverMoveAbsolute(command.x, command.y);
-            MouseDriverSetButtons(MouseDriverSnapshot().buttons | 1u);
-            MouseDriverReleaseAfterRead();
-            ++run.next;
-            return true;
-        case ScriptOp::Text:
-            KeyboardPushCharacter(command.keys[run.used].code);
-            if (++run.used == command.keys.size()) {
-                run.used = 0;
-                ++run.next;
-            }
-            return true;
-        case ScriptOp::Wait:
-            if (command.count == 0) {
+            case ScriptOp::Move:
+                MouseDriverMoveAbsolute(command.x, command.y);
                 ++run.next;
                 break;
-            }
-            if (++run.used == command.count) {
-                run.used = 0;
+            case ScriptOp::Down:
+                MouseDriverSetButtons(MouseDriverSnapshot().buttons | command.button);
                 ++run.next;
-            }
-            return true;
+                break;
+            case ScriptOp::Up:
+                MouseDriverSetButtons(MouseDriverSnapshot().buttons & ~command.button);
+                ++run.next;
+                break;
+            case ScriptOp::Shot:
+                if (!WriteVisualPagePng(command.file)) OutputFailed(command);
+                ++run.next;
+                break;
+            case ScriptOp::State:
+                if (!WriteStateFile(command.file)) OutputFailed(command);
+                ++run.next;
+                break;
+            case ScriptOp::Quit:
+                run.ended = true;
+                break;
+            case ScriptOp::Key:
+                if (command.keys[0].extended)
+                    KeyboardPushExtended(command.keys[0].code);
+                else
+                    KeyboardPushCharacter(command.keys[0].code);
+                ++run.next;
+                return true;
+            case ScriptOp::Click:
+                MouseDriverMoveAbsolute(command.x, command.y);
+                MouseDriverSetButtons(MouseDriverSnapshot().buttons | 1u);
+                MouseDriverReleaseAfterRead();
+                ++run.next;
+                return true;
+            case ScriptOp::Text:
+                KeyboardPushCharacter(command.keys[run.used].code);
+                if (++run.used == command.keys.size()) {
+                    run.used = 0;
+                    ++run.next;
+                }
+                return true;
+            case ScriptOp::Wait:
+                if (command.count == 0) {
+                    ++run.next;
+                    break;
+                }
+                if (++run.used == command.count) {
+                    run.used = 0;
+                    ++run.next;
+                }
+                return true;
         }
     }
     return false;

@@ -34,8 +34,8 @@ struct ScriptCommand {
 struct ScriptParseResult {
     bool ok = true;
     std::vector<ScriptCommand> commands;
-    int errorLine = 0;            // where the first mistake is
-    std::string error;            // what it is
+    int errorLine = 0;  // where the first mistake is
+    std::string error;  // what it is
 };
 
 // Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).
@@ -46,8 +46,8 @@ bool ParseScriptKey(std::string_view name, ScriptKey& key);
 // A script being carried out.
 struct ScriptRun {
     std::vector<ScriptCommand> commands;
-    size_t next = 0;              // the command being carried out
-    uint32_t used = 0;            // polls of it used up already (text, wait)
+    size_t next = 0;    // the command being carried out
+    uint32_t used = 0;  // polls of it used up already (text, wait)
     bool ended = false;
 };
 

@@ -32,10 +32,7 @@ std::string Keys(const std::string& key, int count)
 const std::string ForceTo20 = Keys("Right", 10);
 
 // A colour number of the screen as the shot shows it.
-uint32_t Colour(int colour)
-{
-    return EgaColour(SectionPalette[colour & 15]);
-}
+uint32_t Colour(int colour) { return EgaColour(SectionPalette[colour & 15]); }
 
 // The topmost y of column x within y1..y2 that has `colour`, or -1.
 int TopOf(const Shot& shot, int x, int y1, int y2, uint32_t colour)
@@ -111,15 +108,16 @@ TEST(ForcedOscillations, F5MakesOneStepOnTheNextSixthFrame)
     ScratchFolder folder;
     // F5 arrives at the poll of frame 1 and again at that of frame 7.
     const ProgramRun run = RunProgramScript(
-        folder, OpenScreen + "key F2\nkey F5\nwait 3\nstate s5.json\nwait 1\nstate s6.json\n"
-                             "key F5\nwait 4\nstate s11.json\nwait 1\nstate s12.json\n"
-                             "wait 60\nstate s72.json\n");
+        folder, OpenScreen +
+                    "key F2\nkey F5\nwait 3\nstate s5.json\nwait 1\nstate s6.json\n"
+                    "key F5\nwait 4\nstate s11.json\nwait 1\nstate s12.json\n"
+                    "wait 60\nstate s72.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const struct {
         const char* file;
         int position;
-    } checkpoints[] = {{"s5.json", 0}, {"s6.json", 2}, {"s11.json", 2}, {"s12.json", 4},
-                       {"s72.json", 4}};
+    } checkpoints[] = {
+        {"s5.json", 0}, {"s6.json", 2}, {"s11.json", 2}, {"s12.json", 4}, {"s72.json", 4}};
     for (const auto& c : checkpoints)
         EXPECT_EQ(ReadStateDump(folder / c.file)["rows"][5]["position"], c.position) << c.file;
 }
@@ -127,9 +125,10 @@ TEST(ForcedOscillations, F5MakesOneStepOnTheNextSixthFrame)
 TEST(ForcedOscillations, HelpDuringASweepAndTheSweepGoesOn)
 {
     ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(
-        folder, OpenScreen + "key F2\nkey F8\nwait 20\nstate before.json\nkey F1\nwait 2\n"
-                             "state help.json\nkey Esc\nwait 30\nstate after.json\n");
+    const ProgramRun run =
+        RunProgramScript(folder, OpenScreen +
+                                     "key F2\nkey F8\nwait 20\nstate before.json\nkey F1\nwait 2\n"
+                                     "state help.json\nkey Esc\nwait 30\nstate after.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto before = ReadStateDump(folder / "before.json");
     const auto help = ReadStateDump(folder / "help.json");
@@ -227,7 +226,8 @@ TEST(ForcedOscillations, LeavingKeys)
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
-        const ProgramRun run = RunProgramScript(folder, OpenScreen + c.keys + "wait 3\nstate s.json\n");
+        const ProgramRun run =
+            RunProgramScript(folder, OpenScreen + c.keys + "wait 3\nstate s.json\n");
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
         const bool wrote = std::filesystem::exists(folder / "s.json");
         EXPECT_EQ(wrote, !c.programEnds) << c.name;
@@ -284,21 +284,22 @@ TEST(ForcedOscillations, SweepsWithoutFiniteAmplitude)
     struct Case {
         const char* name;
         std::string setUp;
-        int heldFrame;  // a frame whose poll sees the amplitude held at the limit
+        int heldFrame;    // a frame whose poll sees the amplitude held at the limit
         int finiteFrame;  // a later frame whose amplitude is finite again, or 0
     } cases[] = {
         {"no mass", "key Down\n" + Keys("Left", 49), 30, 0},
         // m = 0.2 kg, k = 20 N/m: w0 = 10 s^-1 exactly, at position 77, reached by the 57th
         // step; b = 0 leaves no damping.
-        {"undamped resonance", "key Down\n" + Keys("Right", 21) + "key Down\nkey Down\n" +
-                                   Keys("Left", 58), 345, 351},
+        {"undamped resonance",
+         "key Down\n" + Keys("Right", 21) + "key Down\nkey Down\n" + Keys("Left", 58), 345, 351},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
         std::string script = OpenScreen + c.setUp + "shot setup.png\nkey F2\nkey F8\nwait " +
                              std::to_string(c.heldFrame - 2) + "\nstate held.json\n";
         if (c.finiteFrame)
-            script += "wait " + std::to_string(c.finiteFrame - c.heldFrame) + "\nstate finite.json\n";
+            script +=
+                "wait " + std::to_string(c.finiteFrame - c.heldFrame) + "\nstate finite.json\n";
         script += "wait 1200\nstate end.json\nshot end.png\n";
         const ProgramRun run = RunProgramScript(folder, script);
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;

@@ -32,9 +32,9 @@ TEST(FreeOscillations, FirstPointsOfTheThreeCurvesForAmplitude301)
         int colour;
         int offset;  // below the zero line, in pixels
     } cases[] = {
-        {"F2", Yellow, 63},     // displacement: the full amplitude below the line
-        {"F3", LightRed, 0},    // velocity: starts on the line
-        {"F4", LightBlue, -48}, // acceleration: 63 / 1.3 above the line
+        {"F2", Yellow, 63},      // displacement: the full amplitude below the line
+        {"F3", LightRed, 0},     // velocity: starts on the line
+        {"F4", LightBlue, -48},  // acceleration: 63 / 1.3 above the line
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -49,7 +49,7 @@ TEST(FreeOscillations, FirstPointsOfTheThreeCurvesForAmplitude301)
         // The first segment starts at graph x 22 (screen 122).
         EXPECT_EQ(shot.At(122, ScreenY(zeroLine + c.offset)), EgaColour(c.colour)) << c.key;
         // Nothing of the curve stands left of its first column.
-        EXPECT_NE(shot.At(120, ScreenY(zeroLine + c.offset) ), EgaColour(c.colour)) << c.key;
+        EXPECT_NE(shot.At(120, ScreenY(zeroLine + c.offset)), EgaColour(c.colour)) << c.key;
     }
 }
 
@@ -59,9 +59,12 @@ TEST(FreeOscillations, CurveStopsAtThePlottingLimit)
     // Default parameters: no amplitude, so the displacement curve runs along the zero line;
     // with the default period each frame adds 4 pixels and the last segment starts at 514.
     const ProgramRun run = RunProgramScript(
-        folder, OpenScreen + "state setup.json\nkey F2\nwait 1\nkey F8\nwait 300\nshot end.png\nstate end.json\n");
+        folder,
+        OpenScreen +
+            "state setup.json\nkey F2\nwait 1\nkey F8\nwait 300\nshot end.png\nstate end.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const int zeroY = ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
+    const int zeroY =
+        ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
     const Shot shot = ReadShot(folder / "end.png");
     EXPECT_EQ(shot.At(122, zeroY), EgaColour(Yellow));
     EXPECT_EQ(shot.At(618, zeroY), EgaColour(Yellow));
@@ -73,22 +76,29 @@ TEST(FreeOscillations, KeysInEachPhase)
     struct Case {
         const char* name;
         std::string script;
-        int sectionCode;       // -1: the program has ended
+        int sectionCode;  // -1: the program has ended
         int amplitudePosition;
-        bool graphCleared;     // the curve's first column shows the plotting area again
+        bool graphCleared;  // the curve's first column shows the plotting area again
     } cases[] = {
         // A run key would end the set-up: the last Right would then change nothing.
-        {"F5 and F8 in set-up do nothing", OpenScreen + "key Right\nkey F5\nkey F8\nkey Right\nwait 1\nstate s.json\n",
-         1, 179, false},
-        {"F7 in set-up is ignored", OpenScreen + "key Right\nkey F7\nkey Right\nwait 1\nstate s.json\n", 1, 179, false},
+        {"F5 and F8 in set-up do nothing",
+         OpenScreen + "key Right\nkey F5\nkey F8\nkey Right\nwait 1\nstate s.json\n", 1, 179,
+         false},
+        {"F7 in set-up is ignored",
+         OpenScreen + "key Right\nkey F7\nkey Right\nwait 1\nstate s.json\n", 1, 179, false},
         {"F7 during a run restores the defaults",
-         OpenScreen + "key Right\nkey F2\nwait 1\nkey F8\nwait 5\nkey F7\nwait 1\nstate s.json\n", 1, 175, false},
+         OpenScreen + "key Right\nkey F2\nwait 1\nkey F8\nwait 5\nkey F7\nwait 1\nstate s.json\n",
+         1, 175, false},
         {"F6 during a run clears the graph",
-         OpenScreen + "key F2\nwait 1\nkey F8\nwait 5\nkey F6\nwait 1\nstate s.json\nshot s.png\n", 1, 175, true},
+         OpenScreen + "key F2\nwait 1\nkey F8\nwait 5\nkey F6\nwait 1\nstate s.json\nshot s.png\n",
+         1, 175, true},
         {"Alt-X in the wait after F6 is ignored",
-         OpenScreen + "key F2\nwait 1\nkey F8\nwait 5\nkey F6\nkey Alt-X\nwait 1\nstate s.json\nshot s.png\n", 1, 175, true},
+         OpenScreen + "key F2\nwait 1\nkey F8\nwait 5\nkey F6\nkey Alt-X\nwait 1\nstate "
+                      "s.json\nshot s.png\n",
+         1, 175, true},
         {"F10 during a run leaves for the menu",
-         OpenScreen + "key F2\nwait 1\nkey F8\nwait 5\nkey F10\nwait 1\nstate s.json\n", 0, -1, false},
+         OpenScreen + "key F2\nwait 1\nkey F8\nwait 5\nkey F10\nwait 1\nstate s.json\n", 0, -1,
+         false},
         {"F10 in the wait after F6 leaves for the menu",
          OpenScreen + "key F2\nwait 1\nkey F6\nkey F10\nwait 1\nstate s.json\n", 0, -1, false},
     };
@@ -128,11 +138,13 @@ TEST(FreeOscillations, StepAndContinuousRunning)
     // Each "wait 1" lets a frame's first poll pass, so the key after it is the one the frame
     // waits for, as a user's key would be.
     const ProgramRun run = RunProgramScript(
-        folder, OpenScreen +
-                    "state setup.json\nkey F2\nwait 1\nkey F8\nwait 5\nkey F5\nwait 20\n"
-                    "shot frozen.png\nkey F9\nshot step.png\nwait 1\nkey F8\nwait 20\nshot on.png\n");
+        folder,
+        OpenScreen +
+            "state setup.json\nkey F2\nwait 1\nkey F8\nwait 5\nkey F5\nwait 20\n"
+            "shot frozen.png\nkey F9\nshot step.png\nwait 1\nkey F8\nwait 20\nshot on.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const int zeroY = ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
+    const int zeroY =
+        ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
     const int frozen = CurveEnd(ReadShot(folder / "frozen.png"), zeroY);
     EXPECT_GT(frozen, 122);
     EXPECT_EQ(CurveEnd(ReadShot(folder / "step.png"), zeroY), frozen + 4);
@@ -147,8 +159,9 @@ TEST(FreeOscillations, PeriodZeroKeepsTheRunGoing)
     std::string massToZero = "key Down\n";
     for (int i = 0; i < 49; ++i) massToZero += "key Left\n";
     const ProgramRun run = RunProgramScript(
-        folder, OpenScreen + massToZero +
-                    "state setup.json\nkey F2\nwait 1\nkey F8\nwait 50\nshot run.png\nstate run.json\n");
+        folder,
+        OpenScreen + massToZero +
+            "state setup.json\nkey F2\nwait 1\nkey F8\nwait 50\nshot run.png\nstate run.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto setup = ReadStateDump(folder / "setup.json");
     ASSERT_EQ(setup["rows"][1]["position"], 0);
@@ -184,7 +197,8 @@ TEST(FreeOscillations, HelpTopicsAndTitleFollowTheDamping)
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
         const char* dumps[4] = {"a.json", "b.json", "c.json", "d.json"};
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(ReadStateDump(folder / dumps[k])["helpTopic"], c.topics[k]) << c.name << " " << k;
+            EXPECT_EQ(ReadStateDump(folder / dumps[k])["helpTopic"], c.topics[k])
+                << c.name << " " << k;
         // The title is written in white, centred in the strip at screen x 370.
         const Shot shot = ReadShot(folder / "b.png");
         titleLeft[i] = 639;

@@ -78,12 +78,12 @@ std::string InChooser(const std::string& keys) { return "key F5\n" + keys + "key
 
 struct DamagedCase {
     const char* name;
-    const char* file;                     // the data file replaced
+    const char* file;                                   // the data file replaced
     std::function<std::optional<std::string>()> bytes;  // nullopt: the file is removed
-    std::string script;                   // after it, a state dump is written
+    std::string script;                                 // after it, a state dump is written
     int exitCode;
-    int runTimeError;                     // the report expected, or 0 for none
-    int mouseSpeed;                       // for a run that goes on: the speed at its end
+    int runTimeError;  // the report expected, or 0 for none
+    int mouseSpeed;    // for a run that goes on: the speed at its end
 };
 
 std::ostream& operator<<(std::ostream& out, const DamagedCase& c) { return out << c.name; }
@@ -92,18 +92,22 @@ const std::string Long40(40, 'L');
 
 const DamagedCase Cases[] = {
     // Help files.
-    {"HelpWithoutEndMark", "help.hlp", [] { return HelpFile(55, nullptr, nullptr, false); }, "", 100, 100, 0},
-    {"HelpEndingInsideATitle", "help.hlp", [] { return HelpFile(55, nullptr, nullptr, false) + "%T56 and no end"; }, "", 100, 100, 0},
+    {"HelpWithoutEndMark", "help.hlp", [] { return HelpFile(55, nullptr, nullptr, false); }, "",
+     100, 100, 0},
+    {"HelpEndingInsideATitle", "help.hlp",
+     [] { return HelpFile(55, nullptr, nullptr, false) + "%T56 and no end"; }, "", 100, 100, 0},
     {"HelpMissing", "help.hlp", [] { return std::nullopt; }, "", 2, 2, 0},
     {"HelpEmpty", "help.hlp", [] { return std::string(); }, "", 100, 100, 0},
-    {"HelpWith56Topics", "help.hlp", [] { return HelpFile(56); }, InChooser("key Right\nkey Enter\n"), 0, 0, 12},
+    {"HelpWith56Topics", "help.hlp", [] { return HelpFile(56); },
+     InChooser("key Right\nkey Enter\n"), 0, 0, 12},
     {"HelpWith80Topics", "help.hlp", [] { return HelpFile(80); },
      InChooser("key Left\nkey Enter\n") + "key F1\n" + Keys("PgDn", 3) + "key Esc\n", 0, 0, 1},
     {"HelpTitlesOf40Bytes", "help.hlp",
      [] {
          // Topic 45's title is cut to 30 bytes; the chooser links to the cut title.
          return HelpFile(
-             55, [](int n) { return n == 39 ? "speed " + Link(Long40.substr(0, 30)) : std::string(); },
+             55,
+             [](int n) { return n == 39 ? "speed " + Link(Long40.substr(0, 30)) : std::string(); },
              [](int n) { return n == 45 ? Long40 : Title(n); });
      },
      InChooser("key Right\nkey Enter\n"), 0, 0, 7},
@@ -114,7 +118,11 @@ const DamagedCase Cases[] = {
          return HelpFile(55, [](int n) {
              if (n != 39) return std::string();
              std::string text;
-             for (int k = 1; k <= 20; ++k) text += Link(k <= 14 ? "Nowhere" + std::to_string(k) : k == 15 ? "T45" : "T40") + " ";
+             for (int k = 1; k <= 20; ++k)
+                 text += Link(k <= 14   ? "Nowhere" + std::to_string(k)
+                              : k == 15 ? "T45"
+                                        : "T40") +
+                         " ";
              return text;
          });
      },
@@ -124,7 +132,8 @@ const DamagedCase Cases[] = {
          return HelpFile(55, [](int n) {
              std::string text;
              if (n == 30)
-                 for (int line = 1; line <= 30 * 20; ++line) text += "line " + std::to_string(line) + "\r";
+                 for (int line = 1; line <= 30 * 20; ++line)
+                     text += "line " + std::to_string(line) + "\r";
              return text;
          });
      },
@@ -132,12 +141,18 @@ const DamagedCase Cases[] = {
     {"HelpLinksToNoTopic", "help.hlp",
      [] {
          return HelpFile(55, [](int n) {
-             return n == 39 ? Link("Nowhere") + " " + Link(Long40) + " " + Link("T99") : std::string();
+             return n == 39 ? Link("Nowhere") + " " + Link(Long40) + " " + Link("T99")
+                            : std::string();
          });
      },
-     InChooser(Keys("Right", 1) + "key Enter\n" + Keys("Right", 1) + "key Enter\n" + Keys("Right", 1) + "key Enter\n"), 0, 0, 3},
+     InChooser(Keys("Right", 1) + "key Enter\n" + Keys("Right", 1) + "key Enter\n" +
+               Keys("Right", 1) + "key Enter\n"),
+     0, 0, 3},
     {"Help60LinksFollowedInARow", "help.hlp",
-     [] { return HelpFile(55, [](int n) { return n == 39 ? "again " + Link("T39") : std::string(); }); },
+     [] {
+         return HelpFile(55,
+                         [](int n) { return n == 39 ? "again " + Link("T39") : std::string(); });
+     },
      [] {
          std::string keys;
          for (int i = 0; i < 60; ++i) keys += "key Right\nkey Enter\n";
@@ -147,19 +162,26 @@ const DamagedCase Cases[] = {
     // Picture files.
     {"PictureMissing", "obr.pic", [] { return std::nullopt; }, "", 2, 2, 0},
     {"PictureEmpty", "obr.pic", [] { return std::string(); }, "", 100, 100, 0},
-    {"PictureShortUpper", "obr.pic", [] { return PictureFile(251, 141, 201, 139).substr(0, 100 * 128); }, "", 100, 100, 0},
-    {"PictureOneRecordShort", "obr.pic", [] { return PictureFile(251, 141, 201, 139).substr(0, 277 * 128); }, "", 100, 100, 0},
-    {"PictureHeadersClaimMore", "obr.pic", [] { return PictureFile(65535, 65535, 640, 350); }, "key F10\n", 0, 0, 3},
-    {"PictureHeadersClaimLess", "obr.pic", [] { return PictureFile(1, 1, 3, 2); }, "key Down\n", 0, 0, 3},
+    {"PictureShortUpper", "obr.pic",
+     [] { return PictureFile(251, 141, 201, 139).substr(0, 100 * 128); }, "", 100, 100, 0},
+    {"PictureOneRecordShort", "obr.pic",
+     [] { return PictureFile(251, 141, 201, 139).substr(0, 277 * 128); }, "", 100, 100, 0},
+    {"PictureHeadersClaimMore", "obr.pic", [] { return PictureFile(65535, 65535, 640, 350); },
+     "key F10\n", 0, 0, 3},
+    {"PictureHeadersClaimLess", "obr.pic", [] { return PictureFile(1, 1, 3, 2); }, "key Down\n", 0,
+     0, 3},
     {"PictureHeadersZero", "obr.pic", [] { return PictureFile(0, 141, 201, 0); }, "", 0, 0, 3},
     // User fonts: any damage gives the 8 x 8 font instead.
     {"FontTruncated", "CS08.CHR", [] { return ChangedFont(100); }, "key Enter\nkey F10\n", 0, 0, 3},
     {"FontHeaderOnly", "CS08.CHR", [] { return ChangedFont(16); }, "", 0, 0, 3},
     {"FontEmpty", "CS08.CHR", [] { return std::string(); }, "", 0, 0, 3},
-    {"FontCountPastCode255", "CS08.CHR", [] { return ChangedFont(std::nullopt, 8, 250); }, "", 0, 0, 3},
+    {"FontCountPastCode255", "CS08.CHR", [] { return ChangedFont(std::nullopt, 8, 250); }, "", 0, 0,
+     3},
     {"FontCountZero", "CS08.CHR", [] { return ChangedFont(std::nullopt, 9, 0); }, "", 0, 0, 3},
-    {"FontStrokeBytesHuge", "CS08.CHR", [] { return ChangedFont(std::nullopt, 15, 0xFF); }, "", 0, 0, 3},
-    {"FontFirstGlyphOffsetOutside", "CS08.CHR", [] { return ChangedFont(std::nullopt, 17, 0xFF); }, "", 0, 0, 3},
+    {"FontStrokeBytesHuge", "CS08.CHR", [] { return ChangedFont(std::nullopt, 15, 0xFF); }, "", 0,
+     0, 3},
+    {"FontFirstGlyphOffsetOutside", "CS08.CHR", [] { return ChangedFont(std::nullopt, 17, 0xFF); },
+     "", 0, 0, 3},
 };
 
 class DamagedFile : public testing::TestWithParam<DamagedCase> {};
@@ -182,7 +204,8 @@ TEST_P(DamagedFile, EndsAsSpecifiedOrFallsBack)
     EXPECT_EQ(run.output.find("Sanitizer"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("runtime error:"), std::string::npos) << run.output;
     if (c.runTimeError != 0) {
-        EXPECT_NE(run.output.find("Runtime error " + std::to_string(c.runTimeError) + " at "), std::string::npos)
+        EXPECT_NE(run.output.find("Runtime error " + std::to_string(c.runTimeError) + " at "),
+                  std::string::npos)
             << run.output;
         // The program stopped before its first poll of the keyboard: nothing of the script ran.
         EXPECT_FALSE(fs::exists(folder / "end.json"));
@@ -196,7 +219,9 @@ TEST_P(DamagedFile, EndsAsSpecifiedOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DamagedCase>& info) {
+                             return info.param.name;
+                         });
 
 // The user font's fallback is the 8 x 8 font: a damaged font file gives the same main screen
 // as no font file at all, and a different one from the shipped font.
@@ -204,8 +229,10 @@ TEST(DamagedFont, FallbackLooksLikeAMissingFont)
 {
     auto menuShot = [](const std::optional<std::string>& font) {
         ScratchFolder folder;
-        if (font) std::ofstream(folder / "CS08.CHR", std::ios::binary | std::ios::trunc) << *font;
-        else fs::remove(folder / "CS08.CHR");
+        if (font)
+            std::ofstream(folder / "CS08.CHR", std::ios::binary | std::ios::trunc) << *font;
+        else
+            fs::remove(folder / "CS08.CHR");
         const ProgramRun run = RunProgramScript(folder, "wait 2\nshot menu.png\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         return ReadShot(folder / "menu.png");

@@ -22,13 +22,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/app_state.h"
 #include "platform/host.h"
+#include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
-#include "platform/hosts/script.h"
 #include "platform/state_dump.h"
-#include "core/app_state.h"
 #include "tests/support/program_run.h"
 
 namespace fs = std::filesystem;
@@ -64,8 +64,8 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder)
 struct SoakEvent {
     std::vector<ScriptCommand> commands;
     std::string text;
-    bool altX = false;            // a key Alt-X
-    bool enter = false;           // a key of code 13 (Enter, or an extended key of that scan code)
+    bool altX = false;   // a key Alt-X
+    bool enter = false;  // a key of code 13 (Enter, or an extended key of that scan code)
 };
 
 // The random input and the checks after every poll.
@@ -85,7 +85,8 @@ public:
         ScriptPoll(run);
         keyWaiting = keyWaiting || KeyboardPending() > 0;
         const MouseDriverState mouse = MouseDriverSnapshot();
-        pressedAt = mouse.buttons == 1 ? std::optional<std::pair<int, int>>({mouse.x, mouse.y}) : std::nullopt;
+        pressedAt = mouse.buttons == 1 ? std::optional<std::pair<int, int>>({mouse.x, mouse.y})
+                                       : std::nullopt;
     }
     void WaitForInput() override { Poll(); }
     void Delay(unsigned milliseconds) override { clock += milliseconds; }
@@ -102,7 +103,8 @@ public:
         const bool menu = lastState.value("sectionCode", -1) == 0;
         const bool endItemClick = pressedAt && pressedAt->first >= 404 && pressedAt->first <= 546 &&
                                   pressedAt->second >= 128 && pressedAt->second <= 138;
-        const bool endItemEnter = keyWaiting && lastKey.enter && lastState.value("selectedRow", -1) == 6;
+        const bool endItemEnter =
+            keyWaiting && lastKey.enter && lastState.value("selectedRow", -1) == 6;
         if ((keyWaiting && lastKey.altX) || (menu && (endItemClick || endItemEnter))) return;
         ADD_FAILURE() << "the program ended after '" << last.text << "' in section "
                       << lastState.value("sectionCode", -1) << Replay();
@@ -130,39 +132,40 @@ private:
     ScriptKey RandomKey()
     {
         static const ScriptKey known[] = {
-            {true, 59}, {true, 60}, {true, 61}, {true, 62}, {true, 63}, {true, 64}, {true, 65},
-            {true, 66}, {true, 67}, {true, 68}, {true, 94}, {true, 104}, {true, 72}, {true, 75},
-            {true, 77}, {true, 80}, {true, 73}, {true, 81}, {false, 13}, {false, 27}, {false, ';'},
-            {false, 'I'}, {false, 'Q'}, {false, 'K'}, {false, 'M'}, {false, 'h'}};
+            {true, 59},   {true, 60},  {true, 61},   {true, 62},   {true, 63},   {true, 64},
+            {true, 65},   {true, 66},  {true, 67},   {true, 68},   {true, 94},   {true, 104},
+            {true, 72},   {true, 75},  {true, 77},   {true, 80},   {true, 73},   {true, 81},
+            {false, 13},  {false, 27}, {false, ';'}, {false, 'I'}, {false, 'Q'}, {false, 'K'},
+            {false, 'M'}, {false, 'h'}};
         const int kind = Uniform(0, 9);
         if (kind < 7) return known[Uniform(0, std::size(known) - 1)];
-        if (kind == 7) return {true, static_cast<uint8_t>(Uniform(1, 255))};   // any scan code
-        return {false, static_cast<uint8_t>(Uniform(1, 255))};                  // any character
+        if (kind == 7) return {true, static_cast<uint8_t>(Uniform(1, 255))};  // any scan code
+        return {false, static_cast<uint8_t>(Uniform(1, 255))};                // any character
     }
 
     // A point anywhere, or more often on something that can be clicked.
     void RandomPoint(int& x, int& y)
     {
         switch (Uniform(0, 5)) {
-        case 0:  // the key bar
-            x = Uniform(0, 639);
-            y = Uniform(318, 349);
-            break;
-        case 1:  // the menu items
-            x = Uniform(395, 555);
-            y = Uniform(30, 145);
-            break;
-        case 2:  // the help window and its buttons
-            x = Uniform(115, 525);
-            y = Uniform(65, 275);
-            break;
-        case 3:  // the parameter panel
-            x = Uniform(380, 639);
-            y = Uniform(0, 320);
-            break;
-        default:
-            x = Uniform(-20, 700);
-            y = Uniform(-20, 400);
+            case 0:  // the key bar
+                x = Uniform(0, 639);
+                y = Uniform(318, 349);
+                break;
+            case 1:  // the menu items
+                x = Uniform(395, 555);
+                y = Uniform(30, 145);
+                break;
+            case 2:  // the help window and its buttons
+                x = Uniform(115, 525);
+                y = Uniform(65, 275);
+                break;
+            case 3:  // the parameter panel
+                x = Uniform(380, 639);
+                y = Uniform(0, 320);
+                break;
+            default:
+                x = Uniform(-20, 700);
+                y = Uniform(-20, 400);
         }
     }
 
@@ -213,7 +216,8 @@ private:
             command = ScriptCommand{};
             command.op = ScriptOp::Wait;
             command.count = 1;
-            event.text = "hold " + std::to_string(x) + " " + std::to_string(y) + " for " + std::to_string(polls);
+            event.text = "hold " + std::to_string(x) + " " + std::to_string(y) + " for " +
+                         std::to_string(polls);
         } else if (kind < 90) {
             // Motion in mickeys, as a desktop mouse gives it, then a poll.
             const int dx = Uniform(-200, 200), dy = Uniform(-200, 200);
@@ -269,7 +273,8 @@ private:
         if (section != 0) {
             const int first = s["dampingOnly"] == true ? 3 : 0;
             if (lastRow < 0 || lastRow > 5) problems << " lastRow " << lastRow << ";";
-            if (row < first || row > lastRow) problems << " selectedRow " << row << " of " << first << ".." << lastRow << ";";
+            if (row < first || row > lastRow)
+                problems << " selectedRow " << row << " of " << first << ".." << lastRow << ";";
             for (int r = 0; r <= lastRow && r < 6; ++r) {
                 const nlohmann::json& p = s["rows"][r];
                 const int position = p["position"], low = p["minPosition"], high = p["maxPosition"];
@@ -277,7 +282,8 @@ private:
                 // a small mass puts it beyond.
                 const bool unbounded = (section == 2 || section == 3) && r == 4;
                 if (position < low || (position > high && !unbounded))
-                    problems << " row " << r << " position " << position << " outside " << low << ".." << high << ";";
+                    problems << " row " << r << " position " << position << " outside " << low
+                             << ".." << high << ";";
             }
         }
         const int x = mouse["x"], y = mouse["y"];
@@ -285,7 +291,8 @@ private:
             problems << " mouse at " << x << "," << y << " outside its range;";
         if (!problems.str().empty() && !failed) {
             failed = true;
-            ADD_FAILURE() << "after '" << last.text << "' in section " << section << ":" << problems.str() << Replay();
+            ADD_FAILURE() << "after '" << last.text << "' in section " << section << ":"
+                          << problems.str() << Replay();
         }
     }
 
@@ -303,8 +310,8 @@ private:
     uint64_t eventsLeft;
     ScriptRun run;
     SoakEvent last, lastKey;
-    bool keyWaiting = false;                          // at the last poll
-    std::optional<std::pair<int, int>> pressedAt;     // the left button down, at the last poll
+    bool keyWaiting = false;                       // at the last poll
+    std::optional<std::pair<int, int>> pressedAt;  // the left button down, at the last poll
     std::deque<std::string> recent;
     nlohmann::json lastState;
     uint64_t clock = 0;
@@ -315,7 +322,8 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
     const uint64_t events = EnvironmentNumber("KMITY_SOAK_EVENTS", DefaultEvents);
     const uint64_t seed = EnvironmentNumber("KMITY_SOAK_SEED", DefaultSeed);
     std::cout << "soak: " << events << " events, seed " << seed
-              << " (replay: KMITY_SOAK_EVENTS=" << events << " KMITY_SOAK_SEED=" << seed << ")" << std::endl;
+              << " (replay: KMITY_SOAK_EVENTS=" << events << " KMITY_SOAK_SEED=" << seed << ")"
+              << std::endl;
 
     ScratchFolder folder;
     const fs::path started = fs::current_path();
@@ -335,15 +343,19 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
     SetHost(nullptr);
 
     std::cout << "soak: " << host.polls << " polls in " << host.runs << " runs; polls per section:";
-    for (const auto& [section, polls] : host.sectionPolls) std::cout << " " << section << ":" << polls;
+    for (const auto& [section, polls] : host.sectionPolls)
+        std::cout << " " << section << ":" << polls;
     std::cout << "; with the cursor hidden:";
-    for (const auto& [section, polls] : host.hiddenPolls) std::cout << " " << section << ":" << polls;
-    std::cout << "; help window " << host.helpPolls << ", mouse-speed chooser " << host.chooserPolls << "\n";
+    for (const auto& [section, polls] : host.hiddenPolls)
+        std::cout << " " << section << ":" << polls;
+    std::cout << "; help window " << host.helpPolls << ", mouse-speed chooser " << host.chooserPolls
+              << "\n";
 
     EXPECT_EQ(FolderContents(folder.Path()), before) << "the data folder changed";
     fs::current_path(started);
     // Every screen the menu reaches was shown, and the help window over the menu and elsewhere.
-    for (int section : {0, 1, 2, 4, 5, 6, 7}) EXPECT_GT(host.sectionPolls[section], 0u) << "section " << section;
+    for (int section : {0, 1, 2, 4, 5, 6, 7})
+        EXPECT_GT(host.sectionPolls[section], 0u) << "section " << section;
     EXPECT_GT(host.helpPolls, 0u);
     EXPECT_GT(host.chooserPolls, 0u);
 }

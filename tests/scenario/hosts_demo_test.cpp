@@ -59,8 +59,8 @@ protected:
                   const std::string& environment = "")
     {
         Write("script.txt", script);
-        std::string command = "cd '" + dir.string() + "' && " + environment + " '" +
-                              Demo.string() + "' --headless --script script.txt " + arguments +
+        std::string command = "cd '" + dir.string() + "' && " + environment + " '" + Demo.string() +
+                              "' --headless --script script.txt " + arguments +
                               " > out.txt 2> err.txt";
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out.txt"), Read("err.txt")};
@@ -113,15 +113,15 @@ TEST_F(HostsDemo, StateDumpHasThePlatformFieldsAndTheProgramsPart)
     std::string data;
     for (int i = 0; i < 64; ++i) data += static_cast<char>(i);
     Write("demo.dat", data);
-    RunResult r = Run(
-        "key F1\n"
-        "text aá\n"
-        "key r\n"
-        "key d\n"          // a pause of 1000 ms on the virtual clock
-        "click 100 120\n"
-        "wait 3\n"
-        "move 639 0\n"
-        "state s.json\n");
+    RunResult r =
+        Run("key F1\n"
+            "text aá\n"
+            "key r\n"
+            "key d\n"  // a pause of 1000 ms on the virtual clock
+            "click 100 120\n"
+            "wait 3\n"
+            "move 639 0\n"
+            "state s.json\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     nlohmann::json s = State("s.json");
     EXPECT_EQ(s["demo"]["codes"], (std::vector<int>{256 + 59, 'a', 0xA0, 'r', 'd'}));
@@ -130,9 +130,11 @@ TEST_F(HostsDemo, StateDumpHasThePlatformFieldsAndTheProgramsPart)
     EXPECT_EQ(s["demo"]["clock"], 1000);
     EXPECT_EQ(s["demo"]["dots"], nlohmann::json::parse("[[100, 120]]"));
     EXPECT_EQ(s["visualPage"], 0);
-    EXPECT_EQ(s["palette"], (std::vector<int>{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}));
+    EXPECT_EQ(s["palette"],
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}));
     const nlohmann::json& m = s["mouse"];
-    for (const char* field : {"x", "y", "visible", "xMin", "xMax", "yMin", "yMax", "ratioX", "ratioY", "page"})
+    for (const char* field :
+         {"x", "y", "visible", "xMin", "xMax", "yMin", "yMax", "ratioX", "ratioY", "page"})
         EXPECT_TRUE(m.contains(field)) << field;
     EXPECT_EQ(m["x"], 639);
     EXPECT_EQ(m["y"], 0);
@@ -143,14 +145,14 @@ TEST_F(HostsDemo, StateDumpHasThePlatformFieldsAndTheProgramsPart)
 
 TEST_F(HostsDemo, ShotsShowTheVisualPageThroughThePaletteWithoutTheCursor)
 {
-    RunResult r = Run(
-        "move 200 200\n"   // the cursor's tip over the blue background
-        "shot page0.png\n"
-        "key Right\n"      // the square moves 10 pixels to the right
-        "key p\n"
-        "shot page1.png\n"
-        "quit\n"
-        "shot never.png\n");
+    RunResult r =
+        Run("move 200 200\n"  // the cursor's tip over the blue background
+            "shot page0.png\n"
+            "key Right\n"  // the square moves 10 pixels to the right
+            "key p\n"
+            "shot page1.png\n"
+            "quit\n"
+            "shot never.png\n");
     ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_FALSE(fs::exists(dir / "never.png"));
     Picture page0 = ReadPng(dir / "page0.png");
@@ -174,8 +176,8 @@ TEST_F(HostsDemo, EndsOnAltXOnTheEndOfTheScriptAndReadsScriptsFromStandardInput)
     EXPECT_EQ(Run("").exitCode, 0);
 
     Write("input.txt", "key x\nstate piped.json\n");
-    std::string command = "cd '" + dir.string() + "' && '" + Demo.string() +
-                          "' --headless --script - < input.txt";
+    std::string command =
+        "cd '" + dir.string() + "' && '" + Demo.string() + "' --headless --script - < input.txt";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(State("piped.json")["demo"]["codes"], (std::vector<int>{'x'}));
 }
@@ -204,7 +206,12 @@ TEST_F(HostsDemo, AMalformedScriptIsRefusedBeforeAnythingRuns)
 
 TEST_F(HostsDemo, TheCommandLineIsCheckedFirst)
 {
-    struct Case { const char* arguments; int exitCode; const char* out; const char* err; };
+    struct Case {
+        const char* arguments;
+        int exitCode;
+        const char* out;
+        const char* err;
+    };
     const Case cases[] = {
         {"--version", 0, "kmity 1.0\n", ""},
         {"--fps 1000", 64, "", "--fps needs a whole number from 5 to 240"},

@@ -20,8 +20,9 @@ int RunProgram(const fs::path& dir, const std::string& script, const std::string
                std::string& out)
 {
     std::ofstream(dir / "script.txt") << script;
-    std::string command = "cd '" + dir.string() + "' && '" KMITY_BINARY "' --headless --script script.txt " +
-                          arguments + " > out.txt 2> err.txt";
+    std::string command = "cd '" + dir.string() +
+                          "' && '" KMITY_BINARY "' --headless --script script.txt " + arguments +
+                          " > out.txt 2> err.txt";
     int status = std::system(command.c_str());
     std::ifstream in(dir / "out.txt");
     std::stringstream text;
@@ -36,8 +37,9 @@ protected:
     void SetUp() override
     {
         if (!fs::exists(KMITY_BINARY)) GTEST_SKIP() << "the program binary is not built yet";
-        dir = fs::temp_directory_path() / ("kmity_program_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("kmity_program_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -57,12 +59,15 @@ TEST_F(HostsProgram, WithoutItsHelpFileTheProgramStopsWithError2)
 TEST_F(HostsProgram, TheEndOfTheScriptIsANormalEndWithTheWholeDump)
 {
     for (const char* name : {"help.hlp", "obr.pic"})
-        if (!fs::exists(fs::path(KMITY_DATA_DIR) / name)) GTEST_SKIP() << name << " is not built yet";
+        if (!fs::exists(fs::path(KMITY_DATA_DIR) / name))
+            GTEST_SKIP() << name << " is not built yet";
     std::string out;
-    ASSERT_EQ(RunProgram(dir, "wait 5\nstate s.json\n", "--data-dir '" KMITY_DATA_DIR "'", out), 0) << out;
+    ASSERT_EQ(RunProgram(dir, "wait 5\nstate s.json\n", "--data-dir '" KMITY_DATA_DIR "'", out), 0)
+        << out;
     std::ifstream in(dir / "s.json");
     nlohmann::json s = nlohmann::json::parse(in);
-    for (const char* field : {"command", "sectionCode", "mouseSpeed", "rows", "visualPage", "palette", "mouse"})
+    for (const char* field :
+         {"command", "sectionCode", "mouseSpeed", "rows", "visualPage", "palette", "mouse"})
         EXPECT_TRUE(s.contains(field)) << field;
 }
 

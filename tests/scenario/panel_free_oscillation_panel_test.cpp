@@ -12,26 +12,40 @@ TEST(PanelInTheProgram, ClicksKeysAndHelpOnTheFreeOscillations)
     ScratchFolder folder;
     const std::string script =
         "wait 20\n"
-        "key Enter\n"            // the first menu item: free oscillations
+        "key Enter\n"  // the first menu item: free oscillations
         "wait 20\n"
-        "click 495 60\n"         // plus arrow of the stiffness row
+        "click 495 60\n"  // plus arrow of the stiffness row
         "wait 3\n"
-        "state " + (folder / "stiffness.json").string() + "\n"
+        "state " +
+        (folder / "stiffness.json").string() +
+        "\n"
         "key Up\n"
-        "key Left\n"             // the mass one step down
+        "key Left\n"  // the mass one step down
         "wait 3\n"
-        "state " + (folder / "mass.json").string() + "\n"
-        "shot " + (folder / "before.png").string() + "\n"
+        "state " +
+        (folder / "mass.json").string() +
+        "\n"
+        "shot " +
+        (folder / "before.png").string() +
+        "\n"
         "key F1\n"
         "wait 5\n"
-        "shot " + (folder / "help.png").string() + "\n"
+        "shot " +
+        (folder / "help.png").string() +
+        "\n"
         "key Esc\n"
         "wait 5\n"
-        "shot " + (folder / "after.png").string() + "\n"
-        "state " + (folder / "afterhelp.json").string() + "\n"
-        "click 600 330\n"        // F10 on the key bar
+        "shot " +
+        (folder / "after.png").string() +
+        "\n"
+        "state " +
+        (folder / "afterhelp.json").string() +
+        "\n"
+        "click 600 330\n"  // F10 on the key bar
         "wait 20\n"
-        "state " + (folder / "menu.json").string() + "\n"
+        "state " +
+        (folder / "menu.json").string() +
+        "\n"
         "key Alt-X\n";
     const ProgramRun run = RunProgramScript(folder, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;

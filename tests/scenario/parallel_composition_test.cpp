@@ -75,14 +75,14 @@ TEST(ParallelComposition, PeaksOfTheThreeSignalsWithDefaults)
         int colour;
         int peak;  // pixels either side of the zero line
     } cases[] = {
-        {"F2", Yellow, 23},    // 70 positions / 3
+        {"F2", Yellow, 23},  // 70 positions / 3
         {"F3", LightBlue, 23},
         {"F4", LightRed, 46},  // both in phase: twice as far
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
-        const ProgramRun run =
-            RunScreen(folder, std::string("key ") + c.key + "\nwait 1\nkey F8\nwait 120\nshot s.png\n");
+        const ProgramRun run = RunScreen(
+            folder, std::string("key ") + c.key + "\nwait 1\nkey F8\nwait 120\nshot s.png\n");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const Extent e = CurveExtent(ReadShot(folder / "s.png"), c.colour);
         // The line is 3 pixels thick: one more pixel beyond each peak.
@@ -96,9 +96,10 @@ TEST(ParallelComposition, OppositePhasesWithEqualAmplitudesCancel)
 {
     ScratchFolder folder;
     // Phase row to position 160: a phase of one pi.
-    const ProgramRun run = RunScreen(folder, "key Down\nkey Down\n" + Repeat("key Right", 80) +
-                                           "state setup.json\nkey F4\nwait 1\nkey F8\nwait 200\n"
-                                           "shot s.png\n");
+    const ProgramRun run =
+        RunScreen(folder, "key Down\nkey Down\n" + Repeat("key Right", 80) +
+                              "state setup.json\nkey F4\nwait 1\nkey F8\nwait 200\n"
+                              "shot s.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(ReadStateDump(folder / "setup.json")["rows"][2]["position"], 160);
     const Extent e = CurveExtent(ReadShot(folder / "s.png"), LightRed);
@@ -113,9 +114,9 @@ TEST(ParallelComposition, OppositePhasesWithEqualAmplitudesCancel)
 TEST(ParallelComposition, AmplitudesTogetherStayWithinTwoHundredPositions)
 {
     ScratchFolder folder;
-    const ProgramRun run = RunScreen(folder, "key Down\nkey Right\nstate one.json\n" +
-                                           Repeat("key Right", 29) + "state raised.json\n" +
-                                           "key Up\nkey Right\nkey Right\nstate refused.json\n");
+    const ProgramRun run = RunScreen(
+        folder, "key Down\nkey Right\nstate one.json\n" + Repeat("key Right", 29) +
+                    "state raised.json\n" + "key Up\nkey Right\nkey Right\nstate refused.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto one = ReadStateDump(folder / "one.json")["rows"];
     EXPECT_EQ(one[0]["maxPosition"], 128);
@@ -140,7 +141,8 @@ TEST(ParallelComposition, HelpTopics)
         {"set-up polls", secondFrequencyUp + "wait 1\n", 19},
         {"set-up ended with equal frequencies", "key F6\nwait 1\n", 19},
         {"set-up ended with different frequencies", secondFrequencyUp + "key F6\nwait 1\n", 20},
-        {"set-up ended with the frequencies equal again", secondFrequencyUp + "key Left\nkey F6\nwait 1\n", 19},
+        {"set-up ended with the frequencies equal again",
+         secondFrequencyUp + "key Left\nkey F6\nwait 1\n", 19},
         {"run of the first oscillation", "key F2\nwait 1\n", 4},
         {"run of the second oscillation", secondFrequencyUp + "key F3\nwait 1\n", 9},
         {"run of the sum", "key F4\nwait 1\n", 18},
@@ -157,11 +159,11 @@ TEST(ParallelComposition, StepModeAndContinuousRunning)
 {
     ScratchFolder folder;
     const ProgramRun run = RunScreen(folder,
-                               "key F2\nwait 5\nshot waiting.png\n"
-                               "key Enter\nwait 5\nshot one.png\n"
-                               "key F8\nwait 20\nshot running.png\n"
-                               "key F5\nwait 20\nshot stepped.png\n"
-                               "key Enter\nwait 1\nshot stepped2.png\n");
+                                     "key F2\nwait 5\nshot waiting.png\n"
+                                     "key Enter\nwait 5\nshot one.png\n"
+                                     "key F8\nwait 20\nshot running.png\n"
+                                     "key F5\nwait 20\nshot stepped.png\n"
+                                     "key Enter\nwait 1\nshot stepped2.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Nothing is drawn until a key asks for the first frame.
     EXPECT_EQ(CurveExtent(ReadShot(folder / "waiting.png"), Yellow).count, 0);
@@ -185,8 +187,8 @@ TEST(ParallelComposition, PlottingStopsAtTheLimitWhileTheSpringMoves)
     // 165 segments fill the graph. A column that kept growing by 3 would run round the
     // 16-bit range and be back on the graph some 21,900 frames on: it must stay put.
     const ProgramRun run = RunScreen(folder,
-                               "key F2\nwait 1\nkey F8\nwait 300\nshot full.png\nwait 7\n"
-                               "shot later.png\nwait 22000\nshot much-later.png\n");
+                                     "key F2\nwait 1\nkey F8\nwait 300\nshot full.png\nwait 7\n"
+                                     "shot later.png\nwait 22000\nshot much-later.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Shot full = ReadShot(folder / "full.png");
     const Shot later = ReadShot(folder / "later.png");
@@ -212,16 +214,21 @@ TEST(ParallelComposition, KeysInEachPhase)
         int helpTopic;          // -1: not looked at
     } cases[] = {
         // A run key would end the set-up: the second Right would then change nothing.
-        {"F5 and F8 in set-up do nothing", "key Right\nkey F5\nkey F8\nkey Right\nwait 1\n", 4, 74, -1},
+        {"F5 and F8 in set-up do nothing", "key Right\nkey F5\nkey F8\nkey Right\nwait 1\n", 4, 74,
+         -1},
         {"F3 in the wait after F6 runs the second oscillation",
          "key F2\nwait 1\nkey F6\nkey F3\nwait 1\n", 4, 70, 9},
-        {"Alt-X in the wait after F6 is ignored", "key F2\nwait 1\nkey F6\nkey Alt-X\nwait 1\n", 4, 70, -1},
-        {"F10 in the wait after F6 leaves for the menu", "key F2\nwait 1\nkey F6\nkey F10\nwait 1\n", 0, -1, -1},
+        {"Alt-X in the wait after F6 is ignored", "key F2\nwait 1\nkey F6\nkey Alt-X\nwait 1\n", 4,
+         70, -1},
+        {"F10 in the wait after F6 leaves for the menu",
+         "key F2\nwait 1\nkey F6\nkey F10\nwait 1\n", 0, -1, -1},
         {"F9 during a run goes back to set-up with the parameters kept",
-         "key Right\nkey F2\nwait 1\nkey Enter\nwait 1\nkey F9\nwait 1\nkey Right\nwait 1\n", 4, 74, -1},
+         "key Right\nkey F2\nwait 1\nkey Enter\nwait 1\nkey F9\nwait 1\nkey Right\nwait 1\n", 4, 74,
+         -1},
         {"F7 during a run restores the defaults",
          "key Right\nkey F2\nwait 1\nkey F8\nwait 5\nkey F7\nwait 1\nkey F4\nwait 1\n", 4, 70, 18},
-        {"Alt-X during a run leaves", "key F4\nwait 1\nkey F8\nwait 5\nkey Alt-X\nwait 1\n", -1, -1, -1},
+        {"Alt-X during a run leaves", "key F4\nwait 1\nkey F8\nwait 5\nkey Alt-X\nwait 1\n", -1, -1,
+         -1},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -248,15 +255,17 @@ TEST(ParallelComposition, WhatTheGraphKeepsAndLoses)
     struct Case {
         const char* name;
         std::string script;
-        int keptColour;     // a curve that must still be there, or 0
-        int newColour;      // the curve of the run in progress, starting at column 122, or 0
+        int keptColour;  // a curve that must still be there, or 0
+        int newColour;   // the curve of the run in progress, starting at column 122, or 0
     } cases[] = {
         {"a second signal key starts again at the left over the first curve",
          "key F2\nwait 1\nkey F8\nwait 50\nkey F3\nwait 1\nkey Enter\nwait 1\n", Yellow, LightBlue},
         {"F9 keeps the picture", "key F2\nwait 1\nkey F8\nwait 50\nkey F9\nwait 1\n", Yellow, 0},
-        {"F6 during a run clears the graph", "key F2\nwait 1\nkey F8\nwait 50\nkey F6\nwait 1\n", 0, 0},
+        {"F6 during a run clears the graph", "key F2\nwait 1\nkey F8\nwait 50\nkey F6\nwait 1\n", 0,
+         0},
         {"a signal key after F9 clears the graph",
-         "key F2\nwait 1\nkey F8\nwait 50\nkey F9\nwait 1\nkey F4\nwait 1\nkey Enter\nwait 1\n", 0, LightRed},
+         "key F2\nwait 1\nkey F8\nwait 50\nkey F9\nwait 1\nkey F4\nwait 1\nkey Enter\nwait 1\n", 0,
+         LightRed},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;

@@ -50,7 +50,8 @@ std::vector<Point> TracePoints(const Shot& shot)
     std::vector<Point> points;
     for (int y = 85; y <= 263; ++y)
         for (int x = 406; x <= 634; ++x)
-            if (shot.At(x, y) == EgaColour(LightRed)) points.push_back({x - TraceLeft, y - TraceTop});
+            if (shot.At(x, y) == EgaColour(LightRed))
+                points.push_back({x - TraceLeft, y - TraceTop});
     return points;
 }
 
@@ -99,7 +100,9 @@ TEST(PerpendicularComposition, FirstSegmentStartsOnePixelBelowTheCentre)
     const ProgramRun run = RunScreen(folder, "key F4\nwait 1\nkey F6\nwait 1\nshot s.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Shot shot = ReadShot(folder / "s.png");
-    auto Traced = [&](int x, int y) { return shot.At(TraceLeft + x, TraceTop + y) == EgaColour(LightRed); };
+    auto Traced = [&](int x, int y) {
+        return shot.At(TraceLeft + x, TraceTop + y) == EgaColour(LightRed);
+    };
     // From (115, 91) to the first point (129, 101), 3 pixels thick.
     EXPECT_TRUE(Traced(115, 92));
     EXPECT_FALSE(Traced(115, 89));
@@ -173,8 +176,8 @@ TEST(PerpendicularComposition, RatioBoxShowsTheReducedRatio)
         const char* text;
     } cases[] = {
         {"", "1:1"},
-        {"key Down\n" + Repeat("key Right", 75), "1:2"},   // 15 and 30
-        {"key Down\nkey Right\n", "75:76"},                // 15 and 15.2
+        {"key Down\n" + Repeat("key Right", 75), "1:2"},  // 15 and 30
+        {"key Down\nkey Right\n", "75:76"},               // 15 and 15.2
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
@@ -190,7 +193,8 @@ TEST(PerpendicularComposition, BallsOfOneOscillationAlone)
 {
     // Phase row to position 40: a quarter of pi, so a resting horizontal oscillation stands at
     // 115 + Trunc(100 sin(pi / 4)) = 185.
-    const std::string quarterPhase = "key Down\nkey Down\n" + Repeat("key Right", 20) + "key Up\nkey Up\n";
+    const std::string quarterPhase =
+        "key Down\nkey Down\n" + Repeat("key Right", 20) + "key Up\nkey Up\n";
     const std::string secondFrequencyToZero = "key Down\n" + Repeat("key Left", 75) + "key Up\n";
     struct Case {
         const char* name;
@@ -273,14 +277,16 @@ TEST(PerpendicularComposition, KeysInEachPhase)
         bool runDisplay;    // the trace box is up (else the empty graph area of the frame)
     } cases[] = {
         // A run key would end the set-up: the second Right would then change nothing.
-        {"F5 and F8 in set-up do nothing", "key Right\nkey F5\nkey F8\nkey Right\nwait 1\n", 5, 154, false},
+        {"F5 and F8 in set-up do nothing", "key Right\nkey F5\nkey F8\nkey Right\nwait 1\n", 5, 154,
+         false},
         {"F9 during a run restores the defaults",
          "key Right\nkey F2\nwait 1\nkey Enter\nwait 1\nkey F9\nwait 1\n", 5, 150, false},
         {"F7 during a run restores the defaults",
          "key Right\nkey F3\nwait 1\nkey F8\nwait 5\nkey F7\nwait 1\n", 5, 150, false},
         {"a run key during a run starts the other run",
          "key Right\nkey F2\nwait 1\nkey F8\nwait 5\nkey F4\nwait 1\n", 5, 152, true},
-        {"F10 during a run leaves for the menu", "key F4\nwait 1\nkey F8\nwait 5\nkey F10\nwait 1\n", 0, -1, false},
+        {"F10 during a run leaves for the menu",
+         "key F4\nwait 1\nkey F8\nwait 5\nkey F10\nwait 1\n", 0, -1, false},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;

@@ -20,7 +20,8 @@ TEST(ProgramEnd, LastItemAndAltXEndTheProgramAtOnce)
         const char* name;
         const char* keys;
     } cases[] = {
-        {"last item by Enter", "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"},
+        {"last item by Enter",
+         "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"},
         {"last item by Up from the first", "key Up\nkey Enter\n"},
         {"Alt-X in the menu", "key Alt-X\n"},
         {"Alt-X inside free oscillations", "key Enter\nwait 2\nkey Alt-X\n"},
@@ -55,8 +56,8 @@ TEST(ProgramStart, MissingHelpFileStopsBeforeGraphics)
 
 TEST(ProgramStart, PictureFileMissingOrShort)
 {
-    for (const auto& [size, code] : {std::pair{-1, 2}, std::pair{0, 100}, std::pair{20000, 100},
-                                     std::pair{35583, 100}}) {
+    for (const auto& [size, code] :
+         {std::pair{-1, 2}, std::pair{0, 100}, std::pair{20000, 100}, std::pair{35583, 100}}) {
         ScratchFolder folder;
         if (size < 0) {
             fs::remove(folder / "obr.pic");
@@ -66,7 +67,8 @@ TEST(ProgramStart, PictureFileMissingOrShort)
         const ProgramRun run = RunProgramScript(folder, "state after.json\n");
         EXPECT_EQ(run.exitCode, code) << "size " << size << "\n" << run.output;
         EXPECT_NE(run.output.find("Runtime error " + std::to_string(code) + " at"),
-                  std::string::npos) << run.output;
+                  std::string::npos)
+            << run.output;
     }
 }
 
@@ -105,8 +107,8 @@ TEST(MainMenu, TitlePaletteIsTheSameOnEveryVisit)
 TEST(MainMenu, HighlightExistsOnPageZeroOnly)
 {
     ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(
-        folder, "shot a.png\nstate a.json\nwait 1\nshot b.png\nstate b.json\n");
+    const ProgramRun run =
+        RunProgramScript(folder, "shot a.png\nstate a.json\nwait 1\nshot b.png\nstate b.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const int pageA = ReadStateDump(folder / "a.json")["visualPage"];
     const int pageB = ReadStateDump(folder / "b.json")["visualPage"];
@@ -124,9 +126,9 @@ TEST(MainMenu, PagesGoOnFromWhereTheDemonstrationLeftThem)
 {
     ScratchFolder folder;
     // In free oscillations the stiffness step redraws the figure on page 1.
-    const ProgramRun run = RunProgramScript(
-        folder, "key Enter\nkey Down\nkey Down\nkey Right\n"
-                "state demo.json\nkey F10\nstate menu.json\n");
+    const ProgramRun run = RunProgramScript(folder,
+                                            "key Enter\nkey Down\nkey Down\nkey Right\n"
+                                            "state demo.json\nkey F10\nstate menu.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto demo = ReadStateDump(folder / "demo.json");
     ASSERT_EQ(demo["sectionCode"], 1);
@@ -163,7 +165,8 @@ TEST(MainMenu, MouseSpeedChoiceAndCancel)
     }
     {
         ScratchFolder folder;
-        const ProgramRun run = RunProgramScript(folder, "key F5\nkey Esc\nwait 2\nstate after.json\n");
+        const ProgramRun run =
+            RunProgramScript(folder, "key F5\nkey Esc\nwait 2\nstate after.json\n");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto state = ReadStateDump(folder / "after.json");
         EXPECT_EQ(state["mouseSpeed"], 3);

@@ -9,21 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "input/section_layout.h"
-#include "platform/graphics.h"
-#include "platform/mouse_driver.h"
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "input/section_layout.h"
+#include "platform/graphics.h"
+#include "platform/mouse_driver.h"
 #include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {
 
-int Pixel(int page, int x, int y)
-{
-    return PagePixels(page)[y * ScreenWidth + x];
-}
+int Pixel(int page, int x, int y) { return PagePixels(page)[y * ScreenWidth + x]; }
 
 std::vector<uint8_t> Region(int page, int x1, int y1, int x2, int y2)
 {
@@ -180,7 +177,7 @@ TEST_P(SectionFrame, ParameterRowsAboveTheLine)
 TEST_P(SectionFrame, OwnFigure)
 {
     if (section() <= 3) {
-        EXPECT_EQ(Pixel(0, 10, 80), 14);   // support plate
+        EXPECT_EQ(Pixel(0, 10, 80), 14);  // support plate
         EXPECT_EQ(Pixel(0, 90, 100), 14);
         EXPECT_EQ(Pixel(0, 50, 101), 12);  // spring's upper lead
         EXPECT_EQ(Pixel(0, 50, 200), 12);  // its lower lead

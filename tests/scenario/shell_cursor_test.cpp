@@ -22,9 +22,11 @@ class CursorShown : public ::testing::TestWithParam<WaitingPlace> {};
 
 TEST_P(CursorShown, WhereTheProgramWaits)
 {
-    if (!std::filesystem::exists(KMITY_BINARY)) GTEST_SKIP() << "the program binary is not built yet";
+    if (!std::filesystem::exists(KMITY_BINARY))
+        GTEST_SKIP() << "the program binary is not built yet";
     ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(folder, std::string(GetParam().script) + "state s.json\nquit\n");
+    const ProgramRun run =
+        RunProgramScript(folder, std::string(GetParam().script) + "state s.json\nquit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json mouse = ReadStateDump(folder / "s.json")["mouse"];
     EXPECT_EQ(mouse["visible"], true);
@@ -37,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitingPlace{"MouseSpeedChooserOnTheFirstVisit", "wait 3\nkey F5\nwait 3\n"},
                       WaitingPlace{"HelpOnTheFirstVisit", "wait 3\nkey F1\nwait 3\n"},
                       WaitingPlace{"FreeOscillationSetUp", "key Enter\nwait 5\n"},
-                      WaitingPlace{"MenuAgainAfterADemonstration", "key Enter\nwait 3\nkey F10\nwait 5\n"}),
-    [](const ::testing::TestParamInfo<WaitingPlace>& info) { return std::string(info.param.name); });
+                      WaitingPlace{"MenuAgainAfterADemonstration",
+                                   "key Enter\nwait 3\nkey F10\nwait 5\n"}),
+    [](const ::testing::TestParamInfo<WaitingPlace>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

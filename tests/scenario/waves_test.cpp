@@ -203,9 +203,9 @@ TEST(WaveScreens, KeysInEachPhase)
 {
     struct Case {
         const char* name;
-        std::string script;   // ends with a state dump s.json (and maybe a shot s.png)
+        std::string script;  // ends with a state dump s.json (and maybe a shot s.png)
         int sectionCode;
-        int helpTopic;        // -1: not looked at
+        int helpTopic;          // -1: not looked at
         int amplitudePosition;  // -1: not looked at
     } cases[] = {
         {"set-up topic, progressive", OpenProgressive + "wait 1\nstate s.json\n", 6, 23, 192},
@@ -231,8 +231,8 @@ TEST(WaveScreens, KeysInEachPhase)
              "key Right\nkey F2\nwait 1\nkey F8\nwait 4\nkey F9\nkey Right\nwait 1\nstate s.json\n",
          6, -1, 196},
         {"F10 during a run leaves",
-         OpenProgressive + "key F2\nwait 1\nkey F8\nwait 4\nkey F10\nwait 2\nstate s.json\n", 0,
-         -1, -1},
+         OpenProgressive + "key F2\nwait 1\nkey F8\nwait 4\nkey F10\nwait 2\nstate s.json\n", 0, -1,
+         -1},
     };
     for (const Case& c : cases) {
         ScratchFolder folder;

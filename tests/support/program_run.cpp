@@ -5,6 +5,7 @@
 #include <png.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -37,14 +37,15 @@ ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& scri
 {
     const fs::path scriptFile = folder / "run.script";
     std::ofstream(scriptFile) << script;
-    const std::string command = "cd '" + folder.Path().string() + "' && '" KMITY_BINARY
-                                "' --headless --script run.script 2>&1";
+    const std::string command = "cd '" + folder.Path().string() +
+                                "' && '" KMITY_BINARY "' --headless --script run.script 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot start the program");
     std::array<char, 4096> buffer;
     size_t got;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), got);
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), got);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return run;
@@ -82,7 +83,8 @@ Shot ReadShot(const fs::path& file)
 uint32_t EgaColour(int value)
 {
     auto channel = [value](int primaryBit, int secondaryBit) {
-        return static_cast<uint32_t>(0x55 * (2 * ((value >> primaryBit) & 1) + ((value >> secondaryBit) & 1)));
+        return static_cast<uint32_t>(
+            0x55 * (2 * ((value >> primaryBit) & 1) + ((value >> secondaryBit) & 1)));
     };
     return (channel(2, 5) << 16) | (channel(1, 4) << 8) | channel(0, 3);
 }

@@ -5,14 +5,14 @@
 #include <functional>
 #include <ostream>
 
-#include "screens/free_oscillations.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "tests/unit/screens_test_setup.h"
+#include "screens/free_oscillations.h"
 #include "screens/parallel_composition.h"
 #include "screens/perpendicular_composition.h"
 #include "screens/wave_screen.h"
+#include "tests/unit/screens_test_setup.h"
 
 namespace {
 
@@ -85,9 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, AnimationCursor,
     ::testing::Values(AnimatedScreen{"FreeOscillations", RunFreeOscillations, ScanCode::F2},
                       AnimatedScreen{"ParallelComposition", RunParallelComposition, ScanCode::F4},
-                      AnimatedScreen{"PerpendicularComposition", RunPerpendicularComposition, ScanCode::F4},
+                      AnimatedScreen{"PerpendicularComposition", RunPerpendicularComposition,
+                                     ScanCode::F4},
                       AnimatedScreen{"ProgressiveWaves", [] { RunWaves(5); }, ScanCode::F2},
                       AnimatedScreen{"StandingWaves", [] { RunWaves(6); }, ScanCode::F3}),
-    [](const ::testing::TestParamInfo<AnimatedScreen>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AnimatedScreen>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -12,7 +12,10 @@
 
 #include "platform/keyboard.h"
 
-void PrintTo(const MappedKey& key, std::ostream* os) { *os << (key.extended ? "0:" : "") << int(key.code); }
+void PrintTo(const MappedKey& key, std::ostream* os)
+{
+    *os << (key.extended ? "0:" : "") << int(key.code);
+}
 
 namespace {
 
@@ -29,7 +32,8 @@ struct PressCase {
     bool suppressed;
 };
 
-TEST(BrowserKeys, PressesGiveTheDesktopsCodes) {
+TEST(BrowserKeys, PressesGiveTheDesktopsCodes)
+{
     const PressCase cases[] = {
         {"F1", "F1", "F1", 0, {Ext(ScanCode::F1)}, true},
         {"F5", "F5", "F5", 0, {Ext(ScanCode::F5)}, true},
@@ -39,7 +43,12 @@ TEST(BrowserKeys, PressesGiveTheDesktopsCodes) {
         {"Shift-F1 gives nothing", "F1", "F1", Shift, {}, false},
         {"Alt-X", "x", "KeyX", Alt, {Ext(ScanCode::AltX)}, true},
         {"Alt-X with Shift held", "X", "KeyX", Alt | Shift, {Ext(ScanCode::AltX)}, true},
-        {"Alt-X on a layout with another letter there", "ч", "KeyX", Alt, {Ext(ScanCode::AltX)}, true},
+        {"Alt-X on a layout with another letter there",
+         "ч",
+         "KeyX",
+         Alt,
+         {Ext(ScanCode::AltX)},
+         true},
         {"Alt and another letter stays the browser's", "d", "KeyD", Alt, {}, false},
         {"Up", "ArrowUp", "ArrowUp", 0, {Ext(ScanCode::Up)}, true},
         {"Down", "ArrowDown", "ArrowDown", 0, {Ext(ScanCode::Down)}, true},
@@ -64,14 +73,16 @@ TEST(BrowserKeys, PressesGiveTheDesktopsCodes) {
     };
     for (const PressCase& c : cases) {
         KeyTranslator translator;
-        BrowserKeyResult result = TranslateBrowserKey(translator, c.key, c.code, c.modifiers, false);
+        BrowserKeyResult result =
+            TranslateBrowserKey(translator, c.key, c.code, c.modifiers, false);
         EXPECT_EQ(result.keys, c.expected) << c.name;
         EXPECT_EQ(result.suppressDefault, c.suppressed) << c.name;
         EXPECT_EQ(result.hostAction, HostKey::None) << c.name;
     }
 }
 
-TEST(BrowserKeys, FullscreenKeysAreTheHostsAndDoNotRepeat) {
+TEST(BrowserKeys, FullscreenKeysAreTheHostsAndDoNotRepeat)
+{
     KeyTranslator translator;
     for (auto [key, code, modifiers] : {std::tuple{"F11", "F11", 0u}, {"Enter", "Enter", Alt}}) {
         BrowserKeyResult first = TranslateBrowserKey(translator, key, code, modifiers, false);
@@ -85,8 +96,10 @@ TEST(BrowserKeys, FullscreenKeysAreTheHostsAndDoNotRepeat) {
     }
 }
 
-TEST(BrowserKeys, DesktopScreenshotAndFrameRateKeysGiveNothingAndStayTheBrowsers) {
-    for (auto [key, modifiers] : {std::pair{"F12", 0u}, {"F12", Ctrl}, {"F11", Ctrl}, {"F10", Ctrl}}) {
+TEST(BrowserKeys, DesktopScreenshotAndFrameRateKeysGiveNothingAndStayTheBrowsers)
+{
+    for (auto [key, modifiers] :
+         {std::pair{"F12", 0u}, {"F12", Ctrl}, {"F11", Ctrl}, {"F10", Ctrl}}) {
         KeyTranslator translator;
         BrowserKeyResult result = TranslateBrowserKey(translator, key, key, modifiers, false);
         EXPECT_TRUE(result.keys.empty()) << key << " " << modifiers;
@@ -94,10 +107,12 @@ TEST(BrowserKeys, DesktopScreenshotAndFrameRateKeysGiveNothingAndStayTheBrowsers
     }
 }
 
-TEST(BrowserKeys, HeldProgramKeysRepeat) {
+TEST(BrowserKeys, HeldProgramKeysRepeat)
+{
     KeyTranslator translator;
     for (int i = 0; i < 3; i++) {
-        BrowserKeyResult result = TranslateBrowserKey(translator, "ArrowRight", "ArrowRight", 0, i > 0);
+        BrowserKeyResult result =
+            TranslateBrowserKey(translator, "ArrowRight", "ArrowRight", 0, i > 0);
         EXPECT_EQ(result.keys, std::vector<MappedKey>{Ext(ScanCode::Right)});
     }
 }

@@ -19,23 +19,26 @@ namespace {
 
 class DesktopInput : public ::testing::Test {
 protected:
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("desktop_input." + std::to_string(getpid())))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("desktop_input." + std::to_string(getpid())))
+            .string();
     std::vector<std::pair<int, int>> shotsAt;  // the pointer when each shot was taken
 
-    void SetUp() override {
+    void SetUp() override
+    {
         MouseDriverRestart();
         KeyboardClear();
         ClearInputQueue();
         ASSERT_TRUE(RecorderStart(path));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         RecorderFinish(false);
         std::filesystem::remove(path);
     }
     // One keyboard poll of the host.
-    void Poll() {
+    void Poll()
+    {
         DeliverQueuedInput([this] {
             MouseDriverState m = MouseDriverSnapshot();
             shotsAt.push_back({m.x, m.y});
@@ -45,7 +48,8 @@ protected:
     }
     // The script written so far (the polls since the last input end it), without its
     // header line.
-    std::string Recording() {
+    std::string Recording()
+    {
         RecorderFinish(false);
         std::ifstream in(path);
         std::stringstream s;
@@ -58,7 +62,8 @@ protected:
     static QueuedInput Motion(int dx, int dy) { return {QueuedInput::Motion, {}, dx, dy}; }
 };
 
-TEST_F(DesktopInput, AQuickClickIsSeenDownForOnePoll) {
+TEST_F(DesktopInput, AQuickClickIsSeenDownForOnePoll)
+{
     QueueInput(Buttons(1));
     QueueInput(Buttons(0));
     Poll();
@@ -69,7 +74,8 @@ TEST_F(DesktopInput, AQuickClickIsSeenDownForOnePoll) {
     EXPECT_EQ(Recording(), "down\nwait 1\nup\nwait 1\n");
 }
 
-TEST_F(DesktopInput, KeysTypedTogetherComeOnePerPoll) {
+TEST_F(DesktopInput, KeysTypedTogetherComeOnePerPoll)
+{
     QueueInput(Key('a'));
     QueueInput({QueuedInput::Key, {true, ScanCode::Right}});
     QueueInput(Key(0x87));
@@ -83,7 +89,8 @@ TEST_F(DesktopInput, KeysTypedTogetherComeOnePerPoll) {
     EXPECT_EQ(Recording(), "key a\nkey Right\nkey č\nwait 1\n");
 }
 
-TEST_F(DesktopInput, MotionIsRecordedWhereItEndsBeforeTheNextInput) {
+TEST_F(DesktopInput, MotionIsRecordedWhereItEndsBeforeTheNextInput)
+{
     MouseDriverState start = MouseDriverSnapshot();
     // Default ratios: 8 mickeys per 8 pixels across, 16 down.
     QueueInput(Motion(8, 16));
@@ -106,7 +113,8 @@ TEST_F(DesktopInput, MotionIsRecordedWhereItEndsBeforeTheNextInput) {
     EXPECT_EQ(Recording(), expected.str());
 }
 
-TEST_F(DesktopInput, MotionHeldByTheRangesIsNotRecorded) {
+TEST_F(DesktopInput, MotionHeldByTheRangesIsNotRecorded)
+{
     MouseRegisters regs;
     regs.ax = 7;  // x range of one point: the program holds the cursor still
     regs.cx = regs.dx = 100;
@@ -121,7 +129,8 @@ TEST_F(DesktopInput, MotionHeldByTheRangesIsNotRecorded) {
     EXPECT_EQ(Recording(), "down\nwait 1\n");
 }
 
-TEST_F(DesktopInput, BothButtonsReachTheDriverAndTheRecording) {
+TEST_F(DesktopInput, BothButtonsReachTheDriverAndTheRecording)
+{
     QueueInput(Buttons(1));
     QueueInput(Buttons(3));
     QueueInput(Buttons(2));

@@ -22,8 +22,10 @@ protected:
     fs::path dir;
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("fonts_builder_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            fs::temp_directory_path() /
+            ("fonts_builder_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -50,14 +52,15 @@ TEST_F(FontsBuilder, WritesTheDocumentedLayout)
                     bytes),
               0);
     const std::vector<uint8_t> expected = {
-        'K', 'S', 'F', '1', 'T', 'E', 'S', 'T',
-        0x41, 3, 10, 3,      // first, count (0x42 is an empty glyph), top, descent
-        24, 0, 0, 0,         // stroke bytes
-        0, 0, 12, 0, 15, 0,  // offsets
-        8, 0, 5,             // advances
-        1, 0, 0, 2, 4, 10, 2, 8, 0, 0, 0, 0,  // A: move, draw, draw, end
-        0, 0, 0,                              // the empty 0x42
-        1, 1, 0xFE, 2, 1, 0xFE, 0, 0, 0};     // C: a dot, drawn as a line to its own point
+        'K', 'S', 'F',  '1', 'T', 'E',  'S', 'T', 0x41,
+        3,   10,  3,                  // first, count (0x42 is an empty glyph), top, descent
+        24,  0,   0,    0,            // stroke bytes
+        0,   0,   12,   0,   15,  0,  // offsets
+        8,   0,   5,                  // advances
+        1,   0,   0,    2,   4,   10,   2,   8,   0,
+        0,   0,   0,                                   // A: move, draw, draw, end
+        0,   0,   0,                                   // the empty 0x42
+        1,   1,   0xFE, 2,   1,   0xFE, 0,   0,   0};  // C: a dot, drawn as a line to its own point
     EXPECT_EQ(bytes, expected);
 }
 
@@ -94,7 +97,7 @@ TEST_F(FontsBuilder, AccentsAreCentredAboveTheLetter)
     const std::vector<uint8_t> a = {1, 0, 0, 2, 4, 4, 1, 1, 6, 2, 2, 6, 0, 0, 0};
     ASSERT_GE(bytes.size(), 16u + 6u + a.size());
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 22, bytes.begin() + 22 + long(a.size())), a);
-    EXPECT_EQ(bytes[21], 6);  // B took A's advance
+    EXPECT_EQ(bytes[21], 6);                 // B took A's advance
     EXPECT_EQ(bytes[22 + a.size() + 1], 1);  // and its strokes, one unit to the right
 }
 
@@ -120,17 +123,18 @@ TEST_F(FontsBuilder, RefusesFaultySources)
     const std::string cases[] = {
         "glyph 0x41 A\nadvance 6\nstroke 0,0 1,1\nglyph 0x41 again\nadvance 6\n",  // a code twice
         "glyph 0x41 A\nstroke 0,0 1,1\n",                                          // no advance
-        "glyph 0x41 A\nadvance 6\nstroke 0,0 200,1\n",                             // outside -128..127
-        "glyph 0x41 A\nadvance 6\nwiggle 0,0\n",                                   // unknown statement
-        "glyph 0x41 A\nadvance 6\nuse caron\n",                                    // nothing of that name
-        "grid 3/5\nglyph 0x41 A\nadvance 4\nstroke 0,0 1,1\n",                     // 4 pixels: not whole units
+        "glyph 0x41 A\nadvance 6\nstroke 0,0 200,1\n",          // outside -128..127
+        "glyph 0x41 A\nadvance 6\nwiggle 0,0\n",                // unknown statement
+        "glyph 0x41 A\nadvance 6\nuse caron\n",                 // nothing of that name
+        "grid 3/5\nglyph 0x41 A\nadvance 4\nstroke 0,0 1,1\n",  // 4 pixels: not whole units
     };
     for (const std::string& body : cases) {
         SCOPED_TRACE(body);
         std::vector<uint8_t> bytes;
         EXPECT_NE(Build(header + body, bytes), 0);
         std::ifstream errors(dir / "errors.txt");
-        std::string message((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+        std::string message((std::istreambuf_iterator<char>(errors)),
+                            std::istreambuf_iterator<char>());
         EXPECT_NE(message.find("font.txt:"), std::string::npos) << message;  // names where
     }
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/adapter_glyphs.h"
 #include "core/upper_glyphs.h"
+#include "platform/adapter_glyphs.h"
 
 namespace {
 
@@ -69,11 +69,14 @@ TEST(FontsGlyphs, PerpendicularSignStandsOnAnEightPixelBase)
 
 TEST(FontsGlyphs, EveryLetterAndSignOfTheTextsHasAGlyph)
 {
-    for (int code = 0x80; code <= 0xAB; ++code) EXPECT_FALSE(Blank(UpperGlyphTable, code)) << std::hex << code;
+    for (int code = 0x80; code <= 0xAB; ++code)
+        EXPECT_FALSE(Blank(UpperGlyphTable, code)) << std::hex << code;
     for (int code : {0xBA, 0xB9, 0xC8, 0xBC, 0xCD, 0xE7, 0xEA, 0xEB})
         EXPECT_FALSE(Blank(UpperGlyphTable, code)) << std::hex << code;
-    for (int code = 0x21; code <= 0x7E; ++code) EXPECT_FALSE(Blank(AdapterGlyphs, code)) << std::hex << code;
-    for (int code : {0x10, 0x11, 0x14}) EXPECT_FALSE(Blank(AdapterGlyphs, code)) << std::hex << code;
+    for (int code = 0x21; code <= 0x7E; ++code)
+        EXPECT_FALSE(Blank(AdapterGlyphs, code)) << std::hex << code;
+    for (int code : {0x10, 0x11, 0x14})
+        EXPECT_FALSE(Blank(AdapterGlyphs, code)) << std::hex << code;
     EXPECT_TRUE(Blank(AdapterGlyphs, ' '));
 }
 
@@ -97,9 +100,10 @@ TEST(FontsGlyphs, AccentedCapitalsStandTallerThanTheirSmallLetters)
     for (const auto& pair : pairs)
         EXPECT_GT(Height(pair[0]), Height(pair[1])) << std::hex << pair[0] << " / " << pair[1];
     // Every accented capital leaves the right column free so that letters do not touch.
-    for (int code : {0x80, 0x85, 0x86, 0x89, 0x8A, 0x8B, 0x8E, 0x8F, 0x90, 0x92, 0x95, 0x97, 0x99,
-                     0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0xA5, 0xA6, 0xA7, 0xAB})
-        for (int r = 0; r < 8; ++r) EXPECT_FALSE(UpperGlyphTable[code * 8 + r] & 1) << std::hex << code;
+    for (int code : {0x80, 0x85, 0x86, 0x89, 0x8A, 0x8B, 0x8E, 0x8F, 0x90, 0x92, 0x95,
+                     0x97, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0xA5, 0xA6, 0xA7, 0xAB})
+        for (int r = 0; r < 8; ++r)
+            EXPECT_FALSE(UpperGlyphTable[code * 8 + r] & 1) << std::hex << code;
 }
 
 TEST(FontsGlyphs, AdapterHalfMatchesTheSource)

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
+#include "core/builtin_fonts.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens_test_setup.h"
-#include "core/builtin_fonts.h"
-#include "core/app_state.h"
 #include "shell/title_screen.h"
 
 namespace {
@@ -151,7 +151,8 @@ TEST_F(FontsMetrics, TriplexLinesFitTheHelpLineHeights)
         int mx, dx, my, dy, lineHeight;
     };
     const Scale scales[] = {{1, 1, 2, 7, 8}, {1, 2, 4, 7, 16}, {1, 1, 4, 7, 16}};
-    const std::string text = "Kmitanie pru\x91iny gy \xA0\x82\xA1\xA2\xA3\x98";  // pružiny, á é í ó ú ý
+    const std::string text =
+        "Kmitanie pru\x91iny gy \xA0\x82\xA1\xA2\xA3\x98";  // pružiny, á é í ó ú ý
     for (const Scale& s : scales) {
         SCOPED_TRACE(testing::Message() << "y " << s.my << "/" << s.dy);
         ClearDevice();
@@ -199,8 +200,8 @@ TEST_F(FontsMetrics, ScaleLabelTicksStandOverTheirSliderPositions)
     for (const Use& u : uses) {
         FillSectionLayout(int16_t(u.section));
         const ParameterRow& row = SectionLayout.rows[u.row];
-        SCOPED_TRACE(testing::Message() << "section " << u.section << " row " << u.row << " \"" << row.scaleLabel
-                                        << "\"");
+        SCOPED_TRACE(testing::Message() << "section " << u.section << " row " << u.row << " \""
+                                        << row.scaleLabel << "\"");
         // The ticks and the values they name, read from the label's text.
         std::vector<double> values;
         for (size_t i = 0; i < row.scaleLabel.size();) {
@@ -252,7 +253,8 @@ TEST_F(FontsMetrics, CreditLinesFitTheCreditPanel)
     Ink2D right = InkIn(150, 0, 150, 70);
     EXPECT_TRUE(edges.empty());
     EXPECT_TRUE(right.empty());
-    for (int y : {6, 16, 26, 45, 62}) EXPECT_FALSE(InkIn(1, y - 4, 149, y + 4).empty()) << "line at " << y;
+    for (int y : {6, 16, 26, 45, 62})
+        EXPECT_FALSE(InkIn(1, y - 4, 149, y + 4).empty()) << "line at " << y;
 }
 
 // User font: every glyph advances a whole number of pixels at size 1, so a text draws exactly
@@ -282,15 +284,18 @@ TEST_F(FontsMetrics, UserFontTextsFitTheirFrames)
         FillSectionLayout(int16_t(section));
         for (int i = 0; i < 10; ++i) {
             int face = 63 * i + 2 + 3;  // the button face: x + 3 .. x + w - 3
-            fits.push_back({SectionLayout.keyCaptions[i], face, face + 54, 63 * i + 32, CenterText});
+            fits.push_back(
+                {SectionLayout.keyCaptions[i], face, face + 54, 63 * i + 32, CenterText});
             std::string name = section == 0 && i == 9 ? "ALT-X" : "F" + std::to_string(i + 1);
             fits.push_back({name, face, face + 54, 63 * i + 32, CenterText});
         }
         if (section == 0)
-            for (const std::string& item : SectionLayout.menuItems) fits.push_back({item, 403, 547, 410, LeftText});
+            for (const std::string& item : SectionLayout.menuItems)
+                fits.push_back({item, 403, 547, 410, LeftText});
     }
-    for (const char* title : {"P R I E \x80 N E  A  P O Z D \x8A \x92 N E   P O S T U P N \x90  V L N Y",
-                              "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   S T O J A T \x90  V L N Y"})
+    for (const char* title :
+         {"P R I E \x80 N E  A  P O Z D \x8A \x92 N E   P O S T U P N \x90  V L N Y",
+          "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   S T O J A T \x90  V L N Y"})
         fits.push_back({title, 0, 638, 330, CenterText});
     for (const Fit& f : fits) {
         if (f.text.empty()) continue;
@@ -366,7 +371,8 @@ TEST_F(FontsMetrics, EveryLetterAndSignHasAStrokedGlyph)
         int font;
         std::string codes;
     };
-    const Coverage fonts[] = {{AppState.userFont, letters + signs}, {TriplexFont, letters}, {SmallFont, letters}};
+    const Coverage fonts[] = {
+        {AppState.userFont, letters + signs}, {TriplexFont, letters}, {SmallFont, letters}};
     for (const Coverage& f : fonts) {
         for (char c : f.codes) {
             SCOPED_TRACE(testing::Message() << "font " << f.font << " code " << int(uint8_t(c)));
@@ -382,11 +388,15 @@ TEST_F(FontsMetrics, EveryLetterAndSignHasAStrokedGlyph)
 TEST_F(FontsMetrics, ParallelSignShowsInTheFallbackFont)
 {
     int missing = InstallUserFont("nofile.fnt");
-    Write(missing, 1, 100, 100, "a\xBA\xB9" "b", LeftText, TopText);
+    Write(missing, 1, 100, 100,
+          "a\xBA\xB9"
+          "b",
+          LeftText, TopText);
     int bars = 0;
     for (int y = 100; y < 108; ++y) {
         std::string row;
-        for (int x = 108; x < 124; ++x) row += PagePixels(GetActivePage())[y * ScreenWidth + x] == Ink ? '#' : '.';
+        for (int x = 108; x < 124; ++x)
+            row += PagePixels(GetActivePage())[y * ScreenWidth + x] == Ink ? '#' : '.';
         if (row == std::string(16, '.')) continue;
         EXPECT_EQ(row, ".....##..##.....") << "row " << y - 100;
         ++bars;

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/app_state.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
-#include "screens/forced_oscillations.h"
 #include "platform/graphics.h"
-#include "core/app_state.h"
+#include "screens/forced_oscillations.h"
 #include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
@@ -19,10 +19,7 @@ namespace {
 
 constexpr int FirstCurveColour = 11;
 
-int Pixel(int page, int x, int y)
-{
-    return PagePixels(page)[y * ScreenWidth + x];
-}
+int Pixel(int page, int x, int y) { return PagePixels(page)[y * ScreenWidth + x]; }
 
 std::vector<uint8_t> Page(int page)
 {
@@ -31,10 +28,7 @@ std::vector<uint8_t> Page(int page)
 
 // True when the pixel lies where the curve and its zoom may draw: the viewport (125, 130) -
 // (638, 319) of the curve, which holds the zoom box and the sweep row too.
-bool InCurveArea(int x, int y)
-{
-    return x >= 125 && x <= 638 && y >= 130 && y <= 319;
-}
+bool InCurveArea(int x, int y) { return x >= 125 && x <= 638 && y >= 130 && y <= 319; }
 
 // The forced-oscillation frame with the defaults, then the set-up changes `changes` (row,
 // number of steps of +2 or -2), as the arrow keys make them.
@@ -92,15 +86,13 @@ TEST_F(Sweep, AmplitudeStepWidthAndCurvePointAlongTheSweep)
         int16_t amplitude;  // millimetres, truncated
         int16_t nextStep;   // 1 within 5 s^-1 of w0
     } cases[] = {
-        {2, 2, 2},      // W 0.26: hardly more than the static deflection, 2.857 mm
-        {40, 3, 2},     // W 5.19
-        {52, 4, 1},     // W 6.75: the first position within the band
-        {66, 5, 1},
-        {90, 16, 1},    // W 11.69: the peak, 16.72 mm at W = w0
-        {110, 5, 1},
-        {128, 2, 1},    // W 16.62: the last position within the band
-        {129, 2, 2},    // W 16.75
-        {209, 0, 2},    // W 27.14: the end of the sweep
+        {2, 2, 2},                 // W 0.26: hardly more than the static deflection, 2.857 mm
+        {40, 3, 2},                // W 5.19
+        {52, 4, 1},                // W 6.75: the first position within the band
+        {66, 5, 1},  {90, 16, 1},  // W 11.69: the peak, 16.72 mm at W = w0
+        {110, 5, 1}, {128, 2, 1},  // W 16.62: the last position within the band
+        {129, 2, 2},               // W 16.75
+        {209, 0, 2},               // W 27.14: the end of the sweep
     };
     Prepare({{0, 10}});
     ASSERT_EQ(SectionLayout.rows[4].position, 90);

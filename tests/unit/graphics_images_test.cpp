@@ -9,12 +9,14 @@ namespace {
 using GraphicsImages = GraphicsTest;
 
 // Paints a rectangle in a pattern that uses every colour.
-void PaintPattern(int left, int top, int right, int bottom) {
+void PaintPattern(int left, int top, int right, int bottom)
+{
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) PutPixel(x, y, 1 + (x * 7 + y * 3) % 15);
 }
 
-TEST(GraphicsImageSize, BlocksFitTheirBuffers) {
+TEST(GraphicsImageSize, BlocksFitTheirBuffers)
+{
     EXPECT_LE(ImageSize(0, 0, 250, 140), 17920u);
     EXPECT_LE(ImageSize(0, 0, 200, 138), 17664u);
     EXPECT_LE(ImageSize(0, 0, 639, 69), 65536u);
@@ -23,7 +25,8 @@ TEST(GraphicsImageSize, BlocksFitTheirBuffers) {
     EXPECT_EQ(ImageSize(0, 0, 2, 1), 4u + 2u * 2u);  // odd widths round up to whole bytes
 }
 
-TEST_F(GraphicsImages, GetAndPutRoundTripAndPutIsCopyMode) {
+TEST_F(GraphicsImages, GetAndPutRoundTripAndPutIsCopyMode)
+{
     PaintPattern(10, 20, 260, 160);
     std::vector<uint8_t> block(ImageSize(10, 20, 260, 160));
     GetImage(10, 20, 260, 160, block.data());
@@ -34,13 +37,15 @@ TEST_F(GraphicsImages, GetAndPutRoundTripAndPutIsCopyMode) {
     Bar(0, 0, 639, 349);
     PutImage(300, 100, block.data(), block.size(), CopyPut);
     for (int y = 0; y < 141; ++y)
-        for (int x = 0; x < 251; ++x) ASSERT_EQ(PixelAt(300 + x, 100 + y, 1), PixelAt(10 + x, 20 + y, 0)) << x << "," << y;
+        for (int x = 0; x < 251; ++x)
+            ASSERT_EQ(PixelAt(300 + x, 100 + y, 1), PixelAt(10 + x, 20 + y, 0)) << x << "," << y;
     EXPECT_EQ(PixelAt(299, 100, 1), 9);
     EXPECT_EQ(PixelAt(300 + 251, 100, 1), 9);
     EXPECT_EQ(PixelAt(300, 100 + 141, 1), 9);
 }
 
-TEST_F(GraphicsImages, BandsCopyAWholePage) {
+TEST_F(GraphicsImages, BandsCopyAWholePage)
+{
     PaintPattern(0, 0, 639, 349);
     for (int k = 0; k < 5; ++k) {
         SetActivePage(0);
@@ -49,10 +54,12 @@ TEST_F(GraphicsImages, BandsCopyAWholePage) {
         SetActivePage(1);
         PutImage(0, 70 * k, band.data(), band.size(), CopyPut);
     }
-    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) ASSERT_EQ(PagePixels(0)[i], PagePixels(1)[i]) << i;
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
+        ASSERT_EQ(PagePixels(0)[i], PagePixels(1)[i]) << i;
 }
 
-TEST_F(GraphicsImages, PutIsRelativeToTheViewportButNotClippedToIt) {
+TEST_F(GraphicsImages, PutIsRelativeToTheViewportButNotClippedToIt)
+{
     PaintPattern(0, 0, 49, 49);
     std::vector<uint8_t> block(ImageSize(0, 0, 49, 49));
     GetImage(0, 0, 49, 49, block.data());
@@ -63,7 +70,8 @@ TEST_F(GraphicsImages, PutIsRelativeToTheViewportButNotClippedToIt) {
     EXPECT_EQ(PixelAt(249, 149, 1), PixelAt(49, 49, 0));
 }
 
-TEST_F(GraphicsImages, GetIsRelativeToTheViewportAndReadsOffPageAsZero) {
+TEST_F(GraphicsImages, GetIsRelativeToTheViewportAndReadsOffPageAsZero)
+{
     PaintPattern(0, 0, 9, 9);
     SetViewPort(5, 5, 20, 20, true);
     std::vector<uint8_t> block(ImageSize(-10, -10, 4, 4));
@@ -77,7 +85,8 @@ TEST_F(GraphicsImages, GetIsRelativeToTheViewportAndReadsOffPageAsZero) {
     EXPECT_EQ(PixelAt(114, 114, 1), PixelAt(9, 9, 0));
 }
 
-TEST_F(GraphicsImages, PutIsClippedToThePageOnEverySide) {
+TEST_F(GraphicsImages, PutIsClippedToThePageOnEverySide)
+{
     PaintPattern(0, 0, 99, 59);
     std::vector<uint8_t> block(ImageSize(0, 0, 99, 59));
     GetImage(0, 0, 99, 59, block.data());
@@ -94,7 +103,8 @@ TEST_F(GraphicsImages, PutIsClippedToThePageOnEverySide) {
     EXPECT_EQ(PageExtent(1).count, 0);
 }
 
-TEST_F(GraphicsImages, LyingHeaderDrawsOnlyWhatTheBufferHolds) {
+TEST_F(GraphicsImages, LyingHeaderDrawsOnlyWhatTheBufferHolds)
+{
     // A header promising 640 x 350 pixels over 4 + 10 bytes of data: one full row of 8
     // pixels would be 320 bytes, so only the first 20 pixels of row 0 exist.
     std::vector<uint8_t> block = {0x80, 0x02, 0x5E, 0x01};

@@ -7,11 +7,12 @@ namespace {
 
 using GraphicsPrimitives = GraphicsTest;
 
-TEST_F(GraphicsPrimitives, LinesDrawBothEndsAndOnePixelPerStep) {
+TEST_F(GraphicsPrimitives, LinesDrawBothEndsAndOnePixelPerStep)
+{
     struct Case {
         int x1, y1, x2, y2;
     } cases[] = {
-        {10, 10, 30, 10}, {30, 10, 10, 10}, {10, 10, 10, 40}, {10, 10, 30, 30},
+        {10, 10, 30, 10}, {30, 10, 10, 10}, {10, 10, 10, 40},     {10, 10, 30, 30},
         {30, 30, 10, 14}, {5, 100, 6, 160}, {200, 200, 200, 200},
     };
     for (const Case& c : cases) {
@@ -28,14 +29,16 @@ TEST_F(GraphicsPrimitives, LinesDrawBothEndsAndOnePixelPerStep) {
     }
 }
 
-TEST_F(GraphicsPrimitives, LinesFarOffThePageAreClippedNotWalked) {
+TEST_F(GraphicsPrimitives, LinesFarOffThePageAreClippedNotWalked)
+{
     SetColor(2);
     Line(-30000, 175, 30000, 175);
     Line(320, -30000, 320, 30000);
     EXPECT_EQ(PageExtent(), Box(0, 0, 639, 349, 640 + 350 - 1));
 }
 
-TEST_F(GraphicsPrimitives, ClippedLineKeepsThePixelsOfTheWholeLine) {
+TEST_F(GraphicsPrimitives, ClippedLineKeepsThePixelsOfTheWholeLine)
+{
     struct Case {
         int x1, y1, x2, y2;
     } cases[] = {{0, 0, 200, 77}, {200, 77, 0, 0}, {13, 0, 60, 170}, {300, 3, 101, 52}};
@@ -57,7 +60,8 @@ TEST_F(GraphicsPrimitives, ClippedLineKeepsThePixelsOfTheWholeLine) {
     }
 }
 
-TEST_F(GraphicsPrimitives, LineToMovesTheCurrentPositionLineDoesNot) {
+TEST_F(GraphicsPrimitives, LineToMovesTheCurrentPositionLineDoesNot)
+{
     MoveTo(10, 10);
     LineTo(20, 15);
     EXPECT_EQ(GetX(), 20);
@@ -69,7 +73,8 @@ TEST_F(GraphicsPrimitives, LineToMovesTheCurrentPositionLineDoesNot) {
     EXPECT_EQ(PixelAt(20, 16), 15);
 }
 
-TEST_F(GraphicsPrimitives, ThickLinesAreThreeParallelLinesAcrossTheMainDirection) {
+TEST_F(GraphicsPrimitives, ThickLinesAreThreeParallelLinesAcrossTheMainDirection)
+{
     SetLineStyle(SolidLine, 0, ThickWidth);
     SetColor(11);
     // Horizontal: rows y - 1 .. y + 1, no wider at the ends.
@@ -94,7 +99,8 @@ TEST_F(GraphicsPrimitives, ThickLinesAreThreeParallelLinesAcrossTheMainDirection
     EXPECT_EQ(GetLineSettings().thickness, ThickWidth);
 }
 
-TEST_F(GraphicsPrimitives, RectangleOutlinesAndBarFillsBothCornersIncluded) {
+TEST_F(GraphicsPrimitives, RectangleOutlinesAndBarFillsBothCornersIncluded)
+{
     SetColor(3);
     Rectangle(10, 10, 20, 15);
     EXPECT_EQ(PageExtent(), Box(10, 10, 20, 15, 2 * 11 + 2 * 4));
@@ -110,7 +116,8 @@ TEST_F(GraphicsPrimitives, RectangleOutlinesAndBarFillsBothCornersIncluded) {
     EXPECT_EQ(GetFillSettings().pattern, SolidFill);
 }
 
-TEST_F(GraphicsPrimitives, SlashFillIsAThickHatchRunningUpToTheRight) {
+TEST_F(GraphicsPrimitives, SlashFillIsAThickHatchRunningUpToTheRight)
+{
     SetFillStyle(SolidFill, 5);
     Bar(0, 0, 100, 100);
     SetFillStyle(SlashFill, 14);
@@ -119,7 +126,8 @@ TEST_F(GraphicsPrimitives, SlashFillIsAThickHatchRunningUpToTheRight) {
         int lit = 0;
         for (int x = 8; x <= 71; ++x) {
             int c = PixelAt(x, y);
-            ASSERT_TRUE(c == 14 || c == 0) << x << "," << y;  // the gaps are colour 0, not left as they were
+            ASSERT_TRUE(c == 14 || c == 0)
+                << x << "," << y;  // the gaps are colour 0, not left as they were
             lit += c == 14;
             if (x < 71 && y > 8) {
                 EXPECT_EQ(c, PixelAt(x + 1, y - 1)) << x << "," << y;
@@ -129,14 +137,16 @@ TEST_F(GraphicsPrimitives, SlashFillIsAThickHatchRunningUpToTheRight) {
     }
     // A stripe is three pixels wide: no four lit pixels in a row.
     for (int x = 8; x <= 68; ++x) {
-        bool four = PixelAt(x, 20) == 14 && PixelAt(x + 1, 20) == 14 && PixelAt(x + 2, 20) == 14 && PixelAt(x + 3, 20) == 14;
+        bool four = PixelAt(x, 20) == 14 && PixelAt(x + 1, 20) == 14 && PixelAt(x + 2, 20) == 14 &&
+                    PixelAt(x + 3, 20) == 14;
         EXPECT_FALSE(four) << x;
     }
     EXPECT_EQ(PixelAt(7, 8), 5);
     EXPECT_EQ(PixelAt(72, 71), 5);
 }
 
-TEST_F(GraphicsPrimitives, DrawPolyIsOpen) {
+TEST_F(GraphicsPrimitives, DrawPolyIsOpen)
+{
     int triangle[] = {10, 10, 30, 10, 30, 30};
     DrawPoly(3, triangle);
     EXPECT_EQ(PixelAt(10, 10), 15);
@@ -145,7 +155,8 @@ TEST_F(GraphicsPrimitives, DrawPolyIsOpen) {
     EXPECT_EQ(PageExtent().count, 21 + 20);
 }
 
-TEST_F(GraphicsPrimitives, DiscHasTheModesAspectAndAnOutline) {
+TEST_F(GraphicsPrimitives, DiscHasTheModesAspectAndAnOutline)
+{
     struct Case {
         int radius, verticalRadius;
     } cases[] = {{20, 16}, {4, 3}};
@@ -168,13 +179,15 @@ TEST_F(GraphicsPrimitives, DiscHasTheModesAspectAndAnOutline) {
         // Every row is one unbroken span (the outline leaves no gaps).
         for (int y = e.top; y <= e.bottom; ++y) {
             int runs = 0;
-            for (int x = e.left - 1; x <= e.right; ++x) runs += PixelAt(x, y) == 0 && PixelAt(x + 1, y) != 0;
+            for (int x = e.left - 1; x <= e.right; ++x)
+                runs += PixelAt(x, y) == 0 && PixelAt(x + 1, y) != 0;
             EXPECT_EQ(runs, 1) << y;
         }
     }
 }
 
-TEST_F(GraphicsPrimitives, DiscIsClippedToTheViewport) {
+TEST_F(GraphicsPrimitives, DiscIsClippedToTheViewport)
+{
     SetViewPort(80, 80, 100, 200, true);
     PieSlice(20, 20, 0, 360, 20);  // centred on the viewport's right edge
     Extent e = PageExtent();
@@ -183,7 +196,8 @@ TEST_F(GraphicsPrimitives, DiscIsClippedToTheViewport) {
     EXPECT_EQ(e.top, 84);
 }
 
-TEST_F(GraphicsPrimitives, PieSliceCoversOnlyItsAngles) {
+TEST_F(GraphicsPrimitives, PieSliceCoversOnlyItsAngles)
+{
     SetFillStyle(SolidFill, 3);
     PieSlice(200, 100, 0, 90, 30);  // the upper right quarter
     Extent e = PageExtent();

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(GraphicsModeDeathTest, DrawingBeforeInitGraphEndsWithCodeOne) {
+TEST(GraphicsModeDeathTest, DrawingBeforeInitGraphEndsWithCodeOne)
+{
     EXPECT_EXIT(Line(0, 0, 10, 10), ::testing::ExitedWithCode(1), "not initialised");
     EXPECT_EXIT(
         {
@@ -16,7 +17,8 @@ TEST(GraphicsModeDeathTest, DrawingBeforeInitGraphEndsWithCodeOne) {
         ::testing::ExitedWithCode(1), "not initialised");
 }
 
-TEST(GraphicsModeDeathTest, UnavailableHostMakesInitGraphFailWithItsMessage) {
+TEST(GraphicsModeDeathTest, UnavailableHostMakesInitGraphFailWithItsMessage)
+{
     EXPECT_EXIT(
         {
             SetGraphicsUnavailable("no display here");
@@ -27,7 +29,8 @@ TEST(GraphicsModeDeathTest, UnavailableHostMakesInitGraphFailWithItsMessage) {
         ::testing::ExitedWithCode(1), "no display here");
 }
 
-TEST(GraphicsMode, OnlyTheTwoPageModeIsSetUp) {
+TEST(GraphicsMode, OnlyTheTwoPageModeIsSetUp)
+{
     InitGraph(9, 2, "");
     EXPECT_FALSE(GraphicsInitialised());
     InitGraph(9, 1, "");
@@ -38,7 +41,8 @@ TEST(GraphicsMode, OnlyTheTwoPageModeIsSetUp) {
     CloseGraph();
 }
 
-TEST_F(GraphicsTest, InitGraphClearsBothPagesAndResetsSettings) {
+TEST_F(GraphicsTest, InitGraphClearsBothPagesAndResetsSettings)
+{
     SetActivePage(1);
     SetViewPort(10, 10, 20, 20, true);
     SetColor(3);
@@ -53,7 +57,8 @@ TEST_F(GraphicsTest, InitGraphClearsBothPagesAndResetsSettings) {
     EXPECT_EQ(v.y2, ScreenHeight - 1);
 }
 
-TEST_F(GraphicsTest, DrawnAndShownPagesAreIndependent) {
+TEST_F(GraphicsTest, DrawnAndShownPagesAreIndependent)
+{
     static std::vector<int> shown;
     shown.clear();
     SetVisualPageHook([](int page) { shown.push_back(page); });
@@ -76,7 +81,8 @@ TEST_F(GraphicsTest, DrawnAndShownPagesAreIndependent) {
     SetVisualPageHook(nullptr);
 }
 
-TEST(GraphicsPalette, EgaValuesGiveTheirRgb) {
+TEST(GraphicsPalette, EgaValuesGiveTheirRgb)
+{
     struct Case {
         int value;
         uint8_t r, g, b;
@@ -94,7 +100,8 @@ TEST(GraphicsPalette, EgaValuesGiveTheirRgb) {
     }
 }
 
-TEST_F(GraphicsTest, RenderingGoesThroughTheCurrentPalette) {
+TEST_F(GraphicsTest, RenderingGoesThroughTheCurrentPalette)
+{
     uint8_t values[16] = {0x00, 0x3F, 0x1B, 0x0B, 0x19, 0x09, 0x19, 0x0B,
                           0x1B, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F};
     SetAllPalette(values);
@@ -114,11 +121,12 @@ TEST_F(GraphicsTest, RenderingGoesThroughTheCurrentPalette) {
     EXPECT_EQ(rgb[3], 0);  // colour 0 stays black
 }
 
-TEST_F(GraphicsTest, ViewportMakesCoordinatesRelativeAndClipsEverySide) {
+TEST_F(GraphicsTest, ViewportMakesCoordinatesRelativeAndClipsEverySide)
+{
     SetViewPort(100, 50, 199, 149, true);
     SetColor(7);
-    Line(-20, 10, 150, 10);    // across the left and right sides
-    Line(30, -20, 30, 150);    // across the top and bottom sides
+    Line(-20, 10, 150, 10);  // across the left and right sides
+    Line(30, -20, 30, 150);  // across the top and bottom sides
     EXPECT_EQ(PixelAt(100, 60), 7);
     EXPECT_EQ(PixelAt(99, 60), 0);
     EXPECT_EQ(PixelAt(199, 60), 7);
@@ -134,7 +142,8 @@ TEST_F(GraphicsTest, ViewportMakesCoordinatesRelativeAndClipsEverySide) {
     EXPECT_EQ(PageExtent(), Box(100, 50, 199, 149, 100 * 100));
 }
 
-TEST_F(GraphicsTest, ClearViewPortAndClearDevice) {
+TEST_F(GraphicsTest, ClearViewPortAndClearDevice)
+{
     SetFillStyle(SolidFill, 5);
     Bar(0, 0, 639, 349);
     SetViewPort(10, 20, 30, 40, true);
@@ -158,7 +167,8 @@ TEST_F(GraphicsTest, ClearViewPortAndClearDevice) {
     EXPECT_EQ(v.y2, 349);
 }
 
-TEST_F(GraphicsTest, ViewportOutsideTheScreenIsRefused) {
+TEST_F(GraphicsTest, ViewportOutsideTheScreenIsRefused)
+{
     SetViewPort(10, 10, 20, 20, true);
     SetViewPort(-1, 0, 20, 20, true);
     SetViewPort(0, 0, 640, 20, true);

@@ -1,11 +1,11 @@
 // Stroked fonts: reading and refusing font data, numbering, scaling, justification,
 // TextWidth against the drawn width, and user fonts read from their file or falling back.
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "tests/unit/graphics_test_support.h"
@@ -20,7 +20,9 @@ struct TestGlyph {
 };
 
 // Builds font data: the glyphs must be given in code order with no gaps.
-std::vector<uint8_t> BuildFont(const char* name, int top, int descent, const std::vector<TestGlyph>& glyphs) {
+std::vector<uint8_t> BuildFont(const char* name, int top, int descent,
+                               const std::vector<TestGlyph>& glyphs)
+{
     std::vector<uint8_t> strokes;
     std::vector<uint16_t> offsets;
     for (const TestGlyph& g : glyphs) {
@@ -48,7 +50,8 @@ std::vector<uint8_t> BuildFont(const char* name, int top, int descent, const std
 
 // The test face: "0" a box 4 wide and 10 high, "1" a single dot at the pen, "2" a vertical
 // stroke from the descender to the top; space-like "3" draws nothing. Advances: 6.
-std::vector<uint8_t> TestFont(const char* name) {
+std::vector<uint8_t> TestFont(const char* name)
+{
     return BuildFont(name, 10, 2,
                      {{'0', 6, {{1, 0, 0}, {2, 4, 0}, {2, 4, 10}, {2, 0, 10}, {2, 0, 0}}},
                       {'1', 6, {{1, 0, 0}, {2, 0, 0}}},
@@ -58,7 +61,8 @@ std::vector<uint8_t> TestFont(const char* name) {
 
 using GraphicsStrokedFont = GraphicsTest;
 
-TEST(GraphicsStrokedFontData, FontsAreNumberedByTheirNames) {
+TEST(GraphicsStrokedFontData, FontsAreNumberedByTheirNames)
+{
     static const std::vector<uint8_t> triplex = TestFont("TRPX");
     static const std::vector<uint8_t> small = TestFont("SMLL");
     static const std::vector<uint8_t> other = TestFont("OTHR");
@@ -70,7 +74,8 @@ TEST(GraphicsStrokedFontData, FontsAreNumberedByTheirNames) {
     EXPECT_EQ(RegisterBGIfont(other.data(), other.size()), number);
 }
 
-TEST(GraphicsStrokedFontData, MalformedDataIsRefused) {
+TEST(GraphicsStrokedFontData, MalformedDataIsRefused)
+{
     const std::vector<uint8_t> good = TestFont("GOOD");
     ASSERT_GT(RegisterBGIfont(good.data(), good.size()), 0);
     const size_t strokesAt = 16 + 3 * 4;
@@ -106,7 +111,8 @@ TEST(GraphicsStrokedFontData, MalformedDataIsRefused) {
     }
 }
 
-TEST_F(GraphicsStrokedFont, GlyphsAreDrawnUpFromTheBaselineAtTheSizesScale) {
+TEST_F(GraphicsStrokedFont, GlyphsAreDrawnUpFromTheBaselineAtTheSizesScale)
+{
     static const std::vector<uint8_t> font = TestFont("TRPX");
     ASSERT_EQ(RegisterBGIfont(font.data(), font.size()), TriplexFont);
     SetTextJustify(LeftText, BottomText);
@@ -136,7 +142,8 @@ TEST_F(GraphicsStrokedFont, GlyphsAreDrawnUpFromTheBaselineAtTheSizesScale) {
     EXPECT_EQ(TextHeight("0"), 10);
 }
 
-TEST_F(GraphicsStrokedFont, JustificationUsesTextWidthAndTheCapitalsAndBaseline) {
+TEST_F(GraphicsStrokedFont, JustificationUsesTextWidthAndTheCapitalsAndBaseline)
+{
     static const std::vector<uint8_t> font = TestFont("SMLL");
     ASSERT_EQ(RegisterBGIfont(font.data(), font.size()), SmallFont);
     SetTextStyle(SmallFont, 0, 4);
@@ -144,18 +151,21 @@ TEST_F(GraphicsStrokedFont, JustificationUsesTextWidthAndTheCapitalsAndBaseline)
     struct Case {
         int horiz, vert, left, baseline;
     } cases[] = {
-        {LeftText, BottomText, 200, 100}, {CenterText, BottomText, 194, 100}, {RightText, BottomText, 188, 100},
-        {LeftText, CenterText, 200, 105}, {LeftText, TopText, 200, 110},      {RightText, TopText, 188, 110},
+        {LeftText, BottomText, 200, 100},  {CenterText, BottomText, 194, 100},
+        {RightText, BottomText, 188, 100}, {LeftText, CenterText, 200, 105},
+        {LeftText, TopText, 200, 110},     {RightText, TopText, 188, 110},
     };
     for (const Case& c : cases) {
         ClearDevice();
         SetTextJustify(c.horiz, c.vert);
         OutTextXY(200, 100, "03");
-        EXPECT_EQ(PageExtent(), Box(c.left, c.baseline - 10, c.left + 4, c.baseline, 28)) << c.horiz << "/" << c.vert;
+        EXPECT_EQ(PageExtent(), Box(c.left, c.baseline - 10, c.left + 4, c.baseline, 28))
+            << c.horiz << "/" << c.vert;
     }
 }
 
-TEST_F(GraphicsStrokedFont, TextWidthIsTruncatedOnceWhileDrawingTruncatesEveryAdvance) {
+TEST_F(GraphicsStrokedFont, TextWidthIsTruncatedOnceWhileDrawingTruncatesEveryAdvance)
+{
     static const std::vector<uint8_t> font = TestFont("SMLL");
     ASSERT_EQ(RegisterBGIfont(font.data(), font.size()), SmallFont);
     SetTextStyle(SmallFont, 0, 3);  // 3/4: an advance of 6 is 4.5 pixels
@@ -175,30 +185,36 @@ TEST_F(GraphicsStrokedFont, TextWidthIsTruncatedOnceWhileDrawingTruncatesEveryAd
 // Runs a test in an empty temporary directory as the current directory.
 class GraphicsUserFont : public GraphicsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         GraphicsTest::SetUp();
         old = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / ("kmity-font-" + std::to_string(getpid()) + "-" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = std::filesystem::temp_directory_path() /
+              ("kmity-font-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         std::filesystem::current_path(dir);
         SetUpperGlyphs(upper);
         upper[0] = 0xFF;  // code 0x80: one full row
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetUpperGlyphs(nullptr);
         std::filesystem::current_path(old);
         std::filesystem::remove_all(dir);
         GraphicsTest::TearDown();
     }
-    static void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    static void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        std::ofstream(name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     std::filesystem::path old, dir;
     uint8_t upper[1024] = {};
 };
 
-TEST_F(GraphicsUserFont, ReadFromItsFileWhenFirstSelected) {
+TEST_F(GraphicsUserFont, ReadFromItsFileWhenFirstSelected)
+{
     int number = InstallUserFont("ufnt_a.fnt");
     EXPECT_EQ(InstallUserFont("UFNT.other"), number);
     WriteFile("UFNT.CHR", TestFont("UFNT"));  // written after installing: read on selection
@@ -209,7 +225,8 @@ TEST_F(GraphicsUserFont, ReadFromItsFileWhenFirstSelected) {
     EXPECT_EQ(PageExtent(), Box(10, 10, 14, 20, 28));
 }
 
-TEST_F(GraphicsUserFont, MissingOrGarbledFileFallsBackToFontZeroAtSizeOne) {
+TEST_F(GraphicsUserFont, MissingOrGarbledFileFallsBackToFontZeroAtSizeOne)
+{
     std::vector<uint8_t> garbled = TestFont("GRBL");
     garbled[20] = 0xEE;
     WriteFile("GRBL.CHR", garbled);

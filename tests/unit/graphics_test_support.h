@@ -13,7 +13,8 @@
 // Every test starts from a freshly set graphics mode.
 class GraphicsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         InitGraph(9, 1, "");
         ASSERT_TRUE(GraphicsInitialised());
     }
@@ -21,7 +22,8 @@ protected:
 };
 
 // The colour index of an absolute pixel of a page.
-inline int PixelAt(int x, int y, int page = -1) {
+inline int PixelAt(int x, int y, int page = -1)
+{
     return PagePixels(page < 0 ? GetActivePage() : page)[y * ScreenWidth + x];
 }
 
@@ -32,15 +34,20 @@ struct Extent {
     bool operator==(const Extent&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Extent& e) {
-    return out << "x " << e.left << ".." << e.right << ", y " << e.top << ".." << e.bottom << ", " << e.count
-               << " pixels";
+inline std::ostream& operator<<(std::ostream& out, const Extent& e)
+{
+    return out << "x " << e.left << ".." << e.right << ", y " << e.top << ".." << e.bottom << ", "
+               << e.count << " pixels";
 }
 
 // An extent from its corners and pixel count.
-inline Extent Box(int left, int top, int right, int bottom, int count) { return {left, top, right, bottom, count}; }
+inline Extent Box(int left, int top, int right, int bottom, int count)
+{
+    return {left, top, right, bottom, count};
+}
 
-inline Extent PageExtent(int page = -1) {
+inline Extent PageExtent(int page = -1)
+{
     Extent e;
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x)

@@ -2,25 +2,26 @@
 // layout it checks, and the shipped help topics.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "core/builtin_fonts.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
 #include "platform/graphics.h"
-#include "core/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFile(const fs::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -28,14 +29,16 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The name of topic n's file in a fixture.
-std::string TopicFile(int n) {
+std::string TopicFile(int n)
+{
     char name[32];
     std::snprintf(name, sizeof name, "%02d-tema.txt", n);
     return name;
 }
 
 // `count` plain topics "Téma 1" .. "Téma count", each one short line.
-std::vector<helpc::SourceFile> PlainTopics(int count) {
+std::vector<helpc::SourceFile> PlainTopics(int count)
+{
     std::vector<helpc::SourceFile> files;
     for (int n = 1; n <= count; n++) {
         files.push_back({TopicFile(n), "%Téma " + std::to_string(n) + "%\nKrátky text.\n"});
@@ -44,27 +47,31 @@ std::vector<helpc::SourceFile> PlainTopics(int count) {
 }
 
 // Fifty-one topics, topic 1 replaced by `text`.
-std::vector<helpc::SourceFile> WithFirstTopic(const std::string& text) {
+std::vector<helpc::SourceFile> WithFirstTopic(const std::string& text)
+{
     std::vector<helpc::SourceFile> files = PlainTopics(51);
     files[0].text = text;
     return files;
 }
 
 // `n` lines of filler text, each shorter than a line of the window.
-std::string FillerLines(int n) {
+std::string FillerLines(int n)
+{
     std::string text;
     for (int i = 0; i < n; i++) text += "Riadok textu.\n";
     return text;
 }
 
-std::string AllErrors(const helpc::Result& result) {
+std::string AllErrors(const helpc::Result& result)
+{
     std::string all;
     for (const std::string& e : result.errors) all += e + "\n";
     return all;
 }
 
 // The fonts the program draws styled help text with.
-helpc::FontMetrics ProgramFonts() {
+helpc::FontMetrics ProgramFonts()
+{
     helpc::FontMetrics fonts;
     fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
                   helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
@@ -72,7 +79,8 @@ helpc::FontMetrics ProgramFonts() {
 }
 
 // The shipped topics, as the build compiles them.
-helpc::Result CompileShippedHelp() {
+helpc::Result CompileShippedHelp()
+{
     std::vector<helpc::SourceFile> files;
     fs::path dir = fs::path(KMITY_SOURCE_DIR) / "data" / "help";
     for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
@@ -84,7 +92,8 @@ helpc::Result CompileShippedHelp() {
 }
 
 // Program bytes of a UTF-8 text.
-std::string Plain(const std::string& utf8) {
+std::string Plain(const std::string& utf8)
+{
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
@@ -94,7 +103,8 @@ std::string Plain(const std::string& utf8) {
 }
 
 // Program bytes of a title or link: its spaces are hard spaces, so it is one word.
-std::string Bytes(const std::string& utf8) {
+std::string Bytes(const std::string& utf8)
+{
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
@@ -111,7 +121,8 @@ std::string Bytes(const std::string& utf8) {
 }  // namespace
 
 // Each defect is refused with the file and line where it stands.
-TEST(HelpCompiler, RefusesWhatTheWindowCannotShow) {
+TEST(HelpCompiler, RefusesWhatTheWindowCannotShow)
+{
     struct Case {
         const char* name;
         std::vector<helpc::SourceFile> files;
@@ -132,19 +143,21 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow) {
     sixteenLinks += "\n";
 
     const std::vector<Case> cases = {
-        {"title of 31 bytes", WithFirstTopic("%" + std::string(27, 'x') + "ťťťť%\ntext\n"), "01-tema.txt:1:",
-         "31 characters"},
+        {"title of 31 bytes", WithFirstTopic("%" + std::string(27, 'x') + "ťťťť%\ntext\n"),
+         "01-tema.txt:1:", "31 characters"},
         {"title used twice", twice, "21-tema.txt:1:", "also the title of 03-tema.txt"},
-        {"link to no title", WithFirstTopic("%Téma 1%\nRiadok.\nPozri [Neexistuje].\n"), "01-tema.txt:3:",
-         "\"Neexistuje\" is no topic's title"},
-        {"link target is its last word", dashTitle, "01-tema.txt:2:", "\"F1\" (the last word of \"Alt-F1\""},
-        {"character outside the code page", WithFirstTopic("%Téma 1%\nCena 5 €.\n"), "01-tema.txt:2:",
-         "U+20AC"},
-        {"Greek capital omega, shown as small omega", WithFirstTopic("%Téma 1%\n1 Ω\n"), "01-tema.txt:2:",
-         "U+03A9"},
-        {"percent sign in a text", WithFirstTopic("%Téma 1%\nRiadok.\nAsi 37 % energie.\n"), "01-tema.txt:3:",
-         "percent"},
-        {"byte 26 in a text", WithFirstTopic("%Téma 1%\nKoniec\x1A súboru.\n"), "01-tema.txt:2:", "byte 26"},
+        {"link to no title", WithFirstTopic("%Téma 1%\nRiadok.\nPozri [Neexistuje].\n"),
+         "01-tema.txt:3:", "\"Neexistuje\" is no topic's title"},
+        {"link target is its last word", dashTitle,
+         "01-tema.txt:2:", "\"F1\" (the last word of \"Alt-F1\""},
+        {"character outside the code page", WithFirstTopic("%Téma 1%\nCena 5 €.\n"),
+         "01-tema.txt:2:", "U+20AC"},
+        {"Greek capital omega, shown as small omega", WithFirstTopic("%Téma 1%\n1 Ω\n"),
+         "01-tema.txt:2:", "U+03A9"},
+        {"percent sign in a text", WithFirstTopic("%Téma 1%\nRiadok.\nAsi 37 % energie.\n"),
+         "01-tema.txt:3:", "percent"},
+        {"byte 26 in a text", WithFirstTopic("%Téma 1%\nKoniec\x1A súboru.\n"),
+         "01-tema.txt:2:", "byte 26"},
         {"tab in a text", WithFirstTopic("%Téma 1%\na\tb\n"), "01-tema.txt:2:", "tab"},
         {"broken UTF-8", WithFirstTopic("%Téma 1%\nok\nzl\xC3\n"), "01-tema.txt:3:", "UTF-8"},
         {"fifty topics", PlainTopics(50), "50-tema.txt:1:", "51 to 55 topics, these files give 50"},
@@ -152,23 +165,25 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow) {
         {"a topic number left out", gap, "11-tema.txt:1:", "topic 10 is missing"},
         {"a topic number given twice", doubled, "07-znova.txt:1:", "topic 7 is given twice"},
         {"no title line", WithFirstTopic("Len text.\n"), "01-tema.txt:1:", "%Title%"},
-        {"sixteen links on a page", WithFirstTopic("%Téma 1%\n" + sixteenLinks), "01-tema.txt:2:",
-         "16 links"},
-        {"sixteen pages", WithFirstTopic("%Téma 1%\n" + FillerLines(13 * 15 + 1)), "01-tema.txt:",
-         "more than 15 pages"},
-        {"the same link twice in a row", WithFirstTopic("%Téma 1%\n[Téma 2] a [Téma 2]\n"), "01-tema.txt:2:",
-         "would not offer it"},
+        {"sixteen links on a page", WithFirstTopic("%Téma 1%\n" + sixteenLinks),
+         "01-tema.txt:2:", "16 links"},
+        {"sixteen pages", WithFirstTopic("%Téma 1%\n" + FillerLines(13 * 15 + 1)),
+         "01-tema.txt:", "more than 15 pages"},
+        {"the same link twice in a row", WithFirstTopic("%Téma 1%\n[Téma 2] a [Téma 2]\n"),
+         "01-tema.txt:2:", "would not offer it"},
         {"highlight cut by a page end",
-         WithFirstTopic("%Téma 1%\n" + FillerLines(12) + "Slová *veľmi dlhého zvýrazneného textu, ktorý "
+         WithFirstTopic("%Téma 1%\n" + FillerLines(12) +
+                        "Slová *veľmi dlhého zvýrazneného textu, ktorý "
                         "na poslednom riadku stránky nie je celý*.\n"),
          "01-tema.txt:14:", "would begin inside highlighted"},
-        {"a span not closed on its line", WithFirstTopic("%Téma 1%\nx_{0\n"), "01-tema.txt:2:",
-         "must end on its own line"},
-        {"a style inside a style", WithFirstTopic("%Téma 1%\n{serif:a^{2}}\n"), "01-tema.txt:2:",
-         "inside another"},
-        {"a link not closed", WithFirstTopic("%Téma 1%\nPozri [Téma 2\n"), "01-tema.txt:2:", "not closed"},
-        {"@ at the start of a line", WithFirstTopic("%Téma 1%\nRiadok.\n@doma\n"), "01-tema.txt:3:",
-         "line-height command"},
+        {"a span not closed on its line", WithFirstTopic("%Téma 1%\nx_{0\n"),
+         "01-tema.txt:2:", "must end on its own line"},
+        {"a style inside a style", WithFirstTopic("%Téma 1%\n{serif:a^{2}}\n"),
+         "01-tema.txt:2:", "inside another"},
+        {"a link not closed", WithFirstTopic("%Téma 1%\nPozri [Téma 2\n"),
+         "01-tema.txt:2:", "not closed"},
+        {"@ at the start of a line", WithFirstTopic("%Téma 1%\nRiadok.\n@doma\n"),
+         "01-tema.txt:3:", "line-height command"},
         {"a word longer than 30", WithFirstTopic("%Téma 1%\n" + std::string(31, 'a') + "\n"),
          "01-tema.txt:2:", "longer than 30"},
     };
@@ -182,7 +197,8 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow) {
 }
 
 // The limits themselves are accepted: 51 and 55 topics, a 30-byte title, 15 links on a page.
-TEST(HelpCompiler, AcceptsTheLimits) {
+TEST(HelpCompiler, AcceptsTheLimits)
+{
     std::string fifteenLinks;
     for (int i = 2; i <= 16; i++) fifteenLinks += "[Téma " + std::to_string(i) + "] ";
     const std::vector<std::pair<const char*, std::vector<helpc::SourceFile>>> cases = {
@@ -200,7 +216,8 @@ TEST(HelpCompiler, AcceptsTheLimits) {
 }
 
 // The bytes of a topic: header, start position, line-height command, marks, line ends.
-TEST(HelpCompiler, WritesTheHelpFileFormat) {
+TEST(HelpCompiler, WritesTheHelpFileFormat)
+{
     std::vector<helpc::SourceFile> files = WithFirstTopic(
         "# a comment line\n"
         "%Voľné kmity%\n"
@@ -215,15 +232,33 @@ TEST(HelpCompiler, WritesTheHelpFileFormat) {
     EXPECT_EQ(result.topics[0].start, int32_t(header.size()));  // closing "%" + 2
     std::string expected = "\n@LH:4::" + Plain("Pozri ") + "\x02" + Bytes("Téma 2") + "\x02" +
                            ", \x04pozor\x04, \x13" + Plain("čiara") + "\x13.\r\n" + "\x8D" +
-                           Plain("T = 2π·√(m/k), ω") + "\x16" "0" "\x16" ", A\x14" "2" "\x14" ", d\xEF" +
-                           Plain("žka") + "\r\n" + "\x0F" "a" "\x0F" "\x10" "b" "\x10" "\x1D" "c" "\x1D" "\r\n%";
+                           Plain("T = 2π·√(m/k), ω") +
+                           "\x16"
+                           "0"
+                           "\x16"
+                           ", A\x14"
+                           "2"
+                           "\x14"
+                           ", d\xEF" +
+                           Plain("žka") + "\r\n" +
+                           "\x0F"
+                           "a"
+                           "\x0F"
+                           "\x10"
+                           "b"
+                           "\x10"
+                           "\x1D"
+                           "c"
+                           "\x1D"
+                           "\r\n%";
     EXPECT_EQ(b.substr(header.size(), expected.size()), expected);
     EXPECT_EQ(uint8_t(b.back()), helpc::EndMark);
     EXPECT_EQ(std::count(b.begin(), b.end(), '%'), 2 * 51);
 }
 
 // The program's own index loader reads what the compiler writes: titles and start positions.
-TEST(HelpCompiler, TheProgramIndexesTheFile) {
+TEST(HelpCompiler, TheProgramIndexesTheFile)
+{
     helpc::Result result = helpc::CompileHelp(PlainTopics(55), ProgramFonts());
     ASSERT_EQ(AllErrors(result), "");
     fs::path dir = fs::temp_directory_path() / ("help_compiler_test_" + std::to_string(getpid()));
@@ -247,7 +282,8 @@ TEST(HelpCompiler, TheProgramIndexesTheFile) {
 
 // The page layout follows the window's rules: the wrap at w - 20, the page start after a
 // word held over (one byte earlier when a link is open), and the line-height command.
-TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes) {
+TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes)
+{
     helpc::FontMetrics fonts;
     auto layOut = [&](const std::string& text, int32_t start, int& lineHeight) {
         std::vector<int> lines(text.size(), 1);
@@ -295,30 +331,38 @@ TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes) {
 
 // A line that opens a highlight at the top of a page gets a space before its mark, so the
 // next page reads the mark again instead of inverting the highlight.
-TEST(HelpCompiler, KeepsAHighlightWholeAtAPageTop) {
-    helpc::Result result =
-        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + FillerLines(13) + "*Nadpis* a text.\n"), ProgramFonts());
+TEST(HelpCompiler, KeepsAHighlightWholeAtAPageTop)
+{
+    helpc::Result result = helpc::CompileHelp(
+        WithFirstTopic("%Téma 1%\n" + FillerLines(13) + "*Nadpis* a text.\n"), ProgramFonts());
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_EQ(result.topics[0].pages, 2);
     EXPECT_NE(result.bytes.find("\r\n \x04Nadpis\x04"), std::string::npos);
     // Elsewhere such a line is written as it stands.
-    result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + FillerLines(2) + "*Nadpis* a text.\n"), ProgramFonts());
+    result = helpc::CompileHelp(
+        WithFirstTopic("%Téma 1%\n" + FillerLines(2) + "*Nadpis* a text.\n"), ProgramFonts());
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_NE(result.bytes.find("\r\n\x04Nadpis\x04"), std::string::npos);
 }
 
 // Words glued together (a letter and its subscript, a link and its punctuation) move to the
 // next line together; and "@page" starts a new page.
-TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages) {
+TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages)
+{
     std::string eight;
     for (int i = 0; i < 8; i++) eight += "aaaa ";
     // "bbbφ" ends at x 372 and its subscript would end at 380: both go to the next line.
-    helpc::Result result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + eight + "bbbφ_{0} = 1\n"), ProgramFonts());
+    helpc::Result result =
+        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + eight + "bbbφ_{0} = 1\n"), ProgramFonts());
     ASSERT_EQ(AllErrors(result), "");
-    EXPECT_NE(result.bytes.find(eight + " bbb" + Plain("φ") + "\x16" "0\x16"), std::string::npos);
+    EXPECT_NE(result.bytes.find(eight + " bbb" + Plain("φ") +
+                                "\x16"
+                                "0\x16"),
+              std::string::npos);
     // The link ends at x 372 and its full stop would end at 380.
     std::string seven = eight.substr(5);
-    result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + seven + "bb [Téma 2].\n"), ProgramFonts());
+    result =
+        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + seven + "bb [Téma 2].\n"), ProgramFonts());
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_NE(result.bytes.find("::" + seven + "bb  \x02"), std::string::npos);
 
@@ -336,7 +380,8 @@ TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages) {
 }
 
 // The help file that ships compiles, keeps the rules, and is what the build put in data/.
-TEST(HelpCompiler, TheShippedHelpKeepsTheRules) {
+TEST(HelpCompiler, TheShippedHelpKeepsTheRules)
+{
     helpc::Result result = CompileShippedHelp();
     ASSERT_EQ(AllErrors(result), "");
     ASSERT_GE(result.topics.size(), 51u);
@@ -359,7 +404,8 @@ TEST(HelpCompiler, TheShippedHelpKeepsTheRules) {
 // The help window lays out every page of the shipped help exactly as the compiler's layout
 // does: the same page starts, links and last bytes. The compiler's checks and mends rest on
 // that agreement.
-TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes) {
+TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes)
+{
     helpc::Result result = CompileShippedHelp();
     ASSERT_EQ(AllErrors(result), "");
     fs::path dir = fs::temp_directory_path() / ("help_compiler_window_" + std::to_string(getpid()));
@@ -388,12 +434,13 @@ TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes) {
         for (int16_t page = 1; page <= MaxHelpPages; page++) {
             state.page = page;
             RenderHelpPage(state, 400, 200, 9);
-            helpc::detail::PageLayout layout =
-                helpc::detail::LayOutPage(result.bytes, lines, state.pageStarts[page], lineHeight, fonts);
+            helpc::detail::PageLayout layout = helpc::detail::LayOutPage(
+                result.bytes, lines, state.pageStarts[page], lineHeight, fonts);
             std::string where = topic.file + " page " + std::to_string(page);
             ASSERT_EQ(state.lastByte, layout.lastByte) << where;
             ASSERT_EQ(state.linkCount, layout.links) << where;
-            for (int k = 0; k < layout.links; k++) EXPECT_EQ(state.links[k + 1].target, layout.targets[k]) << where;
+            for (int k = 0; k < layout.links; k++)
+                EXPECT_EQ(state.links[k + 1].target, layout.targets[k]) << where;
             EXPECT_EQ(state.lineHeight, lineHeight) << where;
             if (state.lastByte == '%' || state.lastByte == 26) break;
             ASSERT_EQ(state.pageStarts[page + 1], layout.nextStart) << where;

@@ -24,7 +24,8 @@ public:
     std::deque<std::function<void()>> steps;
     uint64_t clock = 0;
 
-    void Poll() override {
+    void Poll() override
+    {
         if (steps.empty()) throw HostClosed{};
         auto step = std::move(steps.front());
         steps.pop_front();
@@ -41,29 +42,45 @@ std::string Title(int n) { return "T" + std::to_string(n); }
 std::string Link(int n) { return "\x02" + Title(n) + "\x02"; }
 
 // 24 lines of one word: two pages of 20 and 4 lines.
-std::string TwoPages() {
+std::string TwoPages()
+{
     std::string s;
     for (int i = 0; i < 24; ++i) s += "line\r\n";
     return s;
 }
 
 // The help file of these tests: 55 topics.
-std::string TestHelpFile() {
+std::string TestHelpFile()
+{
     std::string file = "preamble\r\n";
     for (int n = 1; n <= 55; ++n) {
         std::string text;
         switch (n) {
-            case 1: text = "see " + Link(2) + " or " + Link(3) + " or \x02Nowhere\x02 end"; break;
-            case 2: text = TwoPages() + TwoPages() + "back to " + Link(1) + " or " + Link(3); break;
-            case 3: text = "plain " + Link(4); break;
-            case 5: text = "self " + Link(5); break;
-            case 38: text = "help on help"; break;
+            case 1:
+                text = "see " + Link(2) + " or " + Link(3) + " or \x02Nowhere\x02 end";
+                break;
+            case 2:
+                text = TwoPages() + TwoPages() + "back to " + Link(1) + " or " + Link(3);
+                break;
+            case 3:
+                text = "plain " + Link(4);
+                break;
+            case 5:
+                text = "self " + Link(5);
+                break;
+            case 38:
+                text = "help on help";
+                break;
             case 39:
                 text = "speeds";
                 for (int k = 40; k <= 51; ++k) text += " " + Link(k);
                 break;
-            case 55: text = "last " + Link(1); break;
-            default: text = "topic " + std::to_string(n); break;
+            case 55:
+                text = "last " + Link(1);
+                break;
+            default:
+                text = "topic " + std::to_string(n);
+                break;
         }
         file += HelpTopicBytes(Title(n), text + "\r\n");
     }
@@ -74,12 +91,13 @@ std::string TestHelpFile() {
 struct Point {
     int x, y;
 };
-constexpr Point CloseBox{150, 76}, OkButton{313, 252}, CancelButton{380, 252},
-    HelpButton{248, 252}, PageUpBox{487, 76}, PageDownBox{487, 264};
+constexpr Point CloseBox{150, 76}, OkButton{313, 252}, CancelButton{380, 252}, HelpButton{248, 252},
+    PageUpBox{487, 76}, PageDownBox{487, 264};
 
 class HelpDialogTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LoadHelpBytes(TestHelpFile());
         ASSERT_EQ(HelpIndex.count, 55);
         RegisterBGIdriver(BuiltInDisplayDriver());
@@ -98,35 +116,42 @@ protected:
     void TearDown() override { SetHost(nullptr); }
 
     // Steps: a key, a press and a release of the left button, a look at the window.
-    void Key(uint8_t character) {
+    void Key(uint8_t character)
+    {
         host.steps.push_back([character] { KeyboardPushCharacter(character); });
     }
-    void Extended(uint8_t scan) {
+    void Extended(uint8_t scan)
+    {
         host.steps.push_back([scan] { KeyboardPushExtended(scan); });
     }
-    void Press(Point p, uint16_t buttons = 1) {
+    void Press(Point p, uint16_t buttons = 1)
+    {
         host.steps.push_back([p, buttons] {
             MouseDriverMoveAbsolute(p.x, p.y);
             MouseDriverSetButtons(buttons);
         });
     }
-    void Release() {
+    void Release()
+    {
         host.steps.push_back([] { MouseDriverSetButtons(0); });
     }
-    void Click(Point p, uint16_t buttons = 1) {
+    void Click(Point p, uint16_t buttons = 1)
+    {
         Press(p, buttons);
         Release();
     }
     // Records topic, page and selected link as the window stands at that poll.
-    void Look() {
+    void Look()
+    {
         host.steps.push_back([this] {
-            seen.push_back({HelpDialog.shown.topic, HelpDialog.shown.page,
-                            HelpDialog.selectedLink});
+            seen.push_back(
+                {HelpDialog.shown.topic, HelpDialog.shown.page, HelpDialog.selectedLink});
         });
     }
 
     // Opens the standard window with `topic` and returns the topic handed back.
-    int16_t Run(int16_t topic) {
+    int16_t Run(int16_t topic)
+    {
         SetActivePage(0);
         SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
         ShowHelpDialog(120, 70, 400, 200, 9, 0, topic);
@@ -136,9 +161,9 @@ protected:
     struct Seen {
         int16_t topic, page, link;
         bool operator==(const Seen&) const = default;
-        friend std::ostream& operator<<(std::ostream& out, const Seen& s) {
-            return out << "(topic " << s.topic << ", page " << s.page << ", link " << s.link
-                       << ")";
+        friend std::ostream& operator<<(std::ostream& out, const Seen& s)
+        {
+            return out << "(topic " << s.topic << ", page " << s.page << ", link " << s.link << ")";
         }
     };
     StepHost host;
@@ -147,7 +172,8 @@ protected:
 
 }  // namespace
 
-TEST_F(HelpDialogTest, EscClosesAndRestoresTheScreenExactly) {
+TEST_F(HelpDialogTest, EscClosesAndRestoresTheScreenExactly)
+{
     // A screen of stripes on both pages.
     for (int page = 0; page < PageCount; ++page) {
         SetActivePage(page);
@@ -190,7 +216,8 @@ TEST_F(HelpDialogTest, EscClosesAndRestoresTheScreenExactly) {
     EXPECT_EQ(GetVisualPage(), 0);
 }
 
-TEST_F(HelpDialogTest, PagesForwardAndBackWithinTheTopic) {
+TEST_F(HelpDialogTest, PagesForwardAndBackWithinTheTopic)
+{
     // Topic 2 has three pages.
     Look();
     Extended(ScanCode::PgDn);
@@ -213,7 +240,8 @@ TEST_F(HelpDialogTest, PagesForwardAndBackWithinTheTopic) {
     EXPECT_EQ(HelpDialog.shown.lineHeight, 12);  // paging back sets the line height
 }
 
-TEST_F(HelpDialogTest, ArrowsSelectLinksAndEnterFollows) {
+TEST_F(HelpDialogTest, ArrowsSelectLinksAndEnterFollows)
+{
     // Topic 1: links to T2, T3 and to a title no topic has.
     Key(EnterKey);  // nothing selected: nothing happens
     Look();
@@ -239,7 +267,8 @@ TEST_F(HelpDialogTest, ArrowsSelectLinksAndEnterFollows) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, SelectedLinkIsDrawnInverted) {
+TEST_F(HelpDialogTest, SelectedLinkIsDrawnInverted)
+{
     // Topic 1's first link "T2" stands at window x 52 .. 68 on baseline 25, the second
     // "T3" at 100 .. 116. A selected link lies on a bar (x - 1, y - 9) .. (x + width, y)
     // in colour 10 with its text in 9; a plain one is text in 10 on the window colour 9.
@@ -268,7 +297,8 @@ TEST_F(HelpDialogTest, SelectedLinkIsDrawnInverted) {
     Run(1);
 }
 
-TEST_F(HelpDialogTest, LeftArrowWithNothingSelectedSelectsTheLast) {
+TEST_F(HelpDialogTest, LeftArrowWithNothingSelectedSelectsTheLast)
+{
     Extended(ScanCode::Left);
     Look();
     Key('M');  // "M" acts as the right arrow
@@ -279,7 +309,8 @@ TEST_F(HelpDialogTest, LeftArrowWithNothingSelectedSelectsTheLast) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, AltF1GoesBackAlongFollowedLinks) {
+TEST_F(HelpDialogTest, AltF1GoesBackAlongFollowedLinks)
+{
     // 2 page 1 -> page 2 -> page 3 -> link T3 -> link T4, then back twice and once more.
     Extended(ScanCode::PgDn);
     Extended(ScanCode::PgDn);
@@ -300,7 +331,8 @@ TEST_F(HelpDialogTest, AltF1GoesBackAlongFollowedLinks) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, HelpOnHelpAndEscBack) {
+TEST_F(HelpDialogTest, HelpOnHelpAndEscBack)
+{
     Extended(ScanCode::PgDn);
     Extended(ScanCode::F1);
     Look();
@@ -314,7 +346,8 @@ TEST_F(HelpDialogTest, HelpOnHelpAndEscBack) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, HelpOnHelpKeepsTheHistory) {
+TEST_F(HelpDialogTest, HelpOnHelpKeepsTheHistory)
+{
     Extended(ScanCode::Right);
     Key(EnterKey);  // 1 -> 2
     Key(';');       // ";" acts as F1
@@ -327,7 +360,8 @@ TEST_F(HelpDialogTest, HelpOnHelpKeepsTheHistory) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, LastPageOfTheFile) {
+TEST_F(HelpDialogTest, LastPageOfTheFile)
+{
     // Topic 55 ends with the end mark: paging does nothing and keeps the window open, while
     // F1 closes it with the help topic handed back.
     Extended(ScanCode::PgDn);
@@ -340,7 +374,8 @@ TEST_F(HelpDialogTest, LastPageOfTheFile) {
     EXPECT_EQ(host.steps.size(), 1u);
 }
 
-TEST_F(HelpDialogTest, LastPageOfTheFileFollowsLinks) {
+TEST_F(HelpDialogTest, LastPageOfTheFileFollowsLinks)
+{
     Extended(ScanCode::Right);
     Key(EnterKey);
     Look();
@@ -349,7 +384,8 @@ TEST_F(HelpDialogTest, LastPageOfTheFileFollowsLinks) {
     EXPECT_EQ(seen.size(), 1u);
 }
 
-TEST_F(HelpDialogTest, HistoryKeepsItsFiftyEntries) {
+TEST_F(HelpDialogTest, HistoryKeepsItsFiftyEntries)
+{
     // Topic 5 links to itself: 52 steps fill the history; going back 50 times returns to
     // the start, and one more does nothing.
     for (int i = 0; i < 52; ++i) {
@@ -363,7 +399,8 @@ TEST_F(HelpDialogTest, HistoryKeepsItsFiftyEntries) {
     EXPECT_EQ(Run(5), 5);
 }
 
-TEST_F(HelpDialogTest, MouseSpeedChoiceSetsTheRatioAtOnce) {
+TEST_F(HelpDialogTest, MouseSpeedChoiceSetsTheRatioAtOnce)
+{
     for (int i = 0; i < 6; ++i) Extended(ScanCode::Right);
     Key(EnterKey);  // the sixth link: topic 45
     host.steps.push_back([] {
@@ -374,7 +411,8 @@ TEST_F(HelpDialogTest, MouseSpeedChoiceSetsTheRatioAtOnce) {
     EXPECT_EQ(Run(39), 45);
 }
 
-TEST_F(HelpDialogTest, OtherTopicsLeaveTheRatio) {
+TEST_F(HelpDialogTest, OtherTopicsLeaveTheRatio)
+{
     MouseRegisters regs;
     regs.ax = 0x0F;
     regs.cx = regs.dx = 5;
@@ -386,7 +424,8 @@ TEST_F(HelpDialogTest, OtherTopicsLeaveTheRatio) {
     EXPECT_EQ(MouseDriverSnapshot().ratioX, 5);
 }
 
-TEST_F(HelpDialogTest, ClickOnALinkSelectsItAndOkFollows) {
+TEST_F(HelpDialogTest, ClickOnALinkSelectsItAndOkFollows)
+{
     // Topic 1's first link, "T2", stands after "see " at window x 52, baseline 25.
     const Point onLink{120 + 55, 70 + 20};
     Click(onLink);
@@ -400,7 +439,8 @@ TEST_F(HelpDialogTest, ClickOnALinkSelectsItAndOkFollows) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, ButtonsAndBoxes) {
+TEST_F(HelpDialogTest, ButtonsAndBoxes)
+{
     struct Case {
         const char* name;
         Point at;
@@ -446,7 +486,8 @@ TEST_F(HelpDialogTest, ButtonsAndBoxes) {
     }
 }
 
-TEST_F(HelpDialogTest, HoldingThePageDownBoxPagesOn) {
+TEST_F(HelpDialogTest, HoldingThePageDownBoxPagesOn)
+{
     Press(PageDownBox);
     Look();
     Look();  // the topic ends on page 3: held on, the button pages no further
@@ -458,7 +499,8 @@ TEST_F(HelpDialogTest, HoldingThePageDownBoxPagesOn) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(HelpDialogTest, SixteenthPageIsRefused) {
+TEST_F(HelpDialogTest, SixteenthPageIsRefused)
+{
     // A topic of 16 pages: paging stops on page 15.
     std::string text;
     for (int i = 0; i < 16; ++i) text += TwoPages().substr(0, 20 * 6);

@@ -18,17 +18,22 @@ struct IndexCase {
 
 }  // namespace
 
-TEST(HelpIndex, RecordsTitlesAndTextStarts) {
+TEST(HelpIndex, RecordsTitlesAndTextStarts)
+{
     const std::string title40 = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN";
     const IndexCase cases[] = {
         {"one topic", std::string("%A%\r\nabcd\x1a"), 1, {{"A", 4}}},
         {"preamble skipped", std::string("notes\r\n%Kmity%\r\ntext\x1a"), 1, {{"Kmity", 15}}},
         {"two headers in a row", std::string("%A%%B%\r\nx\x1a"), 2, {{"A", 4}, {"B", 7}}},
         {"title cut to 30", "%" + title40 + "%\r\nx\x1a", 1, {{title40.substr(0, 30), 43}}},
-        {"end mark inside a title", std::string("%A\x1a" "B%\r\nx\x1a"), 1,
-         {{std::string("A\x1a" "B"), 6}}},
-        {"spaces and control bytes kept", std::string("%  a\tb%\r\nx\x1a"), 1,
-         {{"  a\tb", 8}}},
+        {"end mark inside a title",
+         std::string("%A\x1a"
+                     "B%\r\nx\x1a"),
+         1,
+         {{std::string("A\x1a"
+                       "B"),
+           6}}},
+        {"spaces and control bytes kept", std::string("%  a\tb%\r\nx\x1a"), 1, {{"  a\tb", 8}}},
         {"no topic at all", std::string("just text\x1a"), 0, {}},
         {"text after the end mark ignored", std::string("%A%\r\nx\x1a%B%\r\n"), 1, {{"A", 4}}},
     };
@@ -43,7 +48,8 @@ TEST(HelpIndex, RecordsTitlesAndTextStarts) {
     }
 }
 
-TEST(HelpIndex, TopicStartIsWhereTheTextIsRead) {
+TEST(HelpIndex, TopicStartIsWhereTheTextIsRead)
+{
     // The start skips the closing "%" and the carriage return: reading begins at the line feed.
     LoadHelpBytes(std::string("%A%\r\nabcd\x1a"));
     FileSeek(HelpFile, static_cast<uint32_t>(HelpIndex.topics[1].start));
@@ -51,7 +57,8 @@ TEST(HelpIndex, TopicStartIsWhereTheTextIsRead) {
     EXPECT_EQ(FileReadByte(HelpFile), 'a');
 }
 
-TEST(HelpIndex, TopicsBeyondTheTableAreIgnored) {
+TEST(HelpIndex, TopicsBeyondTheTableAreIgnored)
+{
     std::string bytes;
     for (int i = 1; i <= 57; ++i) bytes += HelpTopicBytes("T" + std::to_string(i), "text ");
     bytes += '\x1a';
@@ -64,7 +71,8 @@ TEST(HelpIndex, TopicsBeyondTheTableAreIgnored) {
     EXPECT_EQ(HelpTopicEntry(0).title, "");
 }
 
-TEST(HelpIndexDeathTest, UnreadableFilesEndTheProgram) {
+TEST(HelpIndexDeathTest, UnreadableFilesEndTheProgram)
+{
     struct Case {
         const char* name;
         std::string bytes;  // empty: no file at all

@@ -5,11 +5,11 @@
 
 #include <set>
 
+#include "core/builtin_fonts.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
 #include "help_fixture.h"
 #include "platform/graphics.h"
-#include "core/builtin_fonts.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ constexpr int Left = 120, Top = 70, Window = 9;
 
 class HelpPage : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterBGIdriver(BuiltInDisplayDriver());
         InitGraph(9, 1, "");
         ASSERT_EQ(RegisterBGIfont(TriplexFontData, TriplexFontSize), TriplexFont);
@@ -28,7 +29,8 @@ protected:
 
     // Loads a file whose topic 1 has `text` (followed by a second topic) and draws page
     // `page` of topic 1 with the page starts and line height kept from earlier pages.
-    HelpPageState& Render(const std::string& text, int16_t page = 1) {
+    HelpPageState& Render(const std::string& text, int16_t page = 1)
+    {
         if (page == 1) {
             LoadHelpBytes(HelpTopicBytes("Test", text) + HelpTopicBytes("Next", "x") + "\x1a");
             state = HelpPageState{};
@@ -41,12 +43,14 @@ protected:
     }
 
     // The file offset of the first `needle` in topic 1's text.
-    int32_t OffsetOf(const std::string& text, const std::string& needle) {
+    int32_t OffsetOf(const std::string& text, const std::string& needle)
+    {
         return HelpIndex.topics[1].start + 1 + static_cast<int32_t>(text.find(needle));
     }
 
     // Colours on the visible page inside a box of the window (inclusive).
-    std::set<int> ColoursIn(int x1, int y1, int x2, int y2) {
+    std::set<int> ColoursIn(int x1, int y1, int x2, int y2)
+    {
         std::set<int> colours;
         const uint8_t* pixels = PagePixels(GetActivePage());
         for (int y = y1; y <= y2; ++y)
@@ -59,14 +63,16 @@ protected:
 };
 
 // `count` words of three letters and a space: 32 pixels each.
-std::string Filler(int count) {
+std::string Filler(int count)
+{
     std::string s;
     for (int i = 0; i < count; ++i) s += "aaa ";
     return s;
 }
 
 // 19 line breaks: the pen is on the last line of the text area.
-std::string ToLastLine() {
+std::string ToLastLine()
+{
     std::string s;
     for (int i = 0; i < 19; ++i) s += "l\r\n";
     return s;
@@ -74,17 +80,17 @@ std::string ToLastLine() {
 
 }  // namespace
 
-TEST_F(HelpPage, WrapsWordsThatReachTheRightLimit) {
+TEST_F(HelpPage, WrapsWordsThatReachTheRightLimit)
+{
     // Ten fillers leave the pen at x 340: a word of 40 pixels would end exactly at 380.
     struct Case {
         const char* word;
         int16_t x, y;
     };
     const Case cases[] = {
-        {"abcd", 340, 25},    // ends at 372
-        {"abcd", 340, 25},
-        {"abcde", 20, 33},    // ends at 380: wrapped
-        {"abcd ", 20, 33},    // the trailing space counts
+        {"abcd", 340, 25},                        // ends at 372
+        {"abcd", 340, 25},    {"abcde", 20, 33},  // ends at 380: wrapped
+        {"abcd ", 20, 33},                        // the trailing space counts
         {"abcdefgh", 20, 33},
     };
     for (const Case& c : cases) {
@@ -96,7 +102,8 @@ TEST_F(HelpPage, WrapsWordsThatReachTheRightLimit) {
     }
 }
 
-TEST_F(HelpPage, WordThatNoLongerFitsStartsTheNextPage) {
+TEST_F(HelpPage, WordThatNoLongerFitsStartsTheNextPage)
+{
     const std::string text = ToLastLine() + Filler(10) + "abcde \x02next\x02 tail";
     Render(text);
     EXPECT_EQ(state.lastByte, 2);  // the byte after the held-over word
@@ -109,10 +116,15 @@ TEST_F(HelpPage, WordThatNoLongerFitsStartsTheNextPage) {
     EXPECT_EQ(state.links[1].y, 25);
 }
 
-TEST_F(HelpPage, HeldOverWordInsideALinkRestartsAtTheLinkByte) {
-    const std::string text = ToLastLine() + Filler(10) + "\x02" "abcdef\x02 tail";
+TEST_F(HelpPage, HeldOverWordInsideALinkRestartsAtTheLinkByte)
+{
+    const std::string text = ToLastLine() + Filler(10) +
+                             "\x02"
+                             "abcdef\x02 tail";
     Render(text);
-    EXPECT_EQ(state.pageStarts[2], OffsetOf(text, "\x02" "abcdef"));
+    EXPECT_EQ(state.pageStarts[2], OffsetOf(text,
+                                            "\x02"
+                                            "abcdef"));
     EXPECT_EQ(state.linkCount, 0);  // still open at the end of the page
 
     Render(text, 2);
@@ -123,14 +135,16 @@ TEST_F(HelpPage, HeldOverWordInsideALinkRestartsAtTheLinkByte) {
     EXPECT_EQ(state.links[1].width, 48);
 }
 
-TEST_F(HelpPage, LastWordOfATopicCanBeHeldOverAtItsEnd) {
+TEST_F(HelpPage, LastWordOfATopicCanBeHeldOverAtItsEnd)
+{
     const std::string text = ToLastLine() + Filler(10) + "abcdef";
     Render(text);
     EXPECT_EQ(state.lastByte, '%');
     EXPECT_EQ(state.pageStarts[2], OffsetOf(text, "abcdef"));
 }
 
-TEST_F(HelpPage, WordEndingAtTheRightLimitOnTheLastLineIsHeldOver) {
+TEST_F(HelpPage, WordEndingAtTheRightLimitOnTheLastLineIsHeldOver)
+{
     // Wrapped, it would stand below the text area over the buttons.
     const std::string text = ToLastLine() + Filler(10) + "abcde tail";
     Render(text);
@@ -138,7 +152,8 @@ TEST_F(HelpPage, WordEndingAtTheRightLimitOnTheLastLineIsHeldOver) {
     EXPECT_EQ(ColoursIn(20, 178, 70, 190), std::set<int>{0});
 }
 
-TEST_F(HelpPage, TopicEndsAtTheNextHeaderOrTheEndMark) {
+TEST_F(HelpPage, TopicEndsAtTheNextHeaderOrTheEndMark)
+{
     Render("short text");
     EXPECT_EQ(state.lastByte, '%');
     // The "%" of the next header is not drawn: right of "text" the area stays empty.
@@ -153,7 +168,8 @@ TEST_F(HelpPage, TopicEndsAtTheNextHeaderOrTheEndMark) {
     EXPECT_EQ(state.lastByte, 26);
 }
 
-TEST_F(HelpPage, LineHeightCommandFollowsAControlByte) {
+TEST_F(HelpPage, LineHeightCommandFollowsAControlByte)
+{
     struct Case {
         char digit;
         int16_t lineHeight;
@@ -161,7 +177,10 @@ TEST_F(HelpPage, LineHeightCommandFollowsAControlByte) {
     const Case cases[] = {{'3', 16}, {'4', 12}, {'6', 8}, {'5', 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digit);
-        Render(std::string("a\r\n@xyz") + c.digit + "ab\x02" "b\x02\r\n\x02" "c\x02");
+        Render(std::string("a\r\n@xyz") + c.digit +
+               "ab\x02"
+               "b\x02\r\n\x02"
+               "c\x02");
         EXPECT_EQ(state.lineHeight, c.lineHeight);
         ASSERT_EQ(state.linkCount, 2);
         // The command is not drawn: the link right after it starts the line.
@@ -170,12 +189,15 @@ TEST_F(HelpPage, LineHeightCommandFollowsAControlByte) {
         EXPECT_EQ(state.links[2].y, 33 + c.lineHeight);
     }
     // Inside a word "@" is an ordinary character.
-    Render("a@xyz3ab\x02" "b\x02");
+    Render(
+        "a@xyz3ab\x02"
+        "b\x02");
     EXPECT_EQ(state.lineHeight, 8);
     EXPECT_EQ(state.links[1].x, 20 + 8 * 8);
 }
 
-TEST_F(HelpPage, LineHeightIsKeptForLaterPages) {
+TEST_F(HelpPage, LineHeightIsKeptForLaterPages)
+{
     const std::string text = "\r\n@xyz3ab" + ToLastLine() + "more";
     Render(text);
     EXPECT_EQ(state.lineHeight, 16);
@@ -183,7 +205,8 @@ TEST_F(HelpPage, LineHeightIsKeptForLaterPages) {
     EXPECT_EQ(state.lineHeight, 16);
 }
 
-TEST_F(HelpPage, StyleBytesMoveTheBaselineAndChangeTheFont) {
+TEST_F(HelpPage, StyleBytesMoveTheBaselineAndChangeTheFont)
+{
     struct Case {
         char style;
         int16_t y;
@@ -196,7 +219,12 @@ TEST_F(HelpPage, StyleBytesMoveTheBaselineAndChangeTheFont) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.style));
-        Render(std::string(1, c.style) + "\x02" "Wide\x02" + c.style + "\x02" "x\x02");
+        Render(std::string(1, c.style) +
+               "\x02"
+               "Wide\x02" +
+               c.style +
+               "\x02"
+               "x\x02");
         ASSERT_EQ(state.linkCount, 2);
         EXPECT_EQ(state.links[1].y, c.y);
         EXPECT_EQ(state.links[2].y, 25);  // back on the line once the style is off
@@ -210,35 +238,46 @@ TEST_F(HelpPage, StyleBytesMoveTheBaselineAndChangeTheFont) {
     }
 }
 
-TEST_F(HelpPage, ColoursAndUnderline) {
+TEST_F(HelpPage, ColoursAndUnderline)
+{
     Render("\x04hhhh\x04 \x02llll\x02 nnnn \x13uuuu\x13");
     // Words of 4 letters and a space: highlight at 20, link at 60, plain at 100, underlined
     // at 140; glyph rows lie above the baseline 25.
     EXPECT_EQ(ColoursIn(20, 18, 51, 25), (std::set<int>{Window, 13}));
     EXPECT_EQ(ColoursIn(60, 18, 91, 25), (std::set<int>{Window, 10}));
     EXPECT_EQ(ColoursIn(100, 18, 131, 25), (std::set<int>{Window, 15}));
-    EXPECT_EQ(ColoursIn(140, 26, 172, 26), std::set<int>{15});   // the underline
+    EXPECT_EQ(ColoursIn(140, 26, 172, 26), std::set<int>{15});  // the underline
     EXPECT_EQ(ColoursIn(100, 26, 131, 26), std::set<int>{Window});
 }
 
-TEST_F(HelpPage, ControlBytesAreNeverDrawn) {
+TEST_F(HelpPage, ControlBytesAreNeverDrawn)
+{
     // 141 steps 8 pixels on; a tab or a line feed does nothing but end the word.
-    Render("a\x8D\x02" "b\x02 c\t\x02" "d\x02 e\n\x01\x02" "f\x02");
+    Render(
+        "a\x8D\x02"
+        "b\x02 c\t\x02"
+        "d\x02 e\n\x01\x02"
+        "f\x02");
     ASSERT_EQ(state.linkCount, 3);
     EXPECT_EQ(state.links[1].x, 36);
     EXPECT_EQ(state.links[2].x, 60);
     EXPECT_EQ(state.links[3].x, 84);
 }
 
-TEST_F(HelpPage, LinkTargetIsTheLastWordAndItsWidthTheWholeLink) {
-    Render("see \x02" "free waves\x02 now");
+TEST_F(HelpPage, LinkTargetIsTheLastWordAndItsWidthTheWholeLink)
+{
+    Render(
+        "see \x02"
+        "free waves\x02 now");
     ASSERT_EQ(state.linkCount, 1);
     EXPECT_EQ(state.links[1].target, "waves");
     EXPECT_EQ(state.links[1].x, 52);
     EXPECT_EQ(state.links[1].width, 80);
 
     // Cut by a wrap, a link keeps only its part on the new line.
-    Render(Filler(10) + "\x02" "abc defgh\x02");
+    Render(Filler(10) +
+           "\x02"
+           "abc defgh\x02");
     ASSERT_EQ(state.linkCount, 1);
     EXPECT_EQ(state.links[1].x, 20);
     EXPECT_EQ(state.links[1].y, 33);
@@ -246,7 +285,9 @@ TEST_F(HelpPage, LinkTargetIsTheLastWordAndItsWidthTheWholeLink) {
     EXPECT_EQ(state.links[1].target, "defgh");
 
     // A line break inside a link ends one link and starts the next.
-    Render("\x02" "ab\r\ncd\x02");
+    Render(
+        "\x02"
+        "ab\r\ncd\x02");
     ASSERT_EQ(state.linkCount, 2);
     EXPECT_EQ(state.links[1].target, "ab");
     EXPECT_EQ(state.links[1].width, 16);
@@ -255,27 +296,39 @@ TEST_F(HelpPage, LinkTargetIsTheLastWordAndItsWidthTheWholeLink) {
     EXPECT_EQ(state.links[2].y, 33);
 }
 
-TEST_F(HelpPage, LinkClosedTwiceIsCountedOnce) {
-    Render("\x02" "abc\x02\x02\x02 \x02" "def\x02");
+TEST_F(HelpPage, LinkClosedTwiceIsCountedOnce)
+{
+    Render(
+        "\x02"
+        "abc\x02\x02\x02 \x02"
+        "def\x02");
     ASSERT_EQ(state.linkCount, 2);
     EXPECT_EQ(state.links[1].target, "abc");
     EXPECT_EQ(state.links[2].target, "def");
     EXPECT_EQ(state.links[2].x, 20 + 24 + 8);
 }
 
-TEST_F(HelpPage, LinksBeyondTheFifteenthAreNotRecorded) {
+TEST_F(HelpPage, LinksBeyondTheFifteenthAreNotRecorded)
+{
     std::string text;
-    for (int i = 1; i <= 20; ++i) text += "\x02" "t" + std::to_string(i) + "\x02 ";
+    for (int i = 1; i <= 20; ++i)
+        text +=
+            "\x02"
+            "t" +
+            std::to_string(i) + "\x02 ";
     Render(text);
     EXPECT_EQ(state.linkCount, MaxHelpLinks);
     EXPECT_EQ(state.links[15].target, "t15");
     // Drawn anew, the table holds this page's links only.
-    Render("\x02" "one\x02");
+    Render(
+        "\x02"
+        "one\x02");
     EXPECT_EQ(state.linkCount, 1);
     EXPECT_EQ(state.links[2].target, "");
 }
 
-TEST_F(HelpPage, HeadingIsTheTopicTitleBetweenDoubleLines) {
+TEST_F(HelpPage, HeadingIsTheTopicTitleBetweenDoubleLines)
+{
     Render("x");
     EXPECT_EQ(state.heading, "Test");
     // Title of 4 characters centred at 200: the lines stop 8 pixels short of it.
@@ -286,7 +339,8 @@ TEST_F(HelpPage, HeadingIsTheTopicTitleBetweenDoubleLines) {
     EXPECT_NE(ColoursIn(184, 2, 215, 10).count(13), 0u);
 }
 
-TEST_F(HelpPage, FifteenthPageRecordsNoFurtherStart) {
+TEST_F(HelpPage, FifteenthPageRecordsNoFurtherStart)
+{
     Render("text");
     state.pageStarts[15] = state.pageStarts[1];
     state.page = 15;

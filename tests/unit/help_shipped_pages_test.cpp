@@ -7,26 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "core/builtin_fonts.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
-#include "core/builtin_fonts.h"
 
 namespace {
 
 // What a reader would trip over on one page.
 std::vector<std::string> Problems;
 
-bool NamesATopic(const std::string& target) {
+bool NamesATopic(const std::string& target)
+{
     for (int i = 1; i <= HelpIndex.count; ++i)
         if (HelpIndex.topics[i].title == target) return true;
     return false;
 }
 
 // Looks at the page on view.
-void CheckPage() {
+void CheckPage()
+{
     const HelpPageState& shown = HelpDialog.shown;
     const std::string where =
         "topic " + std::to_string(shown.topic) + " page " + std::to_string(shown.page) + ": ";
@@ -50,7 +52,8 @@ void CheckPage() {
 class PagingHost : public Host {
 public:
     int lastTopic = -1, lastPage = -1, polls = 0;
-    void Poll() override {
+    void Poll() override
+    {
         if (++polls > 100000) throw HostClosed{};
         if (KeyboardPending() > 0) return;
         const HelpPageState& shown = HelpDialog.shown;
@@ -71,7 +74,8 @@ public:
 
 }  // namespace
 
-TEST(ShippedHelp, EveryPageOfEveryTopicReadsWhole) {
+TEST(ShippedHelp, EveryPageOfEveryTopicReadsWhole)
+{
     const std::filesystem::path dir = KMITY_DATA_DIR;
     if (!std::filesystem::exists(dir / "help.hlp")) GTEST_SKIP() << "no help file built yet";
     std::filesystem::current_path(dir);

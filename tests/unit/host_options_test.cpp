@@ -57,8 +57,8 @@ TEST(HostOptions, MistakesGiveTheUsageAndCode64)
         {"--fps", "30x"},
         {"--fps"},
         {"--mouse", "relative"},
-        {"--headless"},                               // headless needs a script
-        {"--script", "s.txt"},                        // a script needs headless
+        {"--headless"},         // headless needs a script
+        {"--script", "s.txt"},  // a script needs headless
         {"--headless", "--script", "s", "--record", "r"},
         {"--fullscreen=yes"},
         {"--data-dir="},

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The layers from the bottom up; hosts are beside the program, not below or above it.
-const std::vector<std::string> ProgramLayers = {"platform", "core", "help", "input", "screens", "shell"};
+const std::vector<std::string> ProgramLayers = {"platform", "core",    "help",
+                                                "input",    "screens", "shell"};
 const std::string Hosts = "platform/hosts";
 
 // The layer a repository path belongs to ("" when it is outside every layer).

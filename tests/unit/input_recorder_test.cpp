@@ -15,12 +15,15 @@
 
 namespace {
 
-std::string TempPath(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string(name) + "." + std::to_string(getpid())))
+std::string TempPath(const char* name)
+{
+    return (std::filesystem::temp_directory_path() /
+            (std::string(name) + "." + std::to_string(getpid())))
         .string();
 }
 
-std::string ReadAll(const std::string& path) {
+std::string ReadAll(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -30,7 +33,8 @@ std::string ReadAll(const std::string& path) {
 // The file without its header comment.
 std::string Body(const std::string& text) { return text.substr(text.find('\n') + 1); }
 
-TEST(InputRecorder, WritesInputsAtTheirPolls) {
+TEST(InputRecorder, WritesInputsAtTheirPolls)
+{
     std::string path = TempPath("recorder_timing");
     ASSERT_TRUE(RecorderStart(path));
     // Poll 1, 2: nothing.  Poll 3: F1.  Poll 4: pointer moved and left button down (the poll
@@ -59,11 +63,13 @@ TEST(InputRecorder, WritesInputsAtTheirPolls) {
     RecorderFinish(true);
     EXPECT_FALSE(RecorderActive());
     EXPECT_EQ(Body(ReadAll(path)),
-              "wait 2\nkey F1\nmove 100 200\ndown\ndown right\nwait 3\nup right\nup\nkey č\nkey Alt-X\nshot shot1.png\nwait 2\nquit\n");
+              "wait 2\nkey F1\nmove 100 200\ndown\ndown right\nwait 3\nup right\nup\nkey č\nkey "
+              "Alt-X\nshot shot1.png\nwait 2\nquit\n");
     std::filesystem::remove(path);
 }
 
-TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit) {
+TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit)
+{
     std::string path = TempPath("recorder_end");
     ASSERT_TRUE(RecorderStart(path));
     RecordKey({true, 45});
@@ -73,12 +79,15 @@ TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit) {
     std::filesystem::remove(path);
 }
 
-TEST(InputRecorder, KeyNames) {
+TEST(InputRecorder, KeyNames)
+{
     const std::pair<MappedKey, const char*> cases[] = {
-        {{true, 59}, "F1"},      {{true, 68}, "F10"},      {{true, 94}, "Ctrl-F1"}, {{true, 104}, "Alt-F1"},
-        {{true, 45}, "Alt-X"},   {{true, 72}, "Up"},       {{true, 80}, "Down"},    {{true, 75}, "Left"},
-        {{true, 77}, "Right"},   {{true, 73}, "PgUp"},     {{true, 81}, "PgDn"},    {{false, 13}, "Enter"},
-        {{false, 27}, "Esc"},    {{false, 'a'}, "a"},      {{false, '7'}, "7"},     {{false, 0x9B}, "Š"},    {{false, ' '}, "Space"}, {{false, '#'}, "#"},
+        {{true, 59}, "F1"},      {{true, 68}, "F10"},     {{true, 94}, "Ctrl-F1"},
+        {{true, 104}, "Alt-F1"}, {{true, 45}, "Alt-X"},   {{true, 72}, "Up"},
+        {{true, 80}, "Down"},    {{true, 75}, "Left"},    {{true, 77}, "Right"},
+        {{true, 73}, "PgUp"},    {{true, 81}, "PgDn"},    {{false, 13}, "Enter"},
+        {{false, 27}, "Esc"},    {{false, 'a'}, "a"},     {{false, '7'}, "7"},
+        {{false, 0x9B}, "Š"},    {{false, ' '}, "Space"}, {{false, '#'}, "#"},
         {{true, 105}, ""},       {{false, 0xDB}, ""},
     };
     for (const auto& [key, name] : cases) EXPECT_EQ(ScriptKeyName(key), name) << int(key.code);
@@ -86,7 +95,8 @@ TEST(InputRecorder, KeyNames) {
 
 // Every key the desktop can hand to the program, recorded and read back by the script
 // parser, comes out as the same key at the same poll.
-TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs) {
+TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs)
+{
     std::vector<MappedKey> keys;
     for (uint8_t f = 59; f <= 68; f++) keys.push_back({true, f});
     for (uint8_t scan : {94, 104, 45, 72, 80, 75, 77, 73, 81}) keys.push_back({true, scan});
@@ -118,13 +128,19 @@ TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs) {
     std::vector<ScriptOp> tail;
     for (const ScriptCommand& c : parsed.commands) {
         switch (c.op) {
-        case ScriptOp::Wait: poll += c.count; break;
-        case ScriptOp::Key:
-            ASSERT_EQ(c.keys.size(), 1u);
-            replayedKeys.push_back({poll++, {c.keys[0].extended, c.keys[0].code}});
-            break;
-        case ScriptOp::Move: replayedMoves.push_back({poll, c.x}); break;
-        default: tail.push_back(c.op); break;
+            case ScriptOp::Wait:
+                poll += c.count;
+                break;
+            case ScriptOp::Key:
+                ASSERT_EQ(c.keys.size(), 1u);
+                replayedKeys.push_back({poll++, {c.keys[0].extended, c.keys[0].code}});
+                break;
+            case ScriptOp::Move:
+                replayedMoves.push_back({poll, c.x});
+                break;
+            default:
+                tail.push_back(c.op);
+                break;
         }
     }
     long expectedPoll = 0;
@@ -140,12 +156,14 @@ TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs) {
         }
         expectedPoll++;
     }
-    EXPECT_EQ(tail, (std::vector<ScriptOp>{ScriptOp::Down, ScriptOp::Up, ScriptOp::Shot, ScriptOp::Quit}));
+    EXPECT_EQ(tail, (std::vector<ScriptOp>{ScriptOp::Down, ScriptOp::Up, ScriptOp::Shot,
+                                           ScriptOp::Quit}));
     EXPECT_EQ(poll, expectedPoll + 1);  // the poll of the button press passed without a key
     std::filesystem::remove(path);
 }
 
-TEST(InputRecorder, UnwritableFileIsRefused) {
+TEST(InputRecorder, UnwritableFileIsRefused)
+{
     EXPECT_FALSE(RecorderStart("/nonexistent-dir/run.txt"));
     EXPECT_FALSE(RecorderActive());
 }

@@ -3,9 +3,9 @@
 
 #include <vector>
 
+#include "core/mouse.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "core/mouse.h"
 
 namespace {
 
@@ -41,21 +41,24 @@ TEST_F(MouseDriver, ResetAnswersPresentWithTwoButtonsAndHidesTheCursor)
 
 TEST_F(MouseDriver, HideAndShowNest)
 {
-    struct Case { const char* ops; bool visible; };
+    struct Case {
+        const char* ops;
+        bool visible;
+    };
     const Case cases[] = {
-        {"", false},          // a reset leaves the cursor hidden
-        {"s", true},
-        {"ss", true},         // a show on a visible cursor changes nothing...
-        {"ssh", false},       // ...so one hide hides it again
-        {"shhs", false},      // hide, hide, show: still hidden
-        {"shhss", true},
-        {"shhsss", true},
+        {"", false},                    // a reset leaves the cursor hidden
+        {"s", true},     {"ss", true},  // a show on a visible cursor changes nothing...
+        {"ssh", false},                 // ...so one hide hides it again
+        {"shhs", false},                // hide, hide, show: still hidden
+        {"shhss", true}, {"shhsss", true},
     };
     for (const Case& c : cases) {
         SetUp();
         for (const char* op = c.ops; *op != 0; ++op) {
-            if (*op == 's') MouseShow();
-            else MouseHide();
+            if (*op == 's')
+                MouseShow();
+            else
+                MouseHide();
         }
         EXPECT_EQ(MouseCursorVisible(), c.visible) << "sequence '" << c.ops << "'";
     }
@@ -111,14 +114,18 @@ TEST_F(MouseDriver, PinHoldsTheCursorUntilTheWindowIsRestored)
 
 TEST_F(MouseDriver, RatioTurnsMickeysIntoPixelsKeepingRemainders)
 {
-    struct Case { int ratio; std::vector<int> steps; int pixels; };
+    struct Case {
+        int ratio;
+        std::vector<int> steps;
+        int pixels;
+    };
     const Case cases[] = {
-        {8, {10}, 10},                       // 8 mickeys per 8 pixels: one to one
+        {8, {10}, 10},  // 8 mickeys per 8 pixels: one to one
         {16, {10}, 5},
-        {3, {3}, 8},                         // speed 1 while still: fast
-        {14, {1, 1, 1, 1, 1, 1, 1}, 4},      // speed 12 while still: 56 / 14, nothing lost
+        {3, {3}, 8},                     // speed 1 while still: fast
+        {14, {1, 1, 1, 1, 1, 1, 1}, 4},  // speed 12 while still: 56 / 14, nothing lost
         {14, {1}, 0},
-        {5, {-3, -3}, -9},                   // -48 / 5, truncated once over the whole motion
+        {5, {-3, -3}, -9},  // -48 / 5, truncated once over the whole motion
         {12, {6, -6}, 0},
     };
     for (const Case& c : cases) {
@@ -190,9 +197,9 @@ TEST_F(MouseDriver, CursorIsPaintedOnlyWhenVisibleOnTheShownPage)
     EXPECT_EQ(rgb, untouched) << "cursor of page 1 painted over page 0";
     PaintMouseCursor(rgb.data(), 1);
     auto pixel = [&](int x, int y) { return rgb[(static_cast<size_t>(y) * ScreenWidth + x) * 3]; };
-    EXPECT_EQ(pixel(100, 50), 0x00);   // the hot spot is the tip of the outline
-    EXPECT_EQ(pixel(101, 53), 0xFF);   // inside the arrow
-    EXPECT_EQ(pixel(99, 50), 0x55);    // left of the tip: picture unchanged
+    EXPECT_EQ(pixel(100, 50), 0x00);  // the hot spot is the tip of the outline
+    EXPECT_EQ(pixel(101, 53), 0xFF);  // inside the arrow
+    EXPECT_EQ(pixel(99, 50), 0x55);   // left of the tip: picture unchanged
     EXPECT_EQ(pixel(110, 50), 0x55);
     // At the corner of the screen the arrow is cut off, not written past the picture.
     MouseDriverMoveAbsolute(639, 349);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "core/app_state.h"
 #include "help/help_dialog.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
@@ -12,7 +13,6 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "core/app_state.h"
 
 // The help window as the command input calls it: every call is recorded, and the window hands
 // back a topic of its own, as after following a link.
@@ -91,20 +91,20 @@ TEST_F(CommandInputTest, KeyBarButtonsAtTheirEdges)
         bool seen;        // extended and inputEvent set
     };
     const Case cases[] = {
-        {30, 320, Untouched, false}, {30, 342, Untouched, false},
-        {100, 321, 60, true},        {100, 341, 60, true},
-        {4, 330, Untouched, true},   {60, 330, Untouched, true},   {61, 330, Untouched, true},
-        {62, 330, 60, true},         {122, 330, 60, true},         {123, 330, Untouched, true},
-        {130, 330, Untouched, true}, {131, 330, 61, true},         {185, 330, 61, true},
-        {194, 330, 62, true},        {311, 330, 63, true},         {320, 330, 64, true},
-        {383, 330, 65, true},        {440, 330, 65, true},         {441, 330, Untouched, true},
-        {445, 330, Untouched, true}, {446, 330, 66, true},         {563, 330, 67, true},
-        {570, 330, Untouched, true}, {571, 330, 68, true},         {626, 330, 68, true},
-        {627, 330, Untouched, true},
+        {30, 320, Untouched, false}, {30, 342, Untouched, false}, {100, 321, 60, true},
+        {100, 341, 60, true},        {4, 330, Untouched, true},   {60, 330, Untouched, true},
+        {61, 330, Untouched, true},  {62, 330, 60, true},         {122, 330, 60, true},
+        {123, 330, Untouched, true}, {130, 330, Untouched, true}, {131, 330, 61, true},
+        {185, 330, 61, true},        {194, 330, 62, true},        {311, 330, 63, true},
+        {320, 330, 64, true},        {383, 330, 65, true},        {440, 330, 65, true},
+        {441, 330, Untouched, true}, {445, 330, Untouched, true}, {446, 330, 66, true},
+        {563, 330, 67, true},        {570, 330, Untouched, true}, {571, 330, 68, true},
+        {626, 330, 68, true},        {627, 330, Untouched, true},
     };
     for (bool editing : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << " editing " << editing);
+            SCOPED_TRACE(testing::Message()
+                         << "x " << c.x << " y " << c.y << " editing " << editing);
             Enter(1);
             Click(c.x, c.y);
             ReadCommand(25, 3, editing);
@@ -157,9 +157,10 @@ TEST_F(CommandInputTest, MainMenuItemsAtTheirEdges)
         int16_t item;  // -1: nothing chosen
     };
     const Case cases[] = {
-        {403, 38, -1}, {404, 38, 0}, {546, 48, 0}, {547, 38, -1}, {450, 37, -1}, {450, 49, -1},
-        {450, 53, 1},  {450, 63, 1}, {450, 78, 2}, {450, 93, 3},  {450, 98, 4},  {450, 123, 5},
-        {450, 128, 6}, {450, 138, 6}, {450, 139, -1}, {200, 100, -1}, {300, 25 * 2 + 10, -1},
+        {403, 38, -1},  {404, 38, 0},           {546, 48, 0},  {547, 38, -1}, {450, 37, -1},
+        {450, 49, -1},  {450, 53, 1},           {450, 63, 1},  {450, 78, 2},  {450, 93, 3},
+        {450, 98, 4},   {450, 123, 5},          {450, 128, 6}, {450, 138, 6}, {450, 139, -1},
+        {200, 100, -1}, {300, 25 * 2 + 10, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y);
@@ -190,11 +191,11 @@ TEST_F(CommandInputTest, RowsAndArrowsAtTheirEdges)
         bool event;
     };
     const Case cases[] = {
-        {300, 52, 0, 175, false},  {300, 53, 2, 175, false},  {300, 71, 2, 175, false},
-        {300, 72, 0, 175, false},  {102, 60, 0, 175, false},  {103, 60, 2, 175, false},
-        {636, 60, 2, 175, false},  {637, 60, 0, 175, false},  {113, 60, 2, 175, false},
-        {114, 60, 2, 173, true},   {131, 60, 2, 173, true},   {132, 60, 2, 175, false},
-        {486, 60, 2, 175, false},  {487, 60, 2, 177, true},   {504, 60, 2, 177, true},
+        {300, 52, 0, 175, false}, {300, 53, 2, 175, false}, {300, 71, 2, 175, false},
+        {300, 72, 0, 175, false}, {102, 60, 0, 175, false}, {103, 60, 2, 175, false},
+        {636, 60, 2, 175, false}, {637, 60, 0, 175, false}, {113, 60, 2, 175, false},
+        {114, 60, 2, 173, true},  {131, 60, 2, 173, true},  {132, 60, 2, 175, false},
+        {486, 60, 2, 175, false}, {487, 60, 2, 177, true},  {504, 60, 2, 177, true},
         {505, 60, 2, 175, false},
     };
     for (const Case& c : cases) {
@@ -273,9 +274,9 @@ TEST_F(CommandInputTest, UpAndDownWrap)
         int16_t end;
     };
     const Case cases[] = {
-        {false, 0, ScanCode::Up, 3},   {false, 3, ScanCode::Down, 0}, {false, 1, ScanCode::Down, 2},
-        {false, 2, ScanCode::Up, 1},   {false, 4, ScanCode::Up, 3},   {false, 4, ScanCode::Down, 0},
-        {true, 3, ScanCode::Up, 3},    {true, 3, ScanCode::Down, 3},
+        {false, 0, ScanCode::Up, 3}, {false, 3, ScanCode::Down, 0}, {false, 1, ScanCode::Down, 2},
+        {false, 2, ScanCode::Up, 1}, {false, 4, ScanCode::Up, 3},   {false, 4, ScanCode::Down, 0},
+        {true, 3, ScanCode::Up, 3},  {true, 3, ScanCode::Down, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.start << " key " << int(c.key));
@@ -311,10 +312,14 @@ TEST_F(CommandInputTest, KeysByTheirCodeAlone)
         int16_t position;  // of row 2 afterwards
     };
     const Case cases[] = {
-        {true, ScanCode::Right, 2, 177}, {true, ScanCode::Left, 2, 173},
-        {false, 'M', 2, 177},            {false, 'K', 2, 173},
-        {false, 'H', 1, 175},            {false, 'P', 3, 175},
-        {false, EscKey, 2, 175},         {true, ScanCode::F5, 2, 175},
+        {true, ScanCode::Right, 2, 177},
+        {true, ScanCode::Left, 2, 173},
+        {false, 'M', 2, 177},
+        {false, 'K', 2, 173},
+        {false, 'H', 1, 175},
+        {false, 'P', 3, 175},
+        {false, EscKey, 2, 175},
+        {true, ScanCode::F5, 2, 175},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.code));
@@ -388,8 +393,8 @@ TEST_F(CommandInputTest, HelpKeys)
         int16_t topic;  // shown
     };
     const Case cases[] = {
-        {3, true, ScanCode::F1, 33},  {1, true, ScanCode::F1, 31},  {6, true, ScanCode::F1, 36},
-        {0, true, ScanCode::F1, 30},  {3, false, ';', 33},           {3, true, ScanCode::CtrlF1, 4},
+        {3, true, ScanCode::F1, 33}, {1, true, ScanCode::F1, 31}, {6, true, ScanCode::F1, 36},
+        {0, true, ScanCode::F1, 30}, {3, false, ';', 33},         {3, true, ScanCode::CtrlF1, 4},
         {5, false, '^', 6},
     };
     for (const Case& c : cases) {

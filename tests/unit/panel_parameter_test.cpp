@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "core/app_state.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "core/app_state.h"
 
 namespace {
 
@@ -139,9 +139,9 @@ TEST_F(PanelTest, FrequencyRatioTexts)
         const char* text;
     };
     const Case cases[] = {
-        {150, 150, "1:1"}, {152, 150, "76:75"}, {150, 100, "3:2"}, {100, 0, "1:0"},
-        {192, 168, "8:7"}, {0, 150, "0:1"},     {0, 0, "0:0"},     {2, 350, "1:175"},
-        {346, 348, "173:174"},
+        {150, 150, "1:1"}, {152, 150, "76:75"}, {150, 100, "3:2"},
+        {100, 0, "1:0"},   {192, 168, "8:7"},   {0, 150, "0:1"},
+        {0, 0, "0:0"},     {2, 350, "1:175"},   {346, 348, "173:174"},
     };
     FillSectionLayout(4);
     for (const Case& c : cases) {
@@ -268,7 +268,10 @@ TEST_F(PanelTest, ValueTexts)
         const char* text;
     };
     const Case cases[] = {
-        {0.0, "0.000"}, {20.0, "20.000"}, {-0.0731, "-0.073"}, {32767 / 7.7, "4255.455"},
+        {0.0, "0.000"},
+        {20.0, "20.000"},
+        {-0.0731, "-0.073"},
+        {32767 / 7.7, "4255.455"},
         {123456.789, "123456.78"},
     };
     FillSectionLayout(1);
@@ -285,15 +288,15 @@ TEST_F(PanelTest, DrawnRowParts)
     FillSectionLayout(1);
     DrawParameterRow(0, 0);
     const int yc = 10;
-    EXPECT_EQ(Pixel(0, 102, yc - 7), 11);       // outline of the row body
-    EXPECT_EQ(Pixel(0, 103, yc - 6), 1);        // body
+    EXPECT_EQ(Pixel(0, 102, yc - 7), 11);  // outline of the row body
+    EXPECT_EQ(Pixel(0, 103, yc - 6), 1);   // body
     EXPECT_EQ(Pixel(0, 635, yc + 12), 11);
-    EXPECT_EQ(Pixel(0, 116, yc - 5), 2);        // minus button
-    EXPECT_EQ(Pixel(0, 505, yc + 10), 2);       // plus button
-    EXPECT_EQ(Pixel(0, 134, yc + 5), 11);       // track frame
-    EXPECT_EQ(Pixel(0, SliderX(100), yc + 5), 3);  // track
+    EXPECT_EQ(Pixel(0, 116, yc - 5), 2);            // minus button
+    EXPECT_EQ(Pixel(0, 505, yc + 10), 2);           // plus button
+    EXPECT_EQ(Pixel(0, 134, yc + 5), 11);           // track frame
+    EXPECT_EQ(Pixel(0, SliderX(100), yc + 5), 3);   // track
     EXPECT_EQ(Pixel(0, SliderX(175), yc + 5), 12);  // the fill of amplitude 0 at its zero
-    EXPECT_EQ(Pixel(0, 521, yc), 0);            // value box
+    EXPECT_EQ(Pixel(0, 521, yc), 0);                // value box
     int white = 0;
     for (int y = 0; y < 25; ++y)
         for (int x = 100; x < 640; ++x) white += Pixel(0, x, y) == 15;

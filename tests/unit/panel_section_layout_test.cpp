@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "input/section_layout.h"
 #include "core/app_state.h"
+#include "input/section_layout.h"
 
 namespace {
 
@@ -119,8 +119,8 @@ TEST_F(SectionLayoutTest, CaptionsCarryTheCodePageLetters)
     EXPECT_EQ(SectionLayout.keyCaptions[8], std::string("ZME\xA5 b"));
 
     FillSectionLayout(4);
-    const std::string perpendicular[10] = {"HELP",   "y1",       "y2",                       "y",
-                                           "STEP",   "",         "NASTAV", std::string("\x9B") + "TART",
+    const std::string perpendicular[10] = {"HELP",  "y1",  "y2",     "y",
+                                           "STEP",  "",    "NASTAV", std::string("\x9B") + "TART",
                                            "ZMENA", "EXIT"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(SectionLayout.keyCaptions[i], perpendicular[i]) << i;
 }

@@ -2,12 +2,12 @@
 // parameter rows as the panel left them.
 #include <gtest/gtest.h>
 
+#include "core/app_state.h"
 #include "input/parameter_panel.h"
-#include "shell/program_state_dump.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/state_dump.h"
-#include "core/app_state.h"
+#include "shell/program_state_dump.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ TEST(PanelStateDumpTest, NamesEveryFieldAndRow)
     const nlohmann::json dump = BuildStateDump();
 
     const char* const names[] = {
-        "command",      "extended",      "inputEvent",   "stepMode",          "selectedRow",
-        "sectionCode",  "lastRow",       "helpTopic",    "dampingOnly",       "activePage",
-        "paletteShadow", "userFont",     "mouseSpeed",   "mousePresent",      "mouseButtons",
-        "graphDriver",  "graphMode",     "springStretch", "massOffset",       "figureLength",
+        "command",           "extended",  "inputEvent",    "stepMode",     "selectedRow",
+        "sectionCode",       "lastRow",   "helpTopic",     "dampingOnly",  "activePage",
+        "paletteShadow",     "userFont",  "mouseSpeed",    "mousePresent", "mouseButtons",
+        "graphDriver",       "graphMode", "springStretch", "massOffset",   "figureLength",
         "drawnFigureLength", "sweepStep",
     };
     for (const char* name : names) EXPECT_TRUE(dump.contains(name)) << name;

@@ -9,28 +9,29 @@
 
 namespace {
 
-TEST(PictureFit, WindowSizes) {
+TEST(PictureFit, WindowSizes)
+{
     struct Case {
         int width, height;
         PictureRect expected;
     };
     const Case cases[] = {
-        {933, 700, {0, 0, 933, 700}},          // the default window: two rows per row
-        {1280, 1024, {173, 162, 933, 700}},    // room for 2.9 rows: two, centred
-        {1920, 1080, {260, 15, 1400, 1050}},   // full HD: three rows per row
-        {3840, 2160, {520, 30, 2800, 2100}},   // 4K: six
-        {2000, 700, {533, 0, 933, 700}},       // wide window: bars left and right
-        {933, 1400, {0, 350, 933, 700}},       // tall window: bars above and below
-        {640, 480, {0, 0, 640, 480}},          // too small for whole rows: plain 4:3
-        {800, 500, {66, 0, 667, 500}},
-        {0, 480, {0, 0, 0, 0}},
+        {933, 700, {0, 0, 933, 700}},         // the default window: two rows per row
+        {1280, 1024, {173, 162, 933, 700}},   // room for 2.9 rows: two, centred
+        {1920, 1080, {260, 15, 1400, 1050}},  // full HD: three rows per row
+        {3840, 2160, {520, 30, 2800, 2100}},  // 4K: six
+        {2000, 700, {533, 0, 933, 700}},      // wide window: bars left and right
+        {933, 1400, {0, 350, 933, 700}},      // tall window: bars above and below
+        {640, 480, {0, 0, 640, 480}},         // too small for whole rows: plain 4:3
+        {800, 500, {66, 0, 667, 500}},       {0, 480, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitPicture(c.width, c.height), c.expected) << c.width << " x " << c.height;
     }
 }
 
-TEST(PictureFit, RowsAreEquallyTallAndTheShapeIsFourByThree) {
+TEST(PictureFit, RowsAreEquallyTallAndTheShapeIsFourByThree)
+{
     for (int h = 480; h <= 2400; h += 7) {
         for (int w : {h * 4 / 3, h * 2, h}) {
             PictureRect r = FitPicture(w, h);
@@ -44,7 +45,8 @@ TEST(PictureFit, RowsAreEquallyTallAndTheShapeIsFourByThree) {
     }
 }
 
-TEST(PictureFit, OutputPointsMapToTheScreenPixelsShownThere) {
+TEST(PictureFit, OutputPointsMapToTheScreenPixelsShownThere)
+{
     PictureRect r = FitPicture(1920, 1080);  // three output rows per screen row
     int x, y;
     OutputToScreen(r, r.x, r.y, x, y);

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/mouse_driver.h"
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/upper_glyphs.h"
+#include "platform/graphics.h"
+#include "platform/mouse_driver.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ void DrawTestPicture()
 {
     SetViewPort(0, 0, 639, 349, true);
     for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x)
-            PutPixel(x, y, (x / 7 + y * 3 + (x * y) % 5) % 16);
+        for (int x = 0; x < ScreenWidth; ++x) PutPixel(x, y, (x / 7 + y * 3 + (x * y) % 5) % 16);
 }
 
 TEST_F(DisplayPages, CopyOfPageZeroThenFlipShowsTheSamePicture)

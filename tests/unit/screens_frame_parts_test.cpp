@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "core/app_state.h"
 #include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {
 
-int Pixel(int page, int x, int y)
-{
-    return PagePixels(page)[y * ScreenWidth + x];
-}
+int Pixel(int page, int x, int y) { return PagePixels(page)[y * ScreenWidth + x]; }
 
 std::vector<uint8_t> Region(int page, int x1, int y1, int x2, int y2)
 {
@@ -44,17 +41,28 @@ TEST_F(FrameParts, ButtonRimFaceAndShadow)
     SetViewPort(0, 0, 639, 349, true);
     DrawButton(10, 10, 60, 24);
     const ButtonPixel cases[] = {
-        {10, 10, 15, "top-left corner"},      {40, 12, 15, "top rim"},
-        {12, 20, 15, "left rim"},             {13, 13, 9, "face top-left"},
-        {67, 31, 9, "face bottom-right"},     {40, 32, 10, "bottom shadow"},
-        {68, 20, 10, "right shadow"},         {70, 34, 10, "outer corner"},
-        {12, 32, 10, "inner shadow start"},   {11, 32, 15, "cut left of it"},
-        {11, 33, 10, "middle shadow start"},  {10, 33, 15, "cut left of it"},
-        {10, 34, 10, "outer shadow start"},   {68, 12, 10, "right inner top"},
-        {68, 11, 15, "cut above it"},         {69, 11, 10, "right middle top"},
-        {69, 10, 15, "cut above it"},         {70, 10, 10, "right outer top"},
-        {9, 20, 0, "left of the button"},     {71, 20, 0, "right of the button"},
-        {40, 35, 0, "below the button"},      {40, 9, 0, "above the button"},
+        {10, 10, 15, "top-left corner"},
+        {40, 12, 15, "top rim"},
+        {12, 20, 15, "left rim"},
+        {13, 13, 9, "face top-left"},
+        {67, 31, 9, "face bottom-right"},
+        {40, 32, 10, "bottom shadow"},
+        {68, 20, 10, "right shadow"},
+        {70, 34, 10, "outer corner"},
+        {12, 32, 10, "inner shadow start"},
+        {11, 32, 15, "cut left of it"},
+        {11, 33, 10, "middle shadow start"},
+        {10, 33, 15, "cut left of it"},
+        {10, 34, 10, "outer shadow start"},
+        {68, 12, 10, "right inner top"},
+        {68, 11, 15, "cut above it"},
+        {69, 11, 10, "right middle top"},
+        {69, 10, 15, "cut above it"},
+        {70, 10, 10, "right outer top"},
+        {9, 20, 0, "left of the button"},
+        {71, 20, 0, "right of the button"},
+        {40, 35, 0, "below the button"},
+        {40, 9, 0, "above the button"},
     };
     for (const ButtonPixel& c : cases) EXPECT_EQ(Pixel(0, c.x, c.y), c.colour) << c.what;
     EXPECT_EQ(GetColor(), 10);
@@ -99,9 +107,9 @@ TEST_P(RatioBox, ShowsTheReducedRatio)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RatioBox,
                          ::testing::Values(RatioCase{150, 150, "1:1"}, RatioCase{192, 168, "8:7"},
-                                           RatioCase{152, 150, "76:75"},
-                                           RatioCase{150, 100, "3:2"}, RatioCase{100, 0, "1:0"},
-                                           RatioCase{0, 100, "0:1"}, RatioCase{0, 0, "0:0"}));
+                                           RatioCase{152, 150, "76:75"}, RatioCase{150, 100, "3:2"},
+                                           RatioCase{100, 0, "1:0"}, RatioCase{0, 100, "0:1"},
+                                           RatioCase{0, 0, "0:0"}));
 
 TEST_F(FrameParts, RatioBoxLayout)
 {

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <vector>
 
+#include "core/app_state.h"
 #include "core/sine_table.h"
 #include "core/spring_figure.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
-#include "core/app_state.h"
 
 namespace {
 
@@ -79,13 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The menu's spring fully up: amplitude * factor = -73 gives a pitch of exactly 1.
         LengthCase{73, 73, -1.0, {0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 22, 32}},
         // A static deflection: pitch 144/12 + 1 = 13.
-        LengthCase{72, 72, 1.0,
-                   {0, 10, 23, 36, 49, 62, 75, 88, 101, 114, 127, 140, 153, 166, 172, 182}},
+        LengthCase{
+            72, 72, 1.0, {0, 10, 23, 36, 49, 62, 75, 88, 101, 114, 127, 140, 153, 166, 172, 182}},
         // Pitch -1.45 folds the spring above the ceiling; the products are cut toward zero
         // (-1.45 gives -1, -17.4 gives -17, the half pitch -0.725 gives 0).
         LengthCase{0, -28, 1.05, {0, 10, 9, 8, 6, 5, 3, 2, 0, -1, -3, -4, -5, -7, -7, 3}},
         // A factor far beyond any pixel range saturates instead of wrapping round.
-        LengthCase{70, 100, 1e9,
+        LengthCase{70,
+                   100,
+                   1e9,
                    {0, 10, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767,
                     32767, 32767, 32767, 32767}}));
 
@@ -135,8 +137,8 @@ TEST_F(SpringDrawing, SpringAndMassInTheClearedStrip)
     EXPECT_EQ(Pixel(35, 105), 0);
     EXPECT_EQ(Pixel(35, 318), 0);
     // Corners of the polyline, P1 at screen (50, 101).
-    const Point corners[] = {{50, 101}, {50, 111}, {30, 117}, {70, 124}, {30, 131},
-                             {70, 193}, {50, 196}, {50, 200}};
+    const Point corners[] = {{50, 101}, {50, 111}, {30, 117}, {70, 124},
+                             {30, 131}, {70, 193}, {50, 196}, {50, 200}};
     for (const Point& p : corners) EXPECT_EQ(Pixel(p.x, p.y), 12) << p.x << "," << p.y;
     // The mass: a brown disc centred 16 pixels below the end of the lead, over its end.
     EXPECT_EQ(Pixel(50, 222), 14);

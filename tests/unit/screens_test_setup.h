@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/app_state.h"
+#include "core/builtin_fonts.h"
+#include "core/display_pages.h"
 #include "core/sine_table.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_shot.h"
-#include "core/app_state.h"
-#include "core/builtin_fonts.h"
-#include "core/display_pages.h"
 
 // Call at the start of each test with the run-time data folder, which becomes the working
 // directory: the user font's file is found there.
@@ -37,10 +37,7 @@ inline void StartScreenGraphics(const char* dataDir)
     BuildSineTable();
 }
 
-inline void StopScreenGraphics()
-{
-    CloseGraph();
-}
+inline void StopScreenGraphics() { CloseGraph(); }
 
 // Writes the visual page as NAME.png into the folder that KMITY_SHOT_DIR names, if set.
 inline void ShootVisualPage(const std::string& name)

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/hosts/host_headless.h"
+#include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/hosts/script.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ TEST(ScriptParse, EveryCommand)
         "quit");
     ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error;
     ASSERT_EQ(r.commands.size(), 11u);
-    const std::vector<ScriptOp> ops = {ScriptOp::Key,  ScriptOp::Key,   ScriptOp::Text,
-                                       ScriptOp::Wait, ScriptOp::Move,  ScriptOp::Down,
-                                       ScriptOp::Up,   ScriptOp::Click, ScriptOp::Shot,
+    const std::vector<ScriptOp> ops = {ScriptOp::Key,   ScriptOp::Key,   ScriptOp::Text,
+                                       ScriptOp::Wait,  ScriptOp::Move,  ScriptOp::Down,
+                                       ScriptOp::Up,    ScriptOp::Click, ScriptOp::Shot,
                                        ScriptOp::State, ScriptOp::Quit};
     for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(r.commands[i].op, ops[i]) << "command " << i;
     EXPECT_EQ(r.commands[0].keys, (std::vector<ScriptKey>{{true, 59}}));
@@ -53,17 +53,39 @@ TEST(ScriptParse, EveryCommand)
 
 TEST(ScriptParse, KeyNames)
 {
-    struct Case { const char* name; bool extended; int code; };
+    struct Case {
+        const char* name;
+        bool extended;
+        int code;
+    };
     const Case cases[] = {
-        {"F1", true, 59},    {"f10", true, 68},     {"F11", true, 133},  {"F12", true, 134},
-        {"Enter", false, 13}, {"ESC", false, 27},   {"Up", true, 72},    {"down", true, 80},
-        {"Left", true, 75},  {"RIGHT", true, 77},   {"PgUp", true, 73},  {"pgdn", true, 81},
-        {"Alt-X", true, 45}, {"ctrl-F1", true, 94}, {"Alt-F1", true, 104},
-        {"Space", false, ' '}, {"x", false, 'x'},   {"X", false, 'X'},   {"#", false, '#'},
+        {"F1", true, 59},
+        {"f10", true, 68},
+        {"F11", true, 133},
+        {"F12", true, 134},
+        {"Enter", false, 13},
+        {"ESC", false, 27},
+        {"Up", true, 72},
+        {"down", true, 80},
+        {"Left", true, 75},
+        {"RIGHT", true, 77},
+        {"PgUp", true, 73},
+        {"pgdn", true, 81},
+        {"Alt-X", true, 45},
+        {"ctrl-F1", true, 94},
+        {"Alt-F1", true, 104},
+        {"Space", false, ' '},
+        {"x", false, 'x'},
+        {"X", false, 'X'},
+        {"#", false, '#'},
         {"7", false, '7'},
         // Slovak letters type their Kamenicky codes.
-        {"č", false, 0x87},  {"Č", false, 0x80},    {"á", false, 0xA0},  {"ľ", false, 0x8C},
-        {"ô", false, 0x93},  {"Ž", false, 0x92},
+        {"č", false, 0x87},
+        {"Č", false, 0x80},
+        {"á", false, 0xA0},
+        {"ľ", false, 0x8C},
+        {"ô", false, 0x93},
+        {"Ž", false, 0x92},
     };
     for (const Case& c : cases) {
         ScriptKey key{};
@@ -78,7 +100,10 @@ TEST(ScriptParse, KeyNames)
 
 TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
 {
-    struct Case { const char* line; const char* message; };
+    struct Case {
+        const char* line;
+        const char* message;
+    };
     const Case cases[] = {
         {"jump 3", "unknown command 'jump'"},
         {"key", "missing argument"},
@@ -105,7 +130,8 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"state a b", "unexpected 'b'"},
     };
     for (const Case& c : cases) {
-        ScriptParseResult r = ParseScript(std::string("key F1\n# fine so far\n") + c.line + "\nkey F2\n");
+        ScriptParseResult r =
+            ParseScript(std::string("key F1\n# fine so far\n") + c.line + "\nkey F2\n");
         EXPECT_FALSE(r.ok) << c.line;
         EXPECT_EQ(r.errorLine, 3) << c.line;
         EXPECT_NE(r.error.find(c.message), std::string::npos) << c.line << " gave: " << r.error;
@@ -145,15 +171,15 @@ TEST(ScriptRun, EachCommandTakesItsPolls)
     const std::vector<std::string> polls = Trace(
         "move 10 20\n"
         "down\n"
-        "key a\n"       // poll 1, together with the move and the press before it
-        "text bc\n"     // polls 2 and 3
+        "key a\n"    // poll 1, together with the move and the press before it
+        "text bc\n"  // polls 2 and 3
         "up\n"
-        "wait 2\n"      // polls 4 and 5, the release already in force
-        "wait 0\n"      // no poll
-        "key Alt-X\n"   // poll 6
+        "wait 2\n"           // polls 4 and 5, the release already in force
+        "wait 0\n"           // no poll
+        "key Alt-X\n"        // poll 6
         "click 100 200\n");  // poll 7; the release comes with the read
     const std::vector<std::string> expected = {
-        "97 @10,20 b1", "98 @10,20 b1", "99 @10,20 b1", "@10,20 b0",
+        "97 @10,20 b1", "98 @10,20 b1",   "99 @10,20 b1", "@10,20 b0",
         "@10,20 b0",    "0 45 @10,20 b0", "@100,200 b1",
     };
     EXPECT_EQ(polls, expected);
@@ -163,15 +189,15 @@ TEST(ScriptRun, TheRightButtonIsPressedAndReleasedByName)
 {
     const std::vector<std::string> polls = Trace(
         "down right\n"
-        "key a\n"       // poll 1: right alone
+        "key a\n"  // poll 1: right alone
         "down LEFT\n"
-        "key b\n"       // poll 2: both
+        "key b\n"  // poll 2: both
         "up\n"
-        "key c\n"       // poll 3: right again
+        "key c\n"  // poll 3: right again
         "up right\n"
-        "key d\n");     // poll 4: none
-    const std::vector<std::string> expected = {"97 @320,175 b2", "98 @320,175 b3",
-                                               "99 @320,175 b2", "100 @320,175 b0"};
+        "key d\n");  // poll 4: none
+    const std::vector<std::string> expected = {"97 @320,175 b2", "98 @320,175 b3", "99 @320,175 b2",
+                                               "100 @320,175 b0"};
     EXPECT_EQ(polls, expected);
 }
 

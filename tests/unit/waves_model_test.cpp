@@ -49,7 +49,7 @@ TEST(WaveFront, AdvancesByWavelengthOverPeriodAndStopsAtTheLastParticle)
 TEST(WaveParticles, ZeroParametersLeaveEveryParticleAtRest)
 {
     const WaveModel models[] = {
-        {0, 12.0, 2.4, false},  {0, 12.0, 2.4, true},   {192, 0.0, 2.4, false},
+        {0, 12.0, 2.4, false},   {0, 12.0, 2.4, true},  {192, 0.0, 2.4, false},
         {192, 12.0, 0.0, false}, {130, 0.0, 2.4, true}, {130, 12.0, 0.0, true},
     };
     for (const WaveModel& model : models) {
