@@ -15,15 +15,16 @@ struct AppStateRecord {
     bool inputEvent = false;         // a key or a click arrived since the screen cleared it
     bool stepMode = false;           // a run advances one frame per key; forced: sixth-frame mark
     int16_t selectedRow = 0;         // selected parameter row, or highlighted menu item 0..6
-    int16_t sectionCode = 0;         // the ScreenVariant, as its number
+    int16_t sectionCode = 0;         // a ScreenVariant, as its number
     int16_t lastRow = 0;             // index of the section's last parameter row
     int16_t helpTopic = 0;           // context help topic for Ctrl-F1
     bool dampingOnly = false;        // rows below 3 cannot be selected
     int16_t activePage = 0;          // the display page being drawn, 0 or 1
     uint8_t paletteShadow[16] = {};  // copy of the loaded palette
     int16_t userFont = 0;            // font number of the user font
-    int16_t mouseSpeed = DefaultMouseSpeed;  // base of the mouse's mickey ratio, 1..12
-    bool mousePresent = false;               // results of the mouse reset; nothing reads them
+    // Base of the mouse's mickey ratio, 1..12.
+    int16_t mouseSpeed = DefaultMouseSpeed;
+    bool mousePresent = false;  // results of the mouse reset; nothing reads them
     uint16_t mouseButtons = 0;
     int16_t graphDriver = VgaDriver;
     int16_t graphMode = VgaMode640x350;
