@@ -12,7 +12,7 @@ namespace {
 // Sets the mode once for all benchmarks.
 void EnsureGraphics()
 {
-    if (!GraphicsInitialised()) InitGraph(9, 1, "");
+    if (!GraphicsInitialised()) InitGraph(VgaDriver, VgaMode640x350, "");
 }
 
 // The spring figure's strip: a 41 x 218 viewport cleared every frame.

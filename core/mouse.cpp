@@ -8,7 +8,7 @@ namespace {
 // The read keeps one register block for the whole run; every other call fills its own.
 MouseRegisters ReadRegisters;
 
-// Calls driver function `function` with CX and DX filled in.
+// Calls driver function `function` (a MouseFunction) with CX and DX filled in.
 void CallWithCxDx(uint16_t function, int16_t cx, int16_t dx)
 {
     MouseRegisters regs;
@@ -20,63 +20,63 @@ void CallWithCxDx(uint16_t function, int16_t cx, int16_t dx)
 
 }  // namespace
 
-// Function 0: AX = 0, BX = 0 in; a driver answers AX = FFFFh and its number of buttons in BX.
+// BX = 0 in; a driver answers with MouseDriverAnswer in AX and its number of buttons in BX.
 void MouseReset(bool& present, uint16_t& buttons)
 {
     MouseRegisters regs;
-    regs.ax = 0;
+    regs.ax = MouseFunction::Reset;
     regs.bx = 0;
     MouseInterrupt(regs);
-    present = regs.ax == 0xFFFF;
+    present = regs.ax == MouseDriverAnswer;
     buttons = regs.bx;
 }
 
-// Function 1.
+// One hide fewer.
 void MouseShow()
 {
     MouseRegisters regs;
-    regs.ax = 1;
+    regs.ax = MouseFunction::Show;
     MouseInterrupt(regs);
 }
 
-// Function 2.
+// One hide more.
 void MouseHide()
 {
     MouseRegisters regs;
-    regs.ax = 2;
+    regs.ax = MouseFunction::Hide;
     MouseInterrupt(regs);
 }
 
-// Function 3: CX, DX the position, BX the buttons.
+// CX, DX the position, BX the buttons.
 void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons)
 {
-    ReadRegisters.ax = 3;
+    ReadRegisters.ax = MouseFunction::Read;
     MouseInterrupt(ReadRegisters);
     x = static_cast<int16_t>(ReadRegisters.cx);
     y = static_cast<int16_t>(ReadRegisters.dx);
     buttons = ReadRegisters.bx;
 }
 
-// Function 4.
-void MouseMoveTo(int16_t x, int16_t y) { CallWithCxDx(4, x, y); }
+// CX, DX the new position.
+void MouseMoveTo(int16_t x, int16_t y) { CallWithCxDx(MouseFunction::MoveTo, x, y); }
 
-// Function 7.
-void MouseSetXRange(int16_t min, int16_t max) { CallWithCxDx(7, min, max); }
+// CX, DX the lowest and highest x.
+void MouseSetXRange(int16_t min, int16_t max) { CallWithCxDx(MouseFunction::SetXRange, min, max); }
 
-// Function 8.
-void MouseSetYRange(int16_t min, int16_t max) { CallWithCxDx(8, min, max); }
+// CX, DX the lowest and highest y.
+void MouseSetYRange(int16_t min, int16_t max) { CallWithCxDx(MouseFunction::SetYRange, min, max); }
 
-// Function 0Fh.
+// CX, DX the mickeys per 8 pixels.
 void MouseSetRatio(int16_t horizontal, int16_t vertical)
 {
-    CallWithCxDx(0x0F, horizontal, vertical);
+    CallWithCxDx(MouseFunction::SetRatio, horizontal, vertical);
 }
 
-// Function 1Dh: BX = page.
+// BX the page.
 void MouseSetPage(int16_t page)
 {
     MouseRegisters regs;
-    regs.ax = 0x1D;
+    regs.ax = MouseFunction::SetPage;
     regs.bx = static_cast<uint16_t>(page);
     MouseInterrupt(regs);
 }
@@ -97,3 +97,6 @@ void MouseSetWindow(int16_t xMin, int16_t xMax, int16_t yMin, int16_t yMax)
     MouseSetXRange(xMin, xMax);
     MouseSetYRange(yMin, yMax);
 }
+
+// The window of every screen.
+void MouseSetStandardWindow() { MouseSetWindow(CursorLeft, CursorRight, CursorTop, CursorBottom); }

@@ -5,6 +5,18 @@
 
 #include <cstdint>
 
+// The window the cursor moves in on every screen, set again after each pin or confinement.
+constexpr int16_t CursorLeft = 0, CursorRight = 634, CursorTop = 0, CursorBottom = 344;
+// At start-up the cursor may go two pixels further right and down than that.
+constexpr int16_t StartCursorRight = CursorRight + 2, StartCursorBottom = CursorBottom + 2;
+
+// MouseRead's button bits: bit 0 is the left button; only the left button alone is a click.
+constexpr uint16_t MouseLeftButton = 1;
+
+// The mickey ratio while a screen waits without animating: two more than the mouse speed,
+// a slower cursor than during a run, which takes the speed itself.
+inline int16_t StillMouseRatio(int16_t speed) { return static_cast<int16_t>(speed + 2); }
+
 // Driver reset: present is true when the driver answered AX = FFFFh; buttons is its BX.
 void MouseReset(bool& present, uint16_t& buttons);
 // Cursor on and off; they nest: the cursor shows only once every hide has been matched.
@@ -22,5 +34,7 @@ void MouseSetRatio(int16_t horizontal, int16_t vertical);
 void MouseSetPage(int16_t page);
 // Holds the cursor where it is: both ranges shrink to its current position.
 void MousePin();
-// Sets the x range and then the y range (the standard window is 0..634, 0..344).
+// Sets the x range and then the y range.
 void MouseSetWindow(int16_t xMin, int16_t xMax, int16_t yMin, int16_t yMax);
+// Lets the cursor move in the standard window again.
+void MouseSetStandardWindow();

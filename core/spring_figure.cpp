@@ -52,7 +52,7 @@ void DrawSpringAndMass(int16_t left, int16_t width, int16_t radius)
     DrawPoly(SpringPointCount, points);
     SetColor(14);
     PieSlice(radius, SpringPoints[15].y + radius - 4, 0, 360, radius);
-    MouseSetWindow(0, 634, 0, 344);
+    MouseSetStandardWindow();
 }
 
 // Draws the hatched ceiling plate (screen y 80..100) over the column, then the figure.

@@ -184,5 +184,5 @@ void FuzzSetUpGraphics()
     RegisterBGIdriver(BuiltInDisplayDriver());
     RegisterBGIfont(TriplexFontData, TriplexFontSize);
     RegisterBGIfont(SmallFontData, SmallFontSize);
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
 }

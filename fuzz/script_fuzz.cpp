@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int poll = 0; poll < 100000 && ScriptPoll(run); ++poll) {
         while (KeyboardPending() > 0) ReadKey();
         MouseRegisters read;
-        read.ax = 3;
+        read.ax = MouseFunction::Read;
         MouseInterrupt(read);
     }
     KeyboardClear();

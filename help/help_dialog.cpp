@@ -86,7 +86,7 @@ uint8_t ReadMouseCommand()
     int16_t x, y;
     uint16_t buttons;
     MouseRead(x, y, buttons);
-    if (buttons != 1) return NoKey;
+    if (buttons != MouseLeftButton) return NoKey;
     const int rx = x - HelpDialog.left, ry = y - HelpDialog.top;
     const HelpPageState& shown = HelpDialog.shown;
     for (int16_t k = 1; k <= shown.linkCount && k <= MaxHelpLinks; ++k) {
@@ -225,7 +225,8 @@ uint8_t WaitHelpInput()
                     key = NoKey;  // nothing selected, or a link to no topic
                     break;
                 }
-                if (shown.topic == MouseSpeedTopic) MouseSetRatio(52 - target, 52 - target);
+                if (shown.topic == MouseSpeedTopic)
+                    MouseSetRatio(MouseSpeedOfTopic(target), MouseSpeedOfTopic(target));
                 // A full history keeps its entries; the newest step is then not recorded.
                 if (d.level <= MaxHelpHistory) {
                     d.history[d.level] = CurrentPlace();
@@ -318,7 +319,7 @@ void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour,
 
     MouseHide();
     PutImage(0, 0, under, size, CopyPut);
-    MouseSetWindow(0, 634, 0, 344);
+    MouseSetStandardWindow();
     ReleaseBlock(under);
     MouseShow();
     SetColor(savedColour);

@@ -15,6 +15,14 @@ constexpr int MaxHelpHistory = 50;
 constexpr int16_t HelpOnHelpTopic = 38;
 constexpr int16_t MouseSpeedTopic = 39;
 
+// The speed chooser's choices are topics 40 (slowest, speed 12) .. 51 (fastest, speed 1).
+constexpr int16_t FirstSpeedTopic = 40, LastSpeedTopic = 51;
+// The mouse speed that a choice of the chooser stands for: 12 at the first, 1 at the last.
+constexpr int16_t MouseSpeedOfTopic(int16_t topic)
+{
+    return static_cast<int16_t>(LastSpeedTopic + 1 - topic);
+}
+
 // A place left in the help: the page starts, the page and the topic.
 struct HelpPlace {
     int32_t pageStarts[MaxHelpPages + 1] = {};

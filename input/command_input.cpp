@@ -6,6 +6,7 @@
 #include "core/mouse.h"
 #include "help/help_dialog.h"
 #include "input/parameter_panel.h"
+#include "input/section_layout.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -38,8 +39,8 @@ constexpr int RowLeftOutside = 102, RowRightOutside = 637;
 constexpr XRange MinusArrow = {114, 131};
 constexpr XRange PlusArrow = {487, 504};
 
-// Help topics for F1 by screen variant 0..7.
-constexpr int16_t SectionTopics[8] = {30, 31, 32, 32, 33, 34, 35, 36};
+// Help topics for F1 by screen variant.
+constexpr int16_t SectionTopics[ScreenVariantCount] = {30, 31, 32, 32, 33, 34, 35, 36};
 
 // The first row that can be selected.
 int16_t FirstRow() { return AppState.dampingOnly ? 3 : 0; }
@@ -58,7 +59,7 @@ int KeyBarButtonAt(int x)
 void ClickMenu(int x, int y)
 {
     if (!(x > MenuLeftOutside && x < MenuRightOutside)) return;
-    for (int16_t item = 0; item < 7; ++item) {
+    for (int16_t item = 0; item < MenuItemCount; ++item) {
         const int top = MenuFirstTop + MenuItemPitch * item;
         if (y >= top && y <= top + MenuItemHeight) {
             AppState.selectedRow = item;
@@ -91,10 +92,11 @@ void ClickPanel(int x, int y, int16_t rowPitch, int16_t highestRow)
 }  // namespace
 
 // The F1 topic of a screen variant; unknown variants get the main menu's.
-int16_t SectionHelpTopic(int16_t sectionCode)
+int16_t SectionHelpTopic(ScreenVariant variant)
 {
-    if (sectionCode < 0 || sectionCode > 7) return SectionTopics[0];
-    return SectionTopics[sectionCode];
+    const int index = static_cast<int>(variant);
+    if (index < 0 || index >= ScreenVariantCount) return SectionTopics[0];
+    return SectionTopics[index];
 }
 
 namespace {
@@ -103,7 +105,7 @@ namespace {
 // help window leaves its own behind, and a screen may draw a row right after the poll.
 void UsePanelDrawing()
 {
-    if (AppState.sectionCode == 0)
+    if (CurrentScreen() == ScreenVariant::MainMenu)
         SetViewPort(400, 28, 550, 140, true);
     else
         SetViewPort(110, 0, 638, 130, true);
@@ -115,7 +117,7 @@ void UsePanelDrawing()
 // One poll of the keyboard and of the mouse.
 void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
 {
-    if (AppState.sectionCode == 0)
+    if (CurrentScreen() == ScreenVariant::MainMenu)
         SetViewPort(400, 28, 550, 140, true);
     else
         SetViewPort(110, 0, 638, 130, true);
@@ -130,18 +132,18 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
             AppState.extended = false;
         }
         if (editing)
-            NavigateRows(AppState.command, rowPitch, highestRow, AppState.sectionCode != 0,
-                         AppState.selectedRow);
+            NavigateRows(AppState.command, rowPitch, highestRow,
+                         CurrentScreen() != ScreenVariant::MainMenu, AppState.selectedRow);
         AppState.inputEvent = true;
     }
 
     int16_t x = 0, y = 0;
     uint16_t buttons = 0;
     MouseRead(x, y, buttons);
-    if (buttons == 1) {
+    if (buttons == MouseLeftButton) {
         // Spaces the repetitions while the button is held.
         Delay(100);
-        if (editing && AppState.sectionCode == 0)
+        if (editing && CurrentScreen() == ScreenVariant::MainMenu)
             ClickMenu(x, y);
         else if (editing)
             ClickPanel(x, y, rowPitch, highestRow);
@@ -158,7 +160,7 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
         UsePanelDrawing();
     } else if (AppState.command == ScanCode::F1) {
         const int16_t context = AppState.helpTopic;
-        AppState.helpTopic = SectionHelpTopic(AppState.sectionCode);
+        AppState.helpTopic = SectionHelpTopic(CurrentScreen());
         ShowHelp(AppState.helpTopic);
         AppState.helpTopic = context;
         UsePanelDrawing();

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 
+#include "core/screen_codes.h"
+
 // Left in AppState.command after the help window was shown: no command.
 constexpr uint8_t HelpShownCommand = 31;
 
-// Help topics the help window opens with for F1, by AppState.sectionCode 0..7.
-int16_t SectionHelpTopic(int16_t sectionCode);
+// The help topic the help window opens with for F1 on screen variant `variant`.
+int16_t SectionHelpTopic(ScreenVariant variant);
 
 // One poll. rowPitch 25 for the panel, 15 for the main menu; highestRow is the last row (or
 // menu item) that can be selected; editing is set while parameters (or the menu) are set.

@@ -10,6 +10,7 @@
 
 #include "core/app_state.h"
 #include "core/mouse.h"
+#include "core/pi_constants.h"
 #include "core/pixel_math.h"
 #include "core/spring_figure.h"
 #include "input/section_layout.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int HorizontalText = 0;
 constexpr int TrackLength = 350;  // slider positions 0..350
 constexpr int TrackLeft = 25;     // panel x of position 0
-constexpr double TwoPi = 6.283185307;
 
 // Row r's vertical centre line in the panel.
 int RowCentre(int row, int pitch) { return pitch * row + 10; }
@@ -29,7 +29,7 @@ int RowCentre(int row, int pitch) { return pitch * row + 10; }
 void UseUserFont() { SetTextStyle(AppState.userFont, HorizontalText, 1); }
 
 // Lets the cursor move over the whole screen again after it was pinned.
-void ReleaseMouse() { MouseSetWindow(0, 634, 0, 344); }
+void ReleaseMouse() { MouseSetStandardWindow(); }
 
 // The next page of the two.
 int16_t OtherPage(int16_t page) { return static_cast<int16_t>((page + 1) % 2); }
@@ -76,7 +76,7 @@ void CoupleFreeOscillations()
     ParameterRow* rows = SectionLayout.rows;
     const int16_t s = AppState.springStretch;
     CoupleMassAndStiffness();
-    rows[4].value = TwoPi * std::sqrt(rows[1].value / rows[2].value);
+    rows[4].value = PeriodTwoPi * std::sqrt(rows[1].value / rows[2].value);
     rows[0].maxPosition = static_cast<int16_t>(315 - 2 * std::abs(72 - s));
     rows[0].minPosition = static_cast<int16_t>(350 - rows[0].maxPosition);
     AppState.massOffset = static_cast<int16_t>((rows[0].position - 175) / 2);
@@ -86,7 +86,7 @@ void CoupleFreeOscillations()
 // In forced oscillations a mass of 0 leaves the natural frequency without a finite value.
 bool NaturalFrequencyHeld()
 {
-    return AppState.sectionCode == 2 && SectionLayout.rows[1].value == 0.0;
+    return CurrentScreen() == ScreenVariant::ForcedSetting && SectionLayout.rows[1].value == 0.0;
 }
 
 // Forced oscillations while setting: natural angular frequency and the force limit.
@@ -246,7 +246,7 @@ void DrawValueText(int16_t row)
 // both pages alike because its animation shows them in turn.
 void MoveHighlight(int16_t oldRow, int16_t newRow, int16_t rowPitch)
 {
-    const int passes = AppState.sectionCode == 5 ? 2 : 1;
+    const int passes = CurrentScreen() == ScreenVariant::PerpendicularComposition ? 2 : 1;
     for (int pass = 0; pass < passes; ++pass) {
         if (passes == 2) {
             AppState.activePage = OtherPage(AppState.activePage);

@@ -153,7 +153,7 @@ constexpr const char* PerpendicularItem =
     "kmitov";  // "Skladanie⊥kmitov"
 
 // Captions of the function keys F1..F10 of each screen; an empty text leaves a button bare.
-const char* const KeyCaptionTable[7][KeyCaptionCount] = {
+const char* const KeyCaptionTable[SectionCount][KeyCaptionCount] = {
     // main menu
     {"HELP", "", "", "", "MOUSE", "", "", "", "", "EXIT"},
     // free oscillations
@@ -179,7 +179,7 @@ const char* const MenuItemTable[MenuItemCount] = {
 
 // What each screen sets besides its texts and rows.
 struct SectionCodes {
-    int16_t sectionCode;
+    ScreenVariant variant;
     int16_t helpTopic;
     int16_t lastRow;
     const char* familyWord;
@@ -188,11 +188,15 @@ struct SectionCodes {
     int rowCount;
 };
 
-const SectionCodes SectionTable[7] = {
-    {0, 1, 0, nullptr, false, nullptr, 0},          {1, 2, 4, "KMITY", true, FreeRows, 5},
-    {2, 3, 4, "KMITY", true, ForcedRows, 6},        {4, 4, 4, "KMITY", true, ParallelRows, 5},
-    {5, 5, 2, "KMITY", true, PerpendicularRows, 3}, {6, 6, 2, "VLNY", false, ProgressiveRows, 3},
-    {7, 7, 2, "VLNY", false, StandingRows, 3},
+// By section; the forced oscillations start in their setting variant.
+const SectionCodes SectionTable[SectionCount] = {
+    {ScreenVariant::MainMenu, 1, 0, nullptr, false, nullptr, 0},
+    {ScreenVariant::FreeOscillations, 2, 4, "KMITY", true, FreeRows, 5},
+    {ScreenVariant::ForcedSetting, 3, 4, "KMITY", true, ForcedRows, 6},
+    {ScreenVariant::ParallelComposition, 4, 4, "KMITY", true, ParallelRows, 5},
+    {ScreenVariant::PerpendicularComposition, 5, 2, "KMITY", true, PerpendicularRows, 3},
+    {ScreenVariant::ProgressiveWaves, 6, 2, "VLNY", false, ProgressiveRows, 3},
+    {ScreenVariant::StandingWaves, 7, 2, "VLNY", false, StandingRows, 3},
 };
 
 // The spring's static extension and the mass's offset every oscillator screen starts with.
@@ -220,17 +224,18 @@ void FillRow(ParameterRow& row, const RowDefault& def)
 }  // namespace
 
 // Fills captions, menu, family word, rows and AppState codes of `section`.
-void FillSectionLayout(int16_t section)
+void FillSectionLayout(Section section)
 {
-    if (section < 0 || section > 6) return;
-    const SectionCodes& codes = SectionTable[section];
+    const int index = static_cast<int>(section);
+    if (index < 0 || index >= SectionCount) return;
+    const SectionCodes& codes = SectionTable[index];
 
     for (int i = 0; i < KeyCaptionCount; ++i)
-        SectionLayout.keyCaptions[i] = KeyCaptionTable[section][i];
-    AppState.sectionCode = codes.sectionCode;
+        SectionLayout.keyCaptions[i] = KeyCaptionTable[index][i];
+    SetCurrentScreen(codes.variant);
     AppState.helpTopic = codes.helpTopic;
 
-    if (section == 0) {
+    if (section == Section::MainMenu) {
         for (int i = 0; i < MenuItemCount; ++i) SectionLayout.menuItems[i] = MenuItemTable[i];
         return;
     }

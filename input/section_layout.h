@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/screen_codes.h"
+
 constexpr int KeyCaptionCount = 10;
 constexpr int MenuItemCount = 7;
 constexpr int ParameterRowCount = 6;
@@ -37,6 +39,6 @@ struct SectionLayoutRecord {
 
 extern SectionLayoutRecord SectionLayout;
 
-// Writes the tables and the screen's AppState fields for section 0 (main menu) .. 6; any
-// other number changes nothing.
-void FillSectionLayout(int16_t section);
+// Writes the tables and the screen's AppState fields for `section`; a number outside the
+// sections changes nothing.
+void FillSectionLayout(Section section);

@@ -51,6 +51,11 @@ struct TextSettings {
 
 // --- Drivers, fonts and the mode --------------------------------------------------------
 
+// Driver and mode numbers of InitGraph: the VGA driver in its 640 x 350, 16-colour mode with
+// two pages; asking the driver to be detected picks the same.
+constexpr int DetectDriver = 0, VgaDriver = 9;
+constexpr int VgaMode640x350 = 1;
+
 // The display driver that is part of the program (nothing is read from disk for it).
 const void* BuiltInDisplayDriver();
 // Registers a display driver; a negative result means refused.

@@ -51,13 +51,14 @@ const void* BuiltInDisplayDriver() { return BuiltInDriver; }
 // Accepts only the built-in driver.
 int RegisterBGIdriver(const void* driver) { return driver == BuiltInDriver ? 0 : -4; }
 
-// Sets up both pages, the default palette and every default setting. Driver 9 mode 1 is the
-// 640 x 350 two-page mode; driver 0 (detect) picks it too. Anything else leaves graphics off.
+// Sets up both pages, the default palette and every default setting, in the VGA driver's
+// 640 x 350 two-page mode, also when the driver is to be detected. Anything else leaves
+// graphics off.
 void InitGraph(int driver, int mode, std::string_view)
 {
     Graphics.initialised = false;
     if (Graphics.unavailableMessage) return;
-    if (!(driver == 0 || (driver == 9 && mode == 1))) return;
+    if (!(driver == DetectDriver || (driver == VgaDriver && mode == VgaMode640x350))) return;
     Graphics.initialised = true;
     for (int p = 0; p < PageCount; ++p) {
         std::memset(Graphics.pages[p], 0, sizeof Graphics.pages[p]);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The buttons of the mouse the driver reports.
+constexpr uint16_t ButtonCount = 2;
+
 // Everything the driver keeps, as a freshly loaded driver has it: the cursor hidden in the
 // middle of the screen, the whole screen as its range, the driver's own ratio, page 0.
 struct Driver {
@@ -78,22 +81,22 @@ void MouseInterrupt(MouseRegisters& regs)
 {
     if (!State.present) {
         // Nobody answers: a reset keeps AX = 0, a read sees no button.
-        if (regs.ax == 3) regs.bx = 0;
+        if (regs.ax == MouseFunction::Read) regs.bx = 0;
         return;
     }
     switch (regs.ax) {
-        case 0:
+        case MouseFunction::Reset:
             ResetDriver();
-            regs.ax = 0xFFFF;
-            regs.bx = 2;
+            regs.ax = MouseDriverAnswer;
+            regs.bx = ButtonCount;
             break;
-        case 1:
+        case MouseFunction::Show:
             if (State.hideCount > 0) --State.hideCount;
             break;
-        case 2:
+        case MouseFunction::Hide:
             ++State.hideCount;
             break;
-        case 3:
+        case MouseFunction::Read:
             regs.bx = State.buttons;
             regs.cx = static_cast<uint16_t>(State.x);
             regs.dx = static_cast<uint16_t>(State.y);
@@ -102,23 +105,23 @@ void MouseInterrupt(MouseRegisters& regs)
                 State.releaseAfterRead = false;
             }
             break;
-        case 4:
+        case MouseFunction::MoveTo:
             State.x = static_cast<int16_t>(regs.cx);
             State.y = static_cast<int16_t>(regs.dx);
             Clamp();
             break;
-        case 7:
+        case MouseFunction::SetXRange:
             SetRange(State.xMin, State.xMax, regs.cx, regs.dx);
             break;
-        case 8:
+        case MouseFunction::SetYRange:
             SetRange(State.yMin, State.yMax, regs.cx, regs.dx);
             break;
-        case 0x0F:
+        case MouseFunction::SetRatio:
             // A ratio below one mickey per 8 pixels would divide by zero or reverse the motion.
             State.ratioX = std::max<int>(1, static_cast<int16_t>(regs.cx));
             State.ratioY = std::max<int>(1, static_cast<int16_t>(regs.dx));
             break;
-        case 0x1D:
+        case MouseFunction::SetPage:
             State.page = regs.bx;
             break;
         default:

@@ -11,8 +11,15 @@ struct MouseRegisters {
     uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, ds = 0, es = 0, flags = 0;
 };
 
-// Carries out driver function regs.ax (0 reset, 1 show, 2 hide, 3 read, 4 move to,
-// 7 x range, 8 y range, 0x0F mickey ratio, 0x1D cursor page) and writes its results back.
+// The driver's function numbers, as the caller puts them in AX.
+namespace MouseFunction {
+constexpr uint16_t Reset = 0x00, Show = 0x01, Hide = 0x02, Read = 0x03, MoveTo = 0x04,
+                   SetXRange = 0x07, SetYRange = 0x08, SetRatio = 0x0F, SetPage = 0x1D;
+}
+// What a reset answers in AX when a driver is there.
+constexpr uint16_t MouseDriverAnswer = 0xFFFF;
+
+// Carries out driver function regs.ax (a MouseFunction) and writes its results back.
 // Without a mouse every function leaves the registers as they were, except that a reset
 // reports AX = 0 and a read reports no button pressed.
 void MouseInterrupt(MouseRegisters& regs);

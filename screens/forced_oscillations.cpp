@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int16_t ForcedSection = 2;
-constexpr int16_t SettingCode = 2, RunningCode = 3;
 constexpr int16_t SetUpHelpTopic = 15, RunHelpTopic = 16;
 
 constexpr int16_t DampingRow = 3, NaturalRow = 4, DrivingRow = 5;
@@ -60,7 +58,7 @@ int16_t CurveY(int16_t amplitude)
 }
 
 // Lets the cursor move over the whole screen again after it was pinned.
-void ReleaseMouse() { MouseSetWindow(0, 634, 0, 344); }
+void ReleaseMouse() { MouseSetStandardWindow(); }
 
 // The text style that the screen's labels use: user font, size 1, left and centred.
 void UseLabelText()
@@ -143,7 +141,7 @@ void PrepareRun(int16_t colour)
     const ParameterRow& selected = Row(AppState.selectedRow);
     DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
                PlainSliderColour);
-    AppState.sectionCode = RunningCode;
+    SetCurrentScreen(ScreenVariant::ForcedRunning);
     AppState.sweepStep = 2;
 
     SetViewPort(100, 130, 638, 319, true);
@@ -234,11 +232,11 @@ void RunForcedOscillations()
         colour = static_cast<int16_t>(colour + 1);
         AppState.selectedRow = 0;
         AppState.massOffset = 0;
-        AppState.sectionCode = SettingCode;
+        SetCurrentScreen(ScreenVariant::ForcedSetting);
         Row(DrivingRow).position = 0;
         Row(DrivingRow).value = 0.0;
         if (IsCommand(ScanCode::F7)) {
-            BuildSectionScreen(ForcedSection);
+            BuildSectionScreen(Section::ForcedOscillations);
             colour = FirstCurveColour;
         } else if (IsCommand(ScanCode::F9)) {
             AppState.dampingOnly = true;
@@ -274,7 +272,7 @@ void RunForcedOscillations()
             ReadRunCommand();
         } while (!EndsRun());
 
-        MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
+        MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
         ReleaseMouse();
         FlipPage();
         MouseHide();

@@ -82,7 +82,7 @@ void WriteLegend(const Curve& curve)
         SetActivePage(page);
         MousePin();
         OutTextXY(curve.legendX, LegendY, curve.legend);
-        MouseSetWindow(0, 634, 0, 344);
+        MouseSetStandardWindow();
     }
 }
 
@@ -113,7 +113,7 @@ void RunFreeOscillations()
 {
     for (;;) {
         MouseMoveTo(0, 0);
-        BuildSectionScreen(1);
+        BuildSectionScreen(Section::FreeOscillations);
         SetUpParameters();
         if (!IsLeavingCommand()) DrawGraphFrame();
         do {
@@ -202,7 +202,7 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         if (x < PlotLimit) x = static_cast<int16_t>(x + columnStep);
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
-    MouseSetRatio(speed + 2, speed + 2);
+    MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
 }
 
 void DrawGraphFrame()
@@ -220,13 +220,13 @@ void DrawGraphFrame()
     Line(20, zeroLine, 525, zeroLine);
     SetColor(15);
     SetTextJustify(CenterText, CenterText);
-    if (AppState.sectionCode == 1) {
+    if (CurrentScreen() == ScreenVariant::FreeOscillations) {
         const ParameterRow& damping = SectionLayout.rows[3];
         if (damping.position == damping.zeroPosition)
             OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");  // "N E T L M E N É   K M I T Y"
         else
             OutTextXY(270, 208, "T L M E N \x90   K M I T Y");  // "T L M E N É   K M I T Y"
-    } else if (AppState.sectionCode == 4) {
+    } else if (CurrentScreen() == ScreenVariant::ParallelComposition) {
         // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
         OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");
     }

@@ -10,6 +10,7 @@
 
 #include "core/app_state.h"
 #include "core/mouse.h"
+#include "core/pi_constants.h"
 #include "core/pixel_math.h"
 #include "core/spring_figure.h"
 #include "input/command_codes.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-constexpr int16_t Section = 3;
 constexpr int16_t HighestRow = 4;
-constexpr double Pi = 3.14159265358979;
 constexpr double TimeStep = 0.015;
 
 // The graph's columns: curves start 2 pixels right of the axis, each frame adds 3 pixels, and
@@ -130,7 +129,7 @@ void WriteCaption(const SignalKey& key)
         SetActivePage(page);
         MousePin();
         OutTextXY(key.captionX, CaptionY, key.caption);
-        MouseSetWindow(0, 634, 0, 344);
+        MouseSetStandardWindow();
     }
 }
 
@@ -160,7 +159,7 @@ void RunParallelComposition()
     AppState.command = ScanCode::F7;
     AppState.extended = true;
     do {
-        if (IsCommand(ScanCode::F7)) BuildSectionScreen(Section);
+        if (IsCommand(ScanCode::F7)) BuildSectionScreen(Section::ParallelComposition);
         SetUpParameters();
         if (!IsLeavingCommand()) {
             DrawGraphFrame();
@@ -174,7 +173,7 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     const ParameterRow* rows = SectionLayout.rows;
     const double amplitude1 = rows[0].position;
     const double amplitude2 = rows[1].position;
-    const double phase = Pi * rows[2].value;
+    const double phase = ParallelPhasePi * rows[2].value;
     const double omega1 = rows[3].value;
     const double omega2 = rows[4].value;
     const int16_t stretch = AppState.springStretch;

@@ -10,6 +10,7 @@
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "core/pi_constants.h"
 #include "core/pixel_math.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
@@ -20,10 +21,8 @@
 
 namespace {
 
-constexpr int16_t Section = 4;
 constexpr int16_t HighestRow = 2;
 constexpr int16_t HelpTopic = 21;
-constexpr double Pi = 3.1415927;
 constexpr double TimeStep = 0.01;
 
 // Where the balls rest: the centre of the square (and of the trace) and of the strips, in the
@@ -138,7 +137,7 @@ void RunPerpendicularComposition()
     AppState.command = ScanCode::F7;
     AppState.extended = true;
     do {
-        if (Rebuilding()) BuildSectionScreen(Section);
+        if (Rebuilding()) BuildSectionScreen(Section::PerpendicularComposition);
         SetUpParameters();
         if (IsLeavingCommand()) break;
         BuildRunDisplay();
@@ -158,7 +157,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
     const ParameterRow* rows = SectionLayout.rows;
     const double omega1 = rows[0].value;
     const double omega2 = rows[1].value;
-    const double phase = Pi * rows[2].value;
+    const double phase = LissajousPhasePi * rows[2].value;
     const double verticalAmplitude = VerticalAmplitude(kind);
     const double horizontalAmplitude = HorizontalAmplitude(kind);
     const int16_t speed = AppState.mouseSpeed;
@@ -172,7 +171,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         MouseSetRatio(speed, speed);
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) {
-            MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
+            MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
             AppState.inputEvent = false;
             do ReadCommand(PanelRowPitch, HighestRow, false);
             while (!AppState.inputEvent);
@@ -198,7 +197,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         DrawBall(pointX, 11);
         SetViewPort(10, 85, 237, 263, true);
         DrawBall(pointX, pointY);
-        MouseSetWindow(0, 634, 0, 344);
+        MouseSetStandardWindow();
 
         if (drawTrace) {
             SetViewPort(404, 84, 634, 254, true);
@@ -220,5 +219,5 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         MouseShow();
         SetVisualPage(AppState.activePage);
     } while (!EndsRun());
-    MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
+    MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
 }

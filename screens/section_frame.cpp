@@ -23,7 +23,7 @@ static const char standingTitle[] =
     "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   S T O J A T \x90  V L N Y";
 
 // Builds the frame on page 0 while page 1 is shown, then shows it and copies it to page 1.
-void BuildSectionScreen(int16_t section)
+void BuildSectionScreen(Section section)
 {
     MouseHide();
     SetVisualPage(1);
@@ -49,21 +49,21 @@ void BuildSectionScreen(int16_t section)
     SetColor(15);
 
     switch (section) {
-        case 1:
-        case 2:
-        case 3:
+        case Section::FreeOscillations:
+        case Section::ForcedOscillations:
+        case Section::ParallelComposition:
             // The oscillator at rest in the left column.
             SetSpringWidth(20);
             SetSpringLength(70, 0, 0.0);
             DrawSpringSupport(0, 100, 20);
             break;
-        case 4:
+        case Section::PerpendicularComposition:
             DrawFrequencyRatioBox();
             break;
-        case 5:
+        case Section::ProgressiveWaves:
             OutTextXY(330, 308, progressiveTitle);
             break;
-        case 6:
+        case Section::StandingWaves:
             OutTextXY(330, 308, standingTitle);
             break;
         default:
@@ -80,11 +80,13 @@ void BuildSectionScreen(int16_t section)
     AppState.activePage = 0;
 }
 
-// Sections 4..6 have no left column: their panel, graph area and strip start at x 0, and the
-// separator then falls just off the screen.
-void DrawSectionOutline(int16_t lastRow, int16_t section)
+// The perpendicular composition and the two wave screens have no left column: their panel,
+// graph area and strip start at x 0, and the separator then falls just off the screen.
+void DrawSectionOutline(int16_t lastRow, Section section)
 {
-    const int left = (section >= 4 && section <= 6) ? 0 : 100;
+    const bool noColumn = section == Section::PerpendicularComposition ||
+                          section == Section::ProgressiveWaves || section == Section::StandingWaves;
+    const int left = noColumn ? 0 : 100;
     const int panelBottom = 25 * lastRow + 26;
     SetViewPort(0, 0, 639, 349, true);
     SetColor(13);
@@ -99,14 +101,15 @@ void DrawSectionOutline(int16_t lastRow, int16_t section)
 }
 
 // Ten buttons 63 pixels apart along the bottom; key 10 is "ALT-X" on the main screen.
-void DrawKeyBar(int16_t section)
+void DrawKeyBar(Section section)
 {
     SetViewPort(0, 320, 639, 349, true);
     SetTextJustify(CenterText, CenterText);
     for (int i = 0; i < 10; ++i) {
         const int16_t x = static_cast<int16_t>(63 * i + 2);
         DrawButton(x, 2, 60, 24);
-        const std::string name = (i == 9 && section == 0) ? "ALT-X" : "F" + std::to_string(i + 1);
+        const std::string name =
+            (i == 9 && section == Section::MainMenu) ? "ALT-X" : "F" + std::to_string(i + 1);
         SetTextStyle(AppState.userFont, 0, 1);
         OutTextXY(63 * i + 32, 10, name);
         OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);

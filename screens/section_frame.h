@@ -4,13 +4,16 @@
 
 #include <cstdint>
 
-// Builds the whole frame of demonstration `section` (1..6) on page 0, shows it and copies it
-// to page 1; the section's tables are filled with their defaults on the way.
-void BuildSectionScreen(int16_t section);
+#include "core/screen_codes.h"
+
+// Builds the whole frame of demonstration `section` on page 0, shows it and copies it to
+// page 1; the section's tables are filled with their defaults on the way.
+void BuildSectionScreen(Section section);
 // The panel's bottom line, the separator, the graph area, the status strip and the rows.
-void DrawSectionOutline(int16_t lastRow, int16_t section);
-// The ten function-key buttons with their names and captions; section 0 is the main screen.
-void DrawKeyBar(int16_t section);
+void DrawSectionOutline(int16_t lastRow, Section section);
+// The ten function-key buttons with their names and captions, for a demonstration or for the
+// main screen.
+void DrawKeyBar(Section section);
 // One raised button whose outer rectangle is x..x + w, y..y + h of the viewport.
 void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h);
 // The box of the perpendicular composition with the frequency ratio and the phase difference.

@@ -12,6 +12,7 @@
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "core/pi_constants.h"
 #include "core/pixel_math.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int16_t HighestRow = 2;
 constexpr int16_t LastParticle = WaveParticleCount - 1;
-constexpr double TwoPi = 6.28318530717958647692;
 constexpr double FrameTime = 0.2;
 
 // The particles at rest, in the boxes' viewports.
@@ -85,14 +85,15 @@ void PutParticlesAtRest()
 // The phase of particle i at time t: the difference of the two quotients, times 2 pi.
 double Phase(const WaveModel& model, double t, int i)
 {
-    return TwoPi * (t / model.period - i / model.wavelength);
+    return WavePhaseTwoPi * (t / model.period - i / model.wavelength);
 }
 
 // The parameters of the current screen as the animation reads them.
 WaveModel CurrentModel()
 {
     const ParameterRow* rows = SectionLayout.rows;
-    return {rows[0].position, rows[1].value, rows[2].value, AppState.sectionCode == 7};
+    return {rows[0].position, rows[1].value, rows[2].value,
+            CurrentScreen() == ScreenVariant::StandingWaves};
 }
 
 // Draws the selected row's slider in `colour`: the highlight on (11) or off (12).
@@ -104,12 +105,13 @@ void DrawSelectedSlider(int colour)
 }
 
 // The set-up phase: the panel is live until a run key or a leaving key arrives.
-void SetUpParameters(int16_t section)
+void SetUpParameters(Section section)
 {
     AppState.selectedRow = 0;
     DrawSelectedSlider(SelectedSliderColour);
     MouseShow();
-    AppState.helpTopic = section == 6 ? StandingSetUpTopic : ProgressiveSetUpTopic;
+    AppState.helpTopic =
+        section == Section::StandingWaves ? StandingSetUpTopic : ProgressiveSetUpTopic;
     do {
         AppState.command = 0;
         ReadCommand(PanelRowPitch, HighestRow, true);
@@ -175,7 +177,7 @@ void DrawParticleRow(WaveKind kind)
         for (int i = 0; i < WaveParticleCount; ++i)
             PieSlice(WaveParticles[i].x, RowY, 0, 360, ParticleRadius);
     }
-    MouseSetWindow(0, 634, 0, 344);
+    MouseSetStandardWindow();
 }
 
 // One frame of a run: the previous frame is shown while this one waits for its command (and
@@ -192,7 +194,7 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
     MouseSetRatio(speed, speed);
     ReadCommand(PanelRowPitch, HighestRow, false);
     if (AppState.stepMode) {
-        MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
+        MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
         AppState.inputEvent = false;
         do ReadCommand(PanelRowPitch, HighestRow, false);
         while (!AppState.inputEvent);
@@ -218,7 +220,7 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
 
 }  // namespace
 
-void RunWaves(int16_t section)
+void RunWaves(Section section)
 {
     MouseMoveTo(0, 0);
     do {

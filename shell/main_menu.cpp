@@ -22,10 +22,6 @@ namespace {
 // The context help topic of each menu item.
 constexpr int16_t ItemHelpTopics[MenuItemCount] = {2, 15, 18, 21, 22, 29, 1};
 
-// The speed chooser's choices are topics 40 (slowest, speed 12) .. 51 (fastest, speed 1).
-constexpr int16_t FirstSpeedTopic = 40;
-constexpr int16_t LastSpeedTopic = 51;
-
 }  // namespace
 
 void ShowMainMenu()
@@ -59,7 +55,7 @@ void RunMenuLoop()
         DrawSpringAndMass(0, 150, 20);
         MousePin();
         DrawVerticalSineCurve(30, SineTable[phase]);
-        MouseSetWindow(0, 634, 0, 344);
+        MouseSetStandardWindow();
         CyclePalette();
         ReadCommand(15, 6, true);
         if (AppState.selectedRow >= 0 && AppState.selectedRow < MenuItemCount)
@@ -73,7 +69,7 @@ void ChooseMouseSpeed()
     int16_t topic = MouseSpeedTopic;
     ShowHelpDialog(120, 70, 400, 200, 9, AppState.activePage, topic);
     if (topic >= FirstSpeedTopic && topic <= LastSpeedTopic)
-        AppState.mouseSpeed = static_cast<int16_t>(52 - topic);
+        AppState.mouseSpeed = MouseSpeedOfTopic(topic);
     AppState.command = HelpShownCommand;
     MouseSetRatio(AppState.mouseSpeed, AppState.mouseSpeed);
 }

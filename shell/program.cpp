@@ -6,6 +6,7 @@
 #include "core/builtin_fonts.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "core/screen_codes.h"
 #include "core/sine_table.h"
 #include "help/help_index.h"
 #include "input/command_codes.h"
@@ -24,16 +25,13 @@
 
 namespace {
 
-// The last menu item ends the program.
-constexpr int16_t EndProgramItem = 6;
-
 // What the program sets up once the graphics mode is there: the user font, the sine table and
 // the title palette, with the mouse speed back at its default.
 void PrepareDisplay()
 {
     InstallProgramUserFont();
     AppState.dampingOnly = false;
-    AppState.mouseSpeed = 3;
+    AppState.mouseSpeed = DefaultMouseSpeed;
     BuildSineTable();
     SetTitlePalette();
 }
@@ -51,30 +49,29 @@ bool RegisterBuiltIns()
     return true;
 }
 
-// Runs the demonstration of menu item `item` (items 0 ... 5 are sections 1 ... 6); the last item
-// ends the program.
+// Runs the demonstration of menu item `item`; the last item ends the program.
 void RunDemonstration(int16_t item)
 {
-    switch (item) {
-        case 0:
+    switch (static_cast<MenuItem>(item)) {
+        case MenuItem::FreeOscillations:
             RunFreeOscillations();
             break;
-        case 1:
+        case MenuItem::ForcedOscillations:
             RunForcedOscillations();
             break;
-        case 2:
+        case MenuItem::ParallelComposition:
             RunParallelComposition();
             break;
-        case 3:
+        case MenuItem::PerpendicularComposition:
             RunPerpendicularComposition();
             break;
-        case 4:
-            RunWaves(5);
+        case MenuItem::ProgressiveWaves:
+            RunWaves(Section::ProgressiveWaves);
             break;
-        case 5:
-            RunWaves(6);
+        case MenuItem::StandingWaves:
+            RunWaves(Section::StandingWaves);
             break;
-        case EndProgramItem:
+        case MenuItem::EndProgram:
             AppState.command = ScanCode::AltX;
             AppState.extended = true;
             break;
@@ -103,8 +100,8 @@ int ProgramMain()
         LoadHelpIndex();
         AppState.command = 0;
         if (!RegisterBuiltIns()) return 0;
-        AppState.graphDriver = 9;
-        AppState.graphMode = 1;
+        AppState.graphDriver = VgaDriver;
+        AppState.graphMode = VgaMode640x350;
         InitGraph(AppState.graphDriver, AppState.graphMode, "");
         graphics = true;
         SetColor(15);
@@ -114,9 +111,9 @@ int ProgramMain()
         // pairs, so without this one show it would stay hidden through the first visit of the
         // main menu and of its dialogs.
         MouseShow();
-        MouseSetRatio(AppState.mouseSpeed + 2, AppState.mouseSpeed + 2);
-        MouseSetXRange(0, 636);
-        MouseSetYRange(0, 346);
+        MouseSetRatio(StillMouseRatio(AppState.mouseSpeed), StillMouseRatio(AppState.mouseSpeed));
+        MouseSetXRange(CursorLeft, StartCursorRight);
+        MouseSetYRange(CursorTop, StartCursorBottom);
         RunMainLoop();
     } catch (const HostClosed&) {
         // The window was closed or the script ended: leave as the program normally does.

@@ -52,7 +52,7 @@ void BuildTitleScreen()
     SetTitlePalette();
     MouseMoveTo(0, 0);
     MouseHide();
-    FillSectionLayout(0);
+    FillSectionLayout(Section::MainMenu);
     SetSpringWidth(20);
     SetSpringLength(70, 0, 0.0);
     DrawSpringSupport(0, 150, 20);
@@ -63,7 +63,7 @@ void BuildTitleScreen()
     DrawVerticalSineCurve(30, 0.0);
     DrawLissajousFigure();
     DrawMenuPanel();
-    DrawKeyBar(0);
+    DrawKeyBar(Section::MainMenu);
     SetViewPort(0, 0, 639, 349, true);
     SetColor(13);
     Rectangle(0, 0, 639, 349);

@@ -544,7 +544,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "font_sheet: a built-in font was refused\n");
         return 1;
     }
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     SetAllPalette(SheetPalette);
     userFont = InstallUserFont("cs08a.fnt");
     fallbackFont = InstallUserFont("nofont.fnt");

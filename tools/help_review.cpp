@@ -187,7 +187,7 @@ int main(int argc, char** argv)
 
     LoadHelpIndex();
     RegisterBGIdriver(BuiltInDisplayDriver());
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     RegisterBGIfont(TriplexFontData, TriplexFontSize);
     RegisterBGIfont(SmallFontData, SmallFontSize);
     SetUpperGlyphs(UpperGlyphTable + 1024);

@@ -89,11 +89,11 @@ void DrawPage(int page)
 // Both pages, with the cursor hidden while they are drawn.
 void DrawAll()
 {
-    Mouse(2);
+    Mouse(MouseFunction::Hide);
     DrawPage(1);
     DrawPage(0);
     SetVisualPage(Demo.shownPage);
-    Mouse(1);
+    Mouse(MouseFunction::Show);
 }
 
 // The data file: four records of 16 bytes; a missing or short file ends the demo through the
@@ -132,12 +132,12 @@ bool HandleKey(uint8_t code, bool extended)
         }
     } else if (code == 'p') {
         Demo.shownPage = 1 - Demo.shownPage;
-        Mouse(2);
+        Mouse(MouseFunction::Hide);
         MouseRegisters regs;
-        regs.ax = 0x1D;
+        regs.ax = MouseFunction::SetPage;
         regs.bx = static_cast<uint16_t>(Demo.shownPage);
         MouseInterrupt(regs);
-        Mouse(1);
+        Mouse(MouseFunction::Show);
     } else if (code == 'r') {
         ReadDataFile();
     } else if (code == 'm') {
@@ -162,7 +162,7 @@ void Run()
             if (!HandleKey(code, extended)) return;
             DrawAll();
         }
-        MouseRegisters regs = Mouse(3);
+        MouseRegisters regs = Mouse(MouseFunction::Read);
         bool down = regs.bx == 1;
         if (down && !wasDown) {
             Demo.dots.emplace_back(static_cast<int16_t>(regs.cx), static_cast<int16_t>(regs.dx));
@@ -179,16 +179,16 @@ int ProgramMain()
 {
     SetStateDumpProvider(DumpDemo);
     RegisterBGIdriver(BuiltInDisplayDriver());
-    InitGraph(9, 1, "");
-    Mouse(0);
-    Mouse(0x0F, 8, 8);
-    Mouse(1);  // a reset leaves the cursor hidden
+    InitGraph(VgaDriver, VgaMode640x350, "");
+    Mouse(MouseFunction::Reset);
+    Mouse(MouseFunction::SetRatio, 8, 8);
+    Mouse(MouseFunction::Show);  // a reset leaves the cursor hidden
     DrawAll();
     try {
         Run();
     } catch (const HostClosed&) {
     }
-    Mouse(2);
+    Mouse(MouseFunction::Hide);
     CloseGraph();
     return 0;
 }

@@ -127,7 +127,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_pictures OUTPUT\n");
         return 64;
     }
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
 
     ClearDevice();

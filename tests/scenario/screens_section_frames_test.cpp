@@ -54,7 +54,7 @@ protected:
         SetActivePage(1);
         ClearDevice();
         SetVisualPage(1);
-        BuildSectionScreen(static_cast<int16_t>(GetParam()));
+        BuildSectionScreen(static_cast<Section>(GetParam()));
         ShootVisualPage("section_frame_" + std::to_string(GetParam()));
     }
     void TearDown() override { StopScreenGraphics(); }
@@ -228,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(Sections, SectionFrame, ::testing::Range(1, 7));
 TEST(MainScreenKeyBar, TenthKeyIsAltX)
 {
     StartScreenGraphics(KMITY_DATA_DIR);
-    FillSectionLayout(0);
+    FillSectionLayout(Section::MainMenu);
     SetActivePage(0);
-    DrawKeyBar(0);
+    DrawKeyBar(Section::MainMenu);
     SetActivePage(1);
     SetViewPort(0, 320, 639, 349, true);
     SetTextStyle(AppState.userFont, 0, 1);
@@ -241,7 +241,7 @@ TEST(MainScreenKeyBar, TenthKeyIsAltX)
     EXPECT_EQ(Region(0, 569, 322, 629, 346), Region(1, 569, 322, 629, 346));
     // And the name really is different from "F10".
     SetActivePage(0);
-    DrawKeyBar(1);
+    DrawKeyBar(Section::FreeOscillations);
     EXPECT_NE(Region(0, 569, 322, 629, 334), Region(1, 569, 322, 629, 334));
     StopScreenGraphics();
 }

@@ -83,12 +83,13 @@ TEST_P(AnimationCursor, EveryShownFrameCarriesTheCursor)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AnimationCursor,
-    ::testing::Values(AnimatedScreen{"FreeOscillations", RunFreeOscillations, ScanCode::F2},
-                      AnimatedScreen{"ParallelComposition", RunParallelComposition, ScanCode::F4},
-                      AnimatedScreen{"PerpendicularComposition", RunPerpendicularComposition,
-                                     ScanCode::F4},
-                      AnimatedScreen{"ProgressiveWaves", [] { RunWaves(5); }, ScanCode::F2},
-                      AnimatedScreen{"StandingWaves", [] { RunWaves(6); }, ScanCode::F3}),
+    ::testing::Values(
+        AnimatedScreen{"FreeOscillations", RunFreeOscillations, ScanCode::F2},
+        AnimatedScreen{"ParallelComposition", RunParallelComposition, ScanCode::F4},
+        AnimatedScreen{"PerpendicularComposition", RunPerpendicularComposition, ScanCode::F4},
+        AnimatedScreen{"ProgressiveWaves", [] { RunWaves(Section::ProgressiveWaves); },
+                       ScanCode::F2},
+        AnimatedScreen{"StandingWaves", [] { RunWaves(Section::StandingWaves); }, ScanCode::F3}),
     [](const ::testing::TestParamInfo<AnimatedScreen>& info) {
         return std::string(info.param.name);
     });

@@ -116,10 +116,10 @@ TEST_F(DesktopInput, MotionIsRecordedWhereItEndsBeforeTheNextInput)
 TEST_F(DesktopInput, MotionHeldByTheRangesIsNotRecorded)
 {
     MouseRegisters regs;
-    regs.ax = 7;  // x range of one point: the program holds the cursor still
+    regs.ax = MouseFunction::SetXRange;  // x range of one point: the program holds the cursor still
     regs.cx = regs.dx = 100;
     MouseInterrupt(regs);
-    regs.ax = 8;
+    regs.ax = MouseFunction::SetYRange;
     regs.cx = regs.dx = 50;
     MouseInterrupt(regs);
     QueueInput(Motion(40, 40));

@@ -198,7 +198,7 @@ TEST_F(FontsMetrics, ScaleLabelTicksStandOverTheirSliderPositions)
                         {2, 3, false}, {2, 4, false}, {3, 0, true},  {3, 2, true},  {3, 3, false},
                         {4, 2, false}, {5, 0, false}, {5, 1, false}};
     for (const Use& u : uses) {
-        FillSectionLayout(int16_t(u.section));
+        FillSectionLayout(static_cast<Section>(u.section));
         const ParameterRow& row = SectionLayout.rows[u.row];
         SCOPED_TRACE(testing::Message() << "section " << u.section << " row " << u.row << " \""
                                         << row.scaleLabel << "\"");
@@ -281,7 +281,7 @@ TEST_F(FontsMetrics, UserFontTextsFitTheirFrames)
     };
     std::vector<Fit> fits;
     for (int section = 0; section <= 6; ++section) {
-        FillSectionLayout(int16_t(section));
+        FillSectionLayout(static_cast<Section>(section));
         for (int i = 0; i < 10; ++i) {
             int face = 63 * i + 2 + 3;  // the button face: x + 3 .. x + w - 3
             fits.push_back(

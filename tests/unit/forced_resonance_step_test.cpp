@@ -44,7 +44,7 @@ protected:
 
     void Prepare(const std::vector<Change>& changes)
     {
-        BuildSectionScreen(2);
+        BuildSectionScreen(Section::ForcedOscillations);
         for (const Change& change : changes) {
             AppState.selectedRow = change.row;
             const int16_t step = change.count > 0 ? 2 : -2;
@@ -52,7 +52,7 @@ protected:
                 ChangeParameter(step, change.row);
         }
         // What the start of a run leaves: the sweep at 0, the amplitude from now on computed.
-        AppState.sectionCode = 3;
+        SetCurrentScreen(ScreenVariant::ForcedRunning);
         AppState.sweepStep = 2;
         AppState.massOffset = 0;
         SectionLayout.rows[5].position = 0;

@@ -10,7 +10,7 @@ TEST(GraphicsModeDeathTest, DrawingBeforeInitGraphEndsWithCodeOne)
     EXPECT_EXIT(Line(0, 0, 10, 10), ::testing::ExitedWithCode(1), "not initialised");
     EXPECT_EXIT(
         {
-            InitGraph(9, 1, "");
+            InitGraph(VgaDriver, VgaMode640x350, "");
             CloseGraph();
             Bar(0, 0, 1, 1);
         },
@@ -22,7 +22,7 @@ TEST(GraphicsModeDeathTest, UnavailableHostMakesInitGraphFailWithItsMessage)
     EXPECT_EXIT(
         {
             SetGraphicsUnavailable("no display here");
-            InitGraph(9, 1, "");
+            InitGraph(VgaDriver, VgaMode640x350, "");
             if (GraphicsInitialised()) std::exit(3);
             OutTextXY(0, 0, "x");
         },
@@ -31,9 +31,9 @@ TEST(GraphicsModeDeathTest, UnavailableHostMakesInitGraphFailWithItsMessage)
 
 TEST(GraphicsMode, OnlyTheTwoPageModeIsSetUp)
 {
-    InitGraph(9, 2, "");
+    InitGraph(VgaDriver, 2, "");  // another mode of the driver
     EXPECT_FALSE(GraphicsInitialised());
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     EXPECT_TRUE(GraphicsInitialised());
     EXPECT_GE(RegisterBGIdriver(BuiltInDisplayDriver()), 0);
     static const char other[] = "x";
@@ -47,7 +47,7 @@ TEST_F(GraphicsTest, InitGraphClearsBothPagesAndResetsSettings)
     SetViewPort(10, 10, 20, 20, true);
     SetColor(3);
     Bar(0, 0, 5, 5);
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     EXPECT_EQ(PageExtent(0).count, 0);
     EXPECT_EQ(PageExtent(1).count, 0);
     EXPECT_EQ(GetActivePage(), 0);

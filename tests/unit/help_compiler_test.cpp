@@ -419,7 +419,7 @@ TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes)
     LoadHelpIndex();
     fs::current_path(previous);
     RegisterBGIdriver(BuiltInDisplayDriver());
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     RegisterBGIfont(TriplexFontData, TriplexFontSize);
     RegisterBGIfont(SmallFontData, SmallFontSize);
     SetViewPort(120, 70, 520, 270, true);

@@ -101,14 +101,14 @@ protected:
         LoadHelpBytes(TestHelpFile());
         ASSERT_EQ(HelpIndex.count, 55);
         RegisterBGIdriver(BuiltInDisplayDriver());
-        InitGraph(9, 1, "");
+        InitGraph(VgaDriver, VgaMode640x350, "");
         KeyboardClear();
         MouseDriverRestart();
         MouseDriverSetPresent(true);
         // The program keeps the cursor shown while a screen waits.
         for (int i = MouseDriverSnapshot().hideCount; i > 0; --i) {
             MouseRegisters regs;
-            regs.ax = 1;
+            regs.ax = MouseFunction::Show;
             MouseInterrupt(regs);
         }
         SetHost(&host);
@@ -414,7 +414,7 @@ TEST_F(HelpDialogTest, MouseSpeedChoiceSetsTheRatioAtOnce)
 TEST_F(HelpDialogTest, OtherTopicsLeaveTheRatio)
 {
     MouseRegisters regs;
-    regs.ax = 0x0F;
+    regs.ax = MouseFunction::SetRatio;
     regs.cx = regs.dx = 5;
     MouseInterrupt(regs);
     Extended(ScanCode::Right);

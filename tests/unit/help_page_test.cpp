@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         RegisterBGIdriver(BuiltInDisplayDriver());
-        InitGraph(9, 1, "");
+        InitGraph(VgaDriver, VgaMode640x350, "");
         ASSERT_EQ(RegisterBGIfont(TriplexFontData, TriplexFontSize), TriplexFont);
         ASSERT_EQ(RegisterBGIfont(SmallFontData, SmallFontSize), SmallFont);
         SetViewPort(Left, Top, Left + W, Top + H, true);

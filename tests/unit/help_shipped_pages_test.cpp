@@ -81,7 +81,7 @@ TEST(ShippedHelp, EveryPageOfEveryTopicReadsWhole)
     std::filesystem::current_path(dir);
     LoadHelpIndex();
     RegisterBGIdriver(BuiltInDisplayDriver());
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     RegisterBGIfont(TriplexFontData, TriplexFontSize);
     RegisterBGIfont(SmallFontData, SmallFontSize);
     PagingHost host;

@@ -94,7 +94,7 @@ TEST_F(MouseDriver, PositionStaysInsideTheRanges)
 
 TEST_F(MouseDriver, PinHoldsTheCursorUntilTheWindowIsRestored)
 {
-    MouseSetWindow(0, 634, 0, 344);
+    MouseSetStandardWindow();
     MouseMoveTo(200, 100);
     MousePin();
     MouseDriverMotion(400, -300);
@@ -105,7 +105,7 @@ TEST_F(MouseDriver, PinHoldsTheCursorUntilTheWindowIsRestored)
     MouseRead(x, y, buttons);
     EXPECT_EQ(x, 200);
     EXPECT_EQ(y, 100);
-    MouseSetWindow(0, 634, 0, 344);
+    MouseSetStandardWindow();
     MouseDriverMoveAbsolute(640, 350);
     MouseRead(x, y, buttons);
     EXPECT_EQ(x, 634);

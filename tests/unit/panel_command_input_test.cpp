@@ -44,7 +44,7 @@ class CommandInputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitGraph(9, 1, "");
+        InitGraph(VgaDriver, VgaMode640x350, "");
         MouseDriverRestart();
         KeyboardClear();
         HelpCalls.clear();
@@ -53,7 +53,7 @@ protected:
     }
 
     // A demonstration in its setting phase with row `row` highlighted.
-    void Enter(int16_t section, int16_t row = 0)
+    void Enter(Section section, int16_t row = 0)
     {
         FillSectionLayout(section);
         SetViewPort(110, 0, 638, 130, true);
@@ -105,7 +105,7 @@ TEST_F(CommandInputTest, KeyBarButtonsAtTheirEdges)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message()
                          << "x " << c.x << " y " << c.y << " editing " << editing);
-            Enter(1);
+            Enter(Section::FreeOscillations);
             Click(c.x, c.y);
             ReadCommand(25, 3, editing);
             EXPECT_EQ(AppState.command, c.command);
@@ -117,7 +117,7 @@ TEST_F(CommandInputTest, KeyBarButtonsAtTheirEdges)
 
 TEST_F(CommandInputTest, FirstButtonShowsTheScreensHelp)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     Click(5, 330);
     ReadCommand(25, 3, false);
     ASSERT_EQ(HelpCalls.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(CommandInputTest, FirstButtonShowsTheScreensHelp)
 TEST_F(CommandInputTest, OnlyTheLeftButtonAloneClicks)
 {
     for (uint16_t buttons : {uint16_t{2}, uint16_t{3}}) {
-        Enter(1);
+        Enter(Section::FreeOscillations);
         Click(150, 330, buttons);
         ReadCommand(25, 3, true);
         Click(300, 25 * 2 + 10, buttons);
@@ -141,7 +141,7 @@ TEST_F(CommandInputTest, OnlyTheLeftButtonAloneClicks)
 
 TEST_F(CommandInputTest, ClickPausesAndRepeatsWhileHeld)
 {
-    Enter(1, 2);
+    Enter(Section::FreeOscillations, 2);
     Click(490, 25 * 2 + 10);
     const uint64_t start = ClockMilliseconds();
     ReadCommand(25, 3, true);
@@ -164,7 +164,7 @@ TEST_F(CommandInputTest, MainMenuItemsAtTheirEdges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y);
-        FillSectionLayout(0);
+        FillSectionLayout(Section::MainMenu);
         AppState.selectedRow = 5;
         Fresh();
         AppState.extended = true;
@@ -200,7 +200,7 @@ TEST_F(CommandInputTest, RowsAndArrowsAtTheirEdges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y);
-        Enter(1);
+        Enter(Section::FreeOscillations);
         Click(c.x, c.y);
         ReadCommand(25, 3, true);
         EXPECT_EQ(AppState.selectedRow, c.selected);
@@ -217,7 +217,7 @@ TEST_F(CommandInputTest, RowsAndArrowsAtTheirEdges)
 
 TEST_F(CommandInputTest, ClicksOnThePanelNeedEditing)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     Click(490, 25 * 2 + 10);
     ReadCommand(25, 3, false);
     EXPECT_EQ(AppState.selectedRow, 0);
@@ -227,7 +227,7 @@ TEST_F(CommandInputTest, ClicksOnThePanelNeedEditing)
 
 TEST_F(CommandInputTest, ClickOnComputedRowArrowIsPutBack)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     Click(120, 25 * 4 + 10);
     ReadCommand(25, 3, true);
     EXPECT_EQ(AppState.selectedRow, 4);
@@ -236,7 +236,7 @@ TEST_F(CommandInputTest, ClickOnComputedRowArrowIsPutBack)
     EXPECT_EQ(Row(4).position, 125);
     EXPECT_EQ(Row(4).valueText, "0.537");
 
-    Enter(2);
+    Enter(Section::ForcedOscillations);
     Click(490, 25 * 4 + 10);
     ReadCommand(25, 3, true);
     EXPECT_EQ(Row(4).position, 90);
@@ -245,7 +245,7 @@ TEST_F(CommandInputTest, ClickOnComputedRowArrowIsPutBack)
 
 TEST_F(CommandInputTest, RowBeyondTheSelectableOnesBecomesCurrentWithoutHighlight)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     Click(300, 25 * 4 + 10);
     ReadCommand(25, 3, true);
     EXPECT_EQ(AppState.selectedRow, 4);
@@ -255,7 +255,7 @@ TEST_F(CommandInputTest, RowBeyondTheSelectableOnesBecomesCurrentWithoutHighligh
 
 TEST_F(CommandInputTest, DampingOnlyRowsBelowThreeDoNotAnswer)
 {
-    Enter(2, 3);
+    Enter(Section::ForcedOscillations, 3);
     AppState.dampingOnly = true;
     Click(300, 25 * 1 + 10);
     ReadCommand(25, 3, true);
@@ -280,7 +280,7 @@ TEST_F(CommandInputTest, UpAndDownWrap)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.start << " key " << int(c.key));
-        Enter(2, c.start);
+        Enter(Section::ForcedOscillations, c.start);
         AppState.dampingOnly = c.dampingOnly;
         // Row 4 cannot be highlighted: its slider shows plain.
         if (c.start == 4) DrawSlider(Row(4).zeroPosition, Row(4).position, 4, 25, 12);
@@ -323,7 +323,7 @@ TEST_F(CommandInputTest, KeysByTheirCodeAlone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.code));
-        Enter(1, 2);
+        Enter(Section::FreeOscillations, 2);
         if (c.extended)
             KeyboardPushExtended(c.code);
         else
@@ -339,7 +339,7 @@ TEST_F(CommandInputTest, KeysByTheirCodeAlone)
 
 TEST_F(CommandInputTest, KeysWithoutEditingAreOnlyRead)
 {
-    Enter(1, 2);
+    Enter(Section::FreeOscillations, 2);
     KeyboardPushExtended(ScanCode::Down);
     KeyboardPushExtended(ScanCode::Right);
     ReadCommand(25, 3, false);
@@ -355,8 +355,8 @@ TEST_F(CommandInputTest, KeysWithoutEditingAreOnlyRead)
 
 TEST_F(CommandInputTest, RightAndLeftDoNothingInTheMainMenu)
 {
-    FillSectionLayout(1);
-    FillSectionLayout(0);
+    FillSectionLayout(Section::FreeOscillations);
+    FillSectionLayout(Section::MainMenu);
     AppState.selectedRow = 2;
     for (uint8_t key : {ScanCode::Right, ScanCode::Left}) {
         KeyboardPushExtended(key);
@@ -376,7 +376,7 @@ TEST_F(CommandInputTest, RightAndLeftDoNothingInTheMainMenu)
 
 TEST_F(CommandInputTest, ClickDecidesOverAKeyInTheSamePoll)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     KeyboardPushExtended(ScanCode::F2);
     Click(150, 330);
     ReadCommand(25, 3, true);
@@ -400,7 +400,7 @@ TEST_F(CommandInputTest, HelpKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "section " << c.section << " code " << int(c.code));
         HelpCalls.clear();
-        FillSectionLayout(c.section);
+        FillSectionLayout(static_cast<Section>(c.section));
         AppState.activePage = 1;
         Fresh();
         if (c.extended)
@@ -436,7 +436,7 @@ TEST_F(CommandInputTest, HelpKeys)
 
 TEST_F(CommandInputTest, HelpFromAnEarlierCommandIsServed)
 {
-    FillSectionLayout(4);
+    FillSectionLayout(Section::PerpendicularComposition);
     AppState.command = ScanCode::F1;
     ReadCommand(25, 2, false);
     ASSERT_EQ(HelpCalls.size(), 1u);
@@ -446,7 +446,8 @@ TEST_F(CommandInputTest, HelpFromAnEarlierCommandIsServed)
 TEST_F(CommandInputTest, HelpTopicsOfTheScreens)
 {
     const int16_t topics[8] = {30, 31, 32, 32, 33, 34, 35, 36};
-    for (int16_t code = 0; code < 8; ++code) EXPECT_EQ(SectionHelpTopic(code), topics[code]);
+    for (int16_t code = 0; code < 8; ++code)
+        EXPECT_EQ(SectionHelpTopic(static_cast<ScreenVariant>(code)), topics[code]);
 }
 
 }  // namespace

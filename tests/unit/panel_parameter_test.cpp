@@ -20,14 +20,14 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitGraph(9, 1, "");
+        InitGraph(VgaDriver, VgaMode640x350, "");
         MouseDriverRestart();
         AppState = AppStateRecord{};
         SectionLayout = SectionLayoutRecord{};
     }
 
     // A screen as the command input leaves it: tables filled, the panel the viewport.
-    void Enter(int16_t section)
+    void Enter(Section section)
     {
         FillSectionLayout(section);
         SetViewPort(110, 0, 638, 130, true);
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PanelTest, FreeOscillationStiffnessStep)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     ChangeParameter(2, 2);
     EXPECT_EQ(Row(2).position, 177);
     EXPECT_EQ(Row(2).valueText, "20.229");
@@ -70,7 +70,7 @@ TEST_F(PanelTest, FreeOscillationStiffnessStep)
 
 TEST_F(PanelTest, FirstChangeRedrawsTheFigureOnTheOtherPage)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     ChangeParameter(2, 2);
     EXPECT_EQ(AppState.drawnFigureLength, 115);
     EXPECT_EQ(AppState.activePage, 1);
@@ -95,7 +95,7 @@ TEST_F(PanelTest, FirstChangeRedrawsTheFigureOnTheOtherPage)
 
 TEST_F(PanelTest, AmplitudeStepLeftFillsLeftOfTheZero)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     ChangeParameter(-2, 0);
     EXPECT_EQ(Row(0).position, 173);
     EXPECT_EQ(Row(0).valueText, "-0.001");
@@ -109,7 +109,7 @@ TEST_F(PanelTest, AmplitudeStepLeftFillsLeftOfTheZero)
 
 TEST_F(PanelTest, ForcedOscillationDampingStep)
 {
-    Enter(2);
+    Enter(Section::ForcedOscillations);
     ChangeParameter(-2, 3);
     EXPECT_EQ(Row(3).position, 114);
     EXPECT_EQ(Row(3).valueText, "0.983");
@@ -121,7 +121,7 @@ TEST_F(PanelTest, ForcedOscillationDampingStep)
 
 TEST_F(PanelTest, ParallelAmplitudesShareTwoHundred)
 {
-    Enter(3);
+    Enter(Section::ParallelComposition);
     ChangeParameter(2, 3);
     EXPECT_EQ(Row(0).maxPosition, 130);
     EXPECT_EQ(Row(1).maxPosition, 130);
@@ -143,7 +143,7 @@ TEST_F(PanelTest, FrequencyRatioTexts)
         {100, 0, "1:0"},   {192, 168, "8:7"},   {0, 150, "0:1"},
         {0, 0, "0:0"},     {2, 350, "1:175"},   {346, 348, "173:174"},
     };
-    FillSectionLayout(4);
+    FillSectionLayout(Section::PerpendicularComposition);
     for (const Case& c : cases) {
         SectionLayout.rows[0].position = c.p0;
         SectionLayout.rows[1].position = c.p1;
@@ -154,7 +154,7 @@ TEST_F(PanelTest, FrequencyRatioTexts)
 
 TEST_F(PanelTest, PerpendicularChangeShowsTheOtherPageWithTheNewRatio)
 {
-    Enter(4);
+    Enter(Section::PerpendicularComposition);
     ChangeParameter(2, 0);
     EXPECT_EQ(AppState.activePage, 1);
     EXPECT_EQ(GetVisualPage(), 1);
@@ -187,7 +187,7 @@ TEST_F(PanelTest, RefusedStepsDrawNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
-        Enter(c.section);
+        Enter(static_cast<Section>(c.section));
         ParameterRow& row = SectionLayout.rows[c.row];
         row.position = c.position;
         const double value = row.value;
@@ -208,11 +208,11 @@ TEST_F(PanelTest, RefusedStepsDrawNothing)
 
 TEST_F(PanelTest, ComputedRowStepIsPutBack)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     ChangeParameter(-2, 4);
     EXPECT_EQ(Row(4).position, 125);
     EXPECT_EQ(Row(4).valueText, "0.537");
-    Enter(2);
+    Enter(Section::ForcedOscillations);
     ChangeParameter(2, 4);
     EXPECT_EQ(Row(4).position, 90);
     EXPECT_EQ(Row(4).valueText, "11.704");
@@ -220,7 +220,7 @@ TEST_F(PanelTest, ComputedRowStepIsPutBack)
 
 TEST_F(PanelTest, ForcedOscillationWithoutMass)
 {
-    Enter(2);
+    Enter(Section::ForcedOscillations);
     SectionLayout.rows[1].position = 2;
     SectionLayout.rows[1].value = 2 / 700.0;
     SectionLayout.rows[0].position = 40;
@@ -239,15 +239,15 @@ TEST_F(PanelTest, ForcedOscillationWithoutMass)
     for (int x = SliderX(351); x <= 638; ++x) EXPECT_NE(Pixel(page, x, SliderY(4)), 12) << x;
 
     // Running, the amplitude has no finite value either.
-    AppState.sectionCode = 3;
+    SetCurrentScreen(ScreenVariant::ForcedRunning);
     ChangeParameter(2, 5);
     EXPECT_EQ(AppState.massOffset, INT16_MAX);
 }
 
 TEST_F(PanelTest, ForcedOscillationSteadyAmplitude)
 {
-    Enter(2);
-    AppState.sectionCode = 3;
+    Enter(Section::ForcedOscillations);
+    SetCurrentScreen(ScreenVariant::ForcedRunning);
     SectionLayout.rows[0].position = 70;
     SectionLayout.rows[0].value = 0.2;
     ChangeParameter(2, 5);
@@ -274,7 +274,7 @@ TEST_F(PanelTest, ValueTexts)
         {32767 / 7.7, "4255.455"},
         {123456.789, "123456.78"},
     };
-    FillSectionLayout(1);
+    FillSectionLayout(Section::FreeOscillations);
     SetViewPort(110, 0, 638, 130, true);
     for (const Case& c : cases) {
         SectionLayout.rows[3].value = c.value;
@@ -285,7 +285,7 @@ TEST_F(PanelTest, ValueTexts)
 
 TEST_F(PanelTest, DrawnRowParts)
 {
-    FillSectionLayout(1);
+    FillSectionLayout(Section::FreeOscillations);
     DrawParameterRow(0, 0);
     const int yc = 10;
     EXPECT_EQ(Pixel(0, 102, yc - 7), 11);  // outline of the row body
@@ -303,7 +303,7 @@ TEST_F(PanelTest, DrawnRowParts)
     EXPECT_GT(white, 0);
 
     // The forced oscillations draw their driving-frequency row under a viewport at 170.
-    FillSectionLayout(2);
+    FillSectionLayout(Section::ForcedOscillations);
     DrawParameterRow(5, 170);
     EXPECT_EQ(Pixel(0, 103, 170 + 135 - 6), 1);
     EXPECT_EQ(Pixel(0, SliderX(100), 170 + 135 + 5), 3);
@@ -323,7 +323,7 @@ TEST_F(PanelTest, SliderFillStopsAtTheTrack)
 
 TEST_F(PanelTest, MoveHighlightOnThePanel)
 {
-    Enter(1);
+    Enter(Section::FreeOscillations);
     const int hidden = MouseDriverSnapshot().hideCount;
     MoveHighlight(0, 1, 25);
     EXPECT_EQ(Pixel(0, SliderX(175), SliderY(0)), 12);
@@ -335,7 +335,7 @@ TEST_F(PanelTest, MoveHighlightOnThePanel)
 
 TEST_F(PanelTest, MoveHighlightInThePerpendicularCompositionDrawsBothPages)
 {
-    Enter(4);
+    Enter(Section::PerpendicularComposition);
     MoveHighlight(0, 1, 25);
     EXPECT_EQ(AppState.activePage, 0);
     EXPECT_EQ(GetActivePage(), 0);
@@ -347,7 +347,7 @@ TEST_F(PanelTest, MoveHighlightInThePerpendicularCompositionDrawsBothPages)
 
 TEST_F(PanelTest, MoveHighlightInTheMainMenu)
 {
-    FillSectionLayout(0);
+    FillSectionLayout(Section::MainMenu);
     SetViewPort(400, 28, 550, 140, true);
     SetActivePage(1);
     SetVisualPage(1);

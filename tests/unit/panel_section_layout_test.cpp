@@ -41,7 +41,7 @@ TEST_F(SectionLayoutTest, EachSectionSetsItsCodes)
         AppState.springStretch = -5;
         AppState.massOffset = -6;
         AppState.drawnFigureLength = 90;
-        FillSectionLayout(c.section);
+        FillSectionLayout(static_cast<Section>(c.section));
         EXPECT_EQ(AppState.sectionCode, c.sectionCode);
         EXPECT_EQ(AppState.helpTopic, c.helpTopic);
         EXPECT_EQ(AppState.lastRow, c.lastRow);
@@ -55,8 +55,8 @@ TEST_F(SectionLayoutTest, EachSectionSetsItsCodes)
 
 TEST_F(SectionLayoutTest, MainMenuKeepsWhatTheScreenBeforeLeft)
 {
-    FillSectionLayout(5);
-    FillSectionLayout(0);
+    FillSectionLayout(Section::ProgressiveWaves);
+    FillSectionLayout(Section::MainMenu);
     EXPECT_EQ(AppState.sectionCode, 0);
     EXPECT_EQ(AppState.helpTopic, 1);
     EXPECT_EQ(AppState.lastRow, 2);
@@ -68,10 +68,10 @@ TEST_F(SectionLayoutTest, MainMenuKeepsWhatTheScreenBeforeLeft)
 
 TEST_F(SectionLayoutTest, SectionNumbersOutsideTheTablesChangeNothing)
 {
-    FillSectionLayout(1);
+    FillSectionLayout(Section::FreeOscillations);
     const AppStateRecord before = AppState;
     for (int16_t section : {int16_t{-1}, int16_t{7}, int16_t{100}}) {
-        FillSectionLayout(section);
+        FillSectionLayout(static_cast<Section>(section));
         EXPECT_EQ(AppState.sectionCode, before.sectionCode);
         EXPECT_EQ(AppState.helpTopic, before.helpTopic);
         EXPECT_EQ(SectionLayout.keyCaptions[1], "y=y(t)");
@@ -81,12 +81,12 @@ TEST_F(SectionLayoutTest, SectionNumbersOutsideTheTablesChangeNothing)
 
 TEST_F(SectionLayoutTest, BuildingAgainRestoresTheDefaults)
 {
-    FillSectionLayout(1);
+    FillSectionLayout(Section::FreeOscillations);
     SectionLayout.rows[1].position = 40;
     SectionLayout.rows[1].value = 40 / 700.0;
     SectionLayout.rows[2].minPosition = 10;
     AppState.springStretch = 30;
-    FillSectionLayout(1);
+    FillSectionLayout(Section::FreeOscillations);
     EXPECT_EQ(SectionLayout.rows[1].position, 98);
     EXPECT_EQ(SectionLayout.rows[1].value, 0.146);
     EXPECT_EQ(SectionLayout.rows[2].minPosition, 87);
@@ -95,8 +95,8 @@ TEST_F(SectionLayoutTest, BuildingAgainRestoresTheDefaults)
 
 TEST_F(SectionLayoutTest, PerpendicularCompositionWritesOnlyItsThreeRows)
 {
-    FillSectionLayout(2);
-    FillSectionLayout(4);
+    FillSectionLayout(Section::ForcedOscillations);
+    FillSectionLayout(Section::PerpendicularComposition);
     EXPECT_EQ(SectionLayout.rows[2].maxPosition, 322);
     // Rows 3..5 are still those of the forced oscillations.
     EXPECT_EQ(SectionLayout.rows[3].value, 1.0);
@@ -106,11 +106,11 @@ TEST_F(SectionLayoutTest, PerpendicularCompositionWritesOnlyItsThreeRows)
 
 TEST_F(SectionLayoutTest, CaptionsCarryTheCodePageLetters)
 {
-    FillSectionLayout(0);
+    FillSectionLayout(Section::MainMenu);
     const std::string menuCaptions[10] = {"HELP", "", "", "", "MOUSE", "", "", "", "", "EXIT"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(SectionLayout.keyCaptions[i], menuCaptions[i]) << i;
 
-    FillSectionLayout(2);
+    FillSectionLayout(Section::ForcedOscillations);
     EXPECT_EQ(SectionLayout.keyCaptions[1], std::string("A=A(\xEA)"));
     EXPECT_EQ(SectionLayout.keyCaptions[1].size(), 6u);
     EXPECT_EQ(SectionLayout.keyCaptions[2], "");
@@ -118,7 +118,7 @@ TEST_F(SectionLayoutTest, CaptionsCarryTheCodePageLetters)
     EXPECT_EQ(SectionLayout.keyCaptions[7], std::string("\x9B") + "TART");
     EXPECT_EQ(SectionLayout.keyCaptions[8], std::string("ZME\xA5 b"));
 
-    FillSectionLayout(4);
+    FillSectionLayout(Section::PerpendicularComposition);
     const std::string perpendicular[10] = {"HELP",  "y1",  "y2",     "y",
                                            "STEP",  "",    "NASTAV", std::string("\x9B") + "TART",
                                            "ZMENA", "EXIT"};
@@ -127,7 +127,7 @@ TEST_F(SectionLayoutTest, CaptionsCarryTheCodePageLetters)
 
 TEST_F(SectionLayoutTest, MenuItems)
 {
-    FillSectionLayout(0);
+    FillSectionLayout(Section::MainMenu);
     const std::string items[7] = {"Kmity",
                                   "N\xA3ten\x82 kmity",
                                   std::string("Skladanie\xBA\xB9") + "kmitov",
@@ -169,7 +169,7 @@ TEST_F(SectionLayoutTest, ScaleLabelsPlaceTheirTicks)
     };
     for (const LabelCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
-        FillSectionLayout(c.section);
+        FillSectionLayout(static_cast<Section>(c.section));
         const std::string& label = SectionLayout.rows[c.row].scaleLabel;
         ASSERT_EQ(label.size(), c.length);
         std::string expected(c.length, ' ');
@@ -216,7 +216,7 @@ TEST_F(SectionLayoutTest, RowDefaults)
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
-        FillSectionLayout(c.section);
+        FillSectionLayout(static_cast<Section>(c.section));
         const ParameterRow& r = SectionLayout.rows[c.row];
         EXPECT_EQ(r.symbol, c.symbol);
         EXPECT_EQ(r.subscript, c.subscript);

@@ -13,9 +13,9 @@ namespace {
 
 TEST(PanelStateDumpTest, NamesEveryFieldAndRow)
 {
-    InitGraph(9, 1, "");
+    InitGraph(VgaDriver, VgaMode640x350, "");
     AppState = AppStateRecord{};
-    FillSectionLayout(1);
+    FillSectionLayout(Section::FreeOscillations);
     SetViewPort(110, 0, 638, 130, true);
     ChangeParameter(2, 2);
     AppState.command = 61;

@@ -19,7 +19,7 @@ protected:
     {
         AppState = AppStateRecord{};
         MouseDriverRestart();
-        InitGraph(9, 1, "");
+        InitGraph(VgaDriver, VgaMode640x350, "");
     }
     void TearDown() override { CloseGraph(); }
 };
@@ -87,7 +87,7 @@ TEST_F(DisplayPages, CopyOfPageOneGoesToPageZeroAndLeavesPageOneDrawn)
 TEST_F(DisplayPages, FlipAlternatesPagesAndKeepsTheCursorOnTheShownOne)
 {
     MouseRegisters show;
-    show.ax = 1;
+    show.ax = MouseFunction::Show;
     MouseInterrupt(show);
     ASSERT_TRUE(MouseCursorVisible());
     for (int flip = 1; flip <= 3; ++flip) {

@@ -81,7 +81,7 @@ class RatioBox : public FrameParts, public ::testing::WithParamInterface<RatioCa
 TEST_P(RatioBox, ShowsTheReducedRatio)
 {
     const RatioCase& c = GetParam();
-    FillSectionLayout(4);
+    FillSectionLayout(Section::PerpendicularComposition);
     SectionLayout.rows[0].position = c.first;
     SectionLayout.rows[1].position = c.second;
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatioBox,
 
 TEST_F(FrameParts, RatioBoxLayout)
 {
-    FillSectionLayout(4);
+    FillSectionLayout(Section::PerpendicularComposition);
     SetActivePage(0);
     DrawFrequencyRatioBox();
     // Outline in colour 13 round x 300..380, y 83..193; two black strips for the headings.

@@ -97,7 +97,7 @@ protected:
     {
         AppState = AppStateRecord{};
         MouseDriverRestart();
-        InitGraph(9, 1, "");
+        InitGraph(VgaDriver, VgaMode640x350, "");
         BuildSineTable();
         SetActivePage(0);
     }

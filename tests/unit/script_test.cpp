@@ -155,7 +155,7 @@ std::vector<std::string> Trace(const char* script, bool readMouse = true)
         while (KeyboardPending() > 0) seen += std::to_string(ReadKey()) + " ";
         if (readMouse) {
             MouseRegisters regs;
-            regs.ax = 3;
+            regs.ax = MouseFunction::Read;
             MouseInterrupt(regs);
             seen += "@" + std::to_string(regs.cx) + "," + std::to_string(regs.dx) + " b" +
                     std::to_string(regs.bx);
@@ -207,7 +207,7 @@ TEST(ScriptRun, AClickLastsUntilTheProgramReadsTheButtons)
     EXPECT_EQ(Trace("click 5 6\nwait 2\n", false).size(), 3u);
     EXPECT_EQ(MouseDriverSnapshot().buttons, 1);
     MouseRegisters regs;
-    regs.ax = 3;
+    regs.ax = MouseFunction::Read;
     MouseInterrupt(regs);
     EXPECT_EQ(regs.bx, 1);
     MouseInterrupt(regs);
