@@ -22,11 +22,10 @@ constexpr int LightRed = 0x3C, Brown = 0x14, Cyan = 0x03;
 // Keys that open the screen from the main menu (item 0 is highlighted on entry).
 const std::string OpenScreen = "key Down\nkey Down\nkey Down\nkey Enter\n";
 
-// Screen origins of the areas: the trace box's drawing area, the square's, the strips'.
+// Screen origins of the areas the tests look at: the trace box's drawing area and the strips'.
 constexpr int TraceLeft = 404, TraceTop = 84;
-constexpr int SquareLeft = 10, SquareTop = 85;
-constexpr int VerticalStripLeft = 242, VerticalStripTop = 84;
-constexpr int HorizontalStripLeft = 8, HorizontalStripTop = 269;
+constexpr int VerticalStripTop = 84;
+constexpr int HorizontalStripLeft = 8;
 
 std::string Repeat(const std::string& line, int count)
 {
