@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,9 @@ std::string IncludeFault(const std::string& file, const std::string& header, boo
 {
     const std::string from = LayerOf(file);
     if (angled) {
-        static const std::regex hostHeader(R"(^(SDL|emscripten|X11/))");
-        if (std::regex_search(header, hostHeader) && from != Hosts)
-            return "a host header outside platform/hosts";
+        for (const char* hostHeader : {"SDL", "emscripten", "X11/"})
+            if (header.rfind(hostHeader, 0) == 0 && from != Hosts)
+                return "a host header outside platform/hosts";
         return "";
     }
     const std::string to = LayerOf(header);
@@ -52,6 +51,22 @@ std::string IncludeFault(const std::string& file, const std::string& header, boo
     if (to == Hosts) return "the program includes a host";
     if (RankOf(to) > RankOf(from)) return "includes the layer " + to + " above " + from;
     return "";
+}
+
+// The header that an #include line names, and whether in angle brackets.
+bool IncludedHeader(const std::string& line, std::string& header, bool& angled)
+{
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') return false;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) return false;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '<' && line[at] != '"')) return false;
+    angled = line[at] == '<';
+    const size_t end = line.find(angled ? '>' : '"', at + 1);
+    if (end == std::string::npos) return false;
+    header = line.substr(at + 1, end - at - 1);
+    return true;
 }
 
 TEST(IncludeLayers, RulesOnSampleIncludes)
@@ -84,10 +99,35 @@ TEST(IncludeLayers, RulesOnSampleIncludes)
             << c.file << " includes " << c.header;
 }
 
+TEST(IncludeLayers, IncludeLinesAreRecognised)
+{
+    struct Case {
+        const char* line;
+        const char* header;  // nullptr: not an include
+        bool angled;
+    } cases[] = {
+        {"#include \"core/mouse.h\"", "core/mouse.h", false},
+        {"  #  include <SDL.h>  // window", "SDL.h", true},
+        {"#include <nlohmann/json.hpp>", "nlohmann/json.hpp", true},
+        {"// #include \"screens/wave_screen.h\"", nullptr, false},
+        {"#define INCLUDE 1", nullptr, false},
+        {"#include \"unterminated", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        std::string header;
+        bool angled = false;
+        const bool found = IncludedHeader(c.line, header, angled);
+        EXPECT_EQ(found, c.header != nullptr) << c.line;
+        if (found && c.header) {
+            EXPECT_EQ(header, c.header) << c.line;
+            EXPECT_EQ(angled, c.angled) << c.line;
+        }
+    }
+}
+
 TEST(IncludeLayers, NoProgramFileIncludesAgainstTheOrder)
 {
     const fs::path root = KMITY_SOURCE_DIR;
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     int files = 0;
     for (const std::string& layer : ProgramLayers) {
         for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
@@ -98,9 +138,10 @@ TEST(IncludeLayers, NoProgramFileIncludesAgainstTheOrder)
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch match;
-                if (!std::regex_search(line, match, include)) continue;
-                const std::string fault = IncludeFault(file, match[2], match[1] == "<");
+                std::string header;
+                bool angled = false;
+                if (!IncludedHeader(line, header, angled)) continue;
+                const std::string fault = IncludeFault(file, header, angled);
                 EXPECT_EQ(fault, "") << file << ":" << number << ": " << line;
             }
         }
