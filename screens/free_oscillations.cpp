@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -18,6 +19,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/oscillator_coupling.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -26,6 +28,7 @@ namespace {
 // beyond the plotting limit.
 constexpr int16_t FirstColumn = 22;
 constexpr int16_t PlotLimit = 515;
+constexpr double TwoPi = 6.283185307;
 
 // One of the three curves.
 struct Curve {
@@ -107,10 +110,28 @@ void SetUpParameters()
     MouseShow();
 }
 
+// What a change in the panel brings along: the period, the amplitude limits that keep the
+// figure in its strip, the figure's length, and what every spring screen adds.
+void FollowFreeOscillationChange(int16_t row)
+{
+    ParameterRow* rows = SectionLayout.rows;
+    const int16_t s = AppState.springStretch;
+    CoupleMassAndStiffness();
+    rows[4].value = TwoPi * std::sqrt(rows[1].value / rows[2].value);
+    rows[0].maxPosition = static_cast<int16_t>(315 - 2 * std::abs(72 - s));
+    rows[0].minPosition = static_cast<int16_t>(350 - rows[0].maxPosition);
+    AppState.massOffset = static_cast<int16_t>((rows[0].position - 175) / 2);
+    AppState.figureLength = static_cast<int16_t>(rows[0].position / 4 + s);
+    FollowSpringChange(row, false);
+}
+
 }  // namespace
+
+const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange};
 
 void RunFreeOscillations()
 {
+    SetPanelCoupling(FreeOscillationCoupling);
     for (;;) {
         MouseMoveTo(0, 0);
         BuildSectionScreen(1);
@@ -203,36 +224,4 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
     MouseSetRatio(speed + 2, speed + 2);
-}
-
-void DrawGraphFrame()
-{
-    MouseHide();
-    SetViewPort(100, 0, 639, 349, true);
-    SetFillStyle(SolidFill, 8);
-    Bar(0, 128, 538, 294);
-    SetFillStyle(SolidFill, 1);
-    Bar(0, 295, 538, 318);
-    SetViewPort(100, 100, 639, 318, true);
-    const int16_t zeroLine = static_cast<int16_t>(AppState.springStretch + 52);
-    SetColor(14);
-    Line(20, 30, 20, 193);
-    Line(20, zeroLine, 525, zeroLine);
-    SetColor(15);
-    SetTextJustify(CenterText, CenterText);
-    if (AppState.sectionCode == 1) {
-        const ParameterRow& damping = SectionLayout.rows[3];
-        if (damping.position == damping.zeroPosition)
-            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");  // "N E T L M E N É   K M I T Y"
-        else
-            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");  // "T L M E N É   K M I T Y"
-    } else if (AppState.sectionCode == 4) {
-        // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
-        OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");
-    }
-    SetTextStyle(AppState.userFont, 0, 1);
-    SetViewPort(0, 0, 639, 349, true);
-    CopyPage(AppState.activePage);
-    MouseSetPage(AppState.activePage);
-    MouseShow();
 }

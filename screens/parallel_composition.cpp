@@ -17,7 +17,6 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "screens/free_oscillations.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -152,10 +151,21 @@ void DispatchCommands()
     } while (!EndsDispatch());
 }
 
+// What a change in the panel brings along: the two amplitudes together stay within 200.
+void FollowParallelChange(int16_t /*row*/)
+{
+    ParameterRow* rows = SectionLayout.rows;
+    rows[0].maxPosition = static_cast<int16_t>(200 - rows[1].position);
+    rows[1].maxPosition = static_cast<int16_t>(200 - rows[0].position);
+}
+
 }  // namespace
+
+const PanelCoupling ParallelCompositionCoupling = {false, FollowParallelChange};
 
 void RunParallelComposition()
 {
+    SetPanelCoupling(ParallelCompositionCoupling);
     MouseMoveTo(0, 0);
     AppState.command = ScanCode::F7;
     AppState.extended = true;

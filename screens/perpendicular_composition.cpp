@@ -16,6 +16,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/frequency_ratio_box.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -130,10 +131,16 @@ void DrawBall(int16_t x, int16_t y)
     PieSlice(x, y, 0, 360, BallRadius);
 }
 
+// What a change in the panel brings along: the ratio box shows the new values.
+void FollowPerpendicularChange(int16_t /*row*/) { RedrawFrequencyRatioBox(); }
+
 }  // namespace
+
+const PanelCoupling PerpendicularCompositionCoupling = {true, FollowPerpendicularChange};
 
 void RunPerpendicularComposition()
 {
+    SetPanelCoupling(PerpendicularCompositionCoupling);
     MouseMoveTo(0, 0);
     AppState.command = ScanCode::F7;
     AppState.extended = true;

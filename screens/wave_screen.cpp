@@ -220,6 +220,8 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
 
 void RunWaves(int16_t section)
 {
+    // Nothing follows a change of a wave's values until a run reads them.
+    SetPanelCoupling(PanelCoupling{});
     MouseMoveTo(0, 0);
     do {
         if (AppState.command != ScanCode::F9) BuildSectionScreen(section);

@@ -45,6 +45,7 @@ protected:
     void Prepare(const std::vector<Change>& changes)
     {
         BuildSectionScreen(2);
+        SetPanelCoupling(ForcedOscillationCoupling);
         for (const Change& change : changes) {
             AppState.selectedRow = change.row;
             const int16_t step = change.count > 0 ? 2 : -2;

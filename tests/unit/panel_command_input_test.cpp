@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "tests/unit/panel_coupling_setup.h"
 
 // The help window as the command input calls it: every call is recorded, and the window hands
 // back a topic of its own, as after following a link.
@@ -50,12 +51,14 @@ protected:
         HelpCalls.clear();
         AppState = AppStateRecord{};
         SectionLayout = SectionLayoutRecord{};
+        SetPanelCoupling(PanelCoupling{});
     }
 
     // A demonstration in its setting phase with row `row` highlighted.
     void Enter(int16_t section, int16_t row = 0)
     {
         FillSectionLayout(section);
+        UseSectionCoupling(section);
         SetViewPort(110, 0, 638, 130, true);
         AppState.selectedRow = row;
         const ParameterRow& r = SectionLayout.rows[row];
