@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app_state.h"
+#include "core/display_pages.h"
 #include "core/mouse.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
@@ -162,9 +163,7 @@ void ChangeParameter(int16_t step, int16_t row)
             // The change is drawn on the page that is shown next.
             AppState.activePage = OtherPage(AppState.activePage);
             SetVisualPage(AppState.activePage);
-            MouseHide();
-            MouseSetPage(AppState.activePage);
-            MouseShow();
+            MoveCursorToPage(AppState.activePage);
             SetActivePage(AppState.activePage);
         }
 

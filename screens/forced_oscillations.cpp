@@ -141,10 +141,7 @@ void PrepareRun(int16_t colour)
 {
     AppState.helpTopic = RunHelpTopic;
     MouseHide();
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& selected = Row(AppState.selectedRow);
-    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
-               PlainSliderColour);
+    DrawSelectedSlider(PlainSliderColour);
     AppState.sectionCode = RunningCode;
     AppState.sweepStep = 2;
 
@@ -300,10 +297,7 @@ void RunForcedOscillations()
         }
 
         SetVisualPage(AppState.activePage);
-        SetViewPort(110, 0, 638, 130, true);
-        const ParameterRow& selected = Row(AppState.selectedRow);
-        DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
-                   SelectedSliderColour);
+        DrawSelectedSlider(SelectedSliderColour);
         MouseShow();
         AppState.helpTopic = SetUpHelpTopic;
 
@@ -331,9 +325,7 @@ void RunForcedOscillations()
         MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
         ReleaseMouse();
         FlipPage();
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
     } while (!IsLeavingCommand());
 }
 
@@ -354,11 +346,10 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
     const int zoomX2 = 3 * (p5 - zoomLeft);
     const int zoomY2 = ZoomBaseLine - (5 * AppState.massOffset) / 2;
 
-    for (int k = 1; k <= 2; ++k) {
-        // The shown page first, then the hidden one. Both get the segment under the same
-        // viewport, so the curve's last columns are alike on the two pages and do not flicker
-        // as they alternate.
-        SetActivePage((AppState.activePage + k) % 2);
+    // The shown page first, then the hidden one. Both get the segment under the same viewport,
+    // so the curve's last columns are alike on the two pages and do not flicker as they
+    // alternate.
+    DrawOnBothPages([&] {
         SetViewPort(125, 130, 638, 319, true);
         SetColor(PaletteIndex(colour));
         MouseHide();
@@ -381,7 +372,7 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
         MousePin();
         Rectangle(zoomLeft, b - 45, p4 + ZoomHalfSpan, b + 19);
         ReleaseMouse();
-    }
+    });
     SetColor(PaletteIndex(colour));
     previousX = static_cast<int16_t>(p5);
     previousY = y;

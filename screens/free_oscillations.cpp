@@ -93,9 +93,7 @@ void WriteLegend(const Curve& curve)
 void SetUpParameters()
 {
     AppState.selectedRow = 0;
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& first = SectionLayout.rows[0];
-    DrawSlider(first.zeroPosition, first.position, 0, 25, 11);
+    DrawSelectedSlider(SelectedSliderColour);
     MouseShow();
     AppState.helpTopic = 3;
     do {
@@ -104,9 +102,7 @@ void SetUpParameters()
         AppState.helpTopic = Undamped() ? 3 : 14;
     } while (!EndsSetUp());
     MouseHide();
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, 25, 12);
+    DrawSelectedSlider(PlainSliderColour);
     MouseShow();
 }
 
@@ -183,11 +179,7 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     MouseSetRatio(speed, speed);
     do {
         ReadCommand(25, 3, false);
-        if (stepMode) {
-            AppState.inputEvent = false;
-            do ReadCommand(25, 3, false);
-            while (!AppState.inputEvent);
-        }
+        if (stepMode) WaitForStep(3);
         if (AppState.command == ScanCode::F5) stepMode = true;
         if (AppState.command == ScanCode::F8) stepMode = false;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
@@ -202,20 +194,17 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         if (plotCurve && x < PlotLimit) {
             SetColor(colour);
             SetLineStyle(SolidLine, 0, ThickWidth);
-            for (int k = 1; k <= 2; ++k) {
-                SetActivePage((AppState.activePage + k) % 2);
+            DrawOnBothPages([&] {
                 SetViewPort(100, 100, 639, 349, true);
                 MouseHide();
                 Line(x, previousY, x + columnStep, y);
                 MouseShow();
-            }
+            });
             SetLineStyle(SolidLine, 0, NormWidth);
         }
         // The cursor is back on before the page is shown: a host shows the picture at the
         // moment the page changes, and a hidden cursor would then be missing from every frame.
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
         previousY = y;
         // Past the plotting limit the column stays put: it must not grow until it wraps

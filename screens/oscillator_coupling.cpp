@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/app_state.h"
+#include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/pixel_math.h"
 #include "core/spring_figure.h"
@@ -48,9 +49,7 @@ void RedrawPanelAndFigure(int16_t row)
     // The figure draws in a strip of its own; later rows of this poll draw in the panel again.
     SetViewPort(panel.x1, panel.y1, panel.x2, panel.y2, panel.clip);
 
-    MouseHide();
-    MouseSetPage(AppState.activePage);
-    MouseShow();
+    MoveCursorToPage(AppState.activePage);
 }
 
 }  // namespace

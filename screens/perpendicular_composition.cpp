@@ -76,9 +76,7 @@ bool EndsRun() { return ChosenRun() != nullptr || Rebuilding() || IsLeavingComma
 void SetUpParameters()
 {
     AppState.selectedRow = 0;
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& first = SectionLayout.rows[0];
-    DrawSlider(first.zeroPosition, first.position, 0, PanelRowPitch, SelectedSliderColour);
+    DrawSelectedSlider(SelectedSliderColour);
     MouseShow();
     AppState.helpTopic = HelpTopic;
     do {
@@ -93,10 +91,7 @@ void BuildRunDisplay()
 {
     MouseHide();
     SetActivePage(AppState.activePage);
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
-               PlainSliderColour);
+    DrawSelectedSlider(PlainSliderColour);
 
     SetViewPort(1, 76, 638, 348, true);
     SetColor(15);
@@ -180,9 +175,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) {
             MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
-            AppState.inputEvent = false;
-            do ReadCommand(PanelRowPitch, HighestRow, false);
-            while (!AppState.inputEvent);
+            WaitForStep(HighestRow);
         }
         if (AppState.command == ScanCode::F5) stepMode = true;
         if (AppState.command == ScanCode::F8) stepMode = false;
@@ -211,20 +204,17 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
             SetViewPort(404, 84, 634, 254, true);
             SetColor(11);
             SetLineStyle(SolidLine, 0, ThickWidth);
-            for (int k = 1; k <= 2; ++k) {
-                SetActivePage((AppState.activePage + k) % 2);
+            DrawOnBothPages([&] {
                 MouseHide();
                 Line(traceX, traceY, pointX, pointY);
                 MouseShow();
-            }
+            });
             SetLineStyle(SolidLine, 0, NormWidth);
             traceX = pointX;
             traceY = pointY;
         }
 
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
     } while (!EndsRun());
     MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));

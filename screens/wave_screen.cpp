@@ -95,14 +95,6 @@ WaveModel CurrentModel()
     return {rows[0].position, rows[1].value, rows[2].value, AppState.sectionCode == 7};
 }
 
-// Draws the selected row's slider in `colour`: the highlight on (11) or off (12).
-void DrawSelectedSlider(int colour)
-{
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& row = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(row.zeroPosition, row.position, AppState.selectedRow, PanelRowPitch, colour);
-}
-
 // The set-up phase: the panel is live until a run key or a leaving key arrives.
 void SetUpParameters(int16_t section)
 {
@@ -193,9 +185,7 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
     ReadCommand(PanelRowPitch, HighestRow, false);
     if (AppState.stepMode) {
         MouseSetRatio(static_cast<int16_t>(speed + 2), static_cast<int16_t>(speed + 2));
-        AppState.inputEvent = false;
-        do ReadCommand(PanelRowPitch, HighestRow, false);
-        while (!AppState.inputEvent);
+        WaitForStep(HighestRow);
     }
     if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
     if (IsCommand(ScanCode::F8)) AppState.stepMode = false;

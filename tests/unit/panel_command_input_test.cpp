@@ -356,6 +356,27 @@ TEST_F(CommandInputTest, KeysWithoutEditingAreOnlyRead)
     EXPECT_EQ(Row(2).position, 175);
 }
 
+// The step wait of a run ends on the first key, read in one poll, or on a key-bar click, and
+// leaves the values alone.
+TEST_F(CommandInputTest, StepWaitEndsOnAKeyOrAKeyBarClick)
+{
+    Enter(3, 0);
+    KeyboardPushExtended(ScanCode::Right);
+    KeyboardPushExtended(ScanCode::F8);
+    WaitForStep(4);
+    EXPECT_EQ(AppState.command, ScanCode::Right);
+    EXPECT_TRUE(AppState.inputEvent);
+    EXPECT_EQ(KeyboardPending(), 2);
+    EXPECT_EQ(Row(0).position, 70);
+
+    KeyboardClear();
+    Fresh();
+    Click(340, 330);
+    WaitForStep(4);
+    EXPECT_EQ(AppState.command, ScanCode::F6);
+    EXPECT_TRUE(AppState.extended);
+}
+
 TEST_F(CommandInputTest, RightAndLeftDoNothingInTheMainMenu)
 {
     FillSectionLayout(1);
