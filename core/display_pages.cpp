@@ -27,10 +27,16 @@ static uint8_t glyphBuffer[2048];
 void FlipPage()
 {
     AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
-    MouseHide();
-    MouseSetPage(static_cast<int16_t>((AppState.activePage + 1) % 2));
-    MouseShow();
+    MoveCursorToPage(static_cast<int16_t>((AppState.activePage + 1) % 2));
     SetActivePage(AppState.activePage);
+}
+
+// The driver draws the cursor on one page; it is taken off before the page changes.
+void MoveCursorToPage(int16_t page)
+{
+    MouseHide();
+    MouseSetPage(page);
+    MouseShow();
 }
 
 // A whole page is larger than one image block may be, so it goes over in five bands of 70 rows.

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "core/app_state.h"
+#include "platform/graphics.h"
+
 // The palettes as EGA values (rgbRGB): the main screen's and the demonstrations'.
 extern const uint8_t TitlePalette[16];
 extern const uint8_t SectionPalette[16];
@@ -11,6 +14,18 @@ extern const uint8_t SectionPalette[16];
 // Advances an animation by one page: the other page becomes the drawn one and the cursor moves
 // to the page the caller is about to show.
 void FlipPage();
+// Moves the mouse cursor to page `page`, hidden while it moves.
+void MoveCursorToPage(int16_t page);
+// Runs `draw` on both pages: on the page not being drawn first, then on the drawn one, which
+// is left active. Curves and traces that must stay while the pages alternate go this way.
+template <typename Draw>
+void DrawOnBothPages(const Draw& draw)
+{
+    for (int k = 1; k <= 2; ++k) {
+        SetActivePage((AppState.activePage + k) % 2);
+        draw();
+    }
+}
 // Copies the whole of page `page` onto the other page in bands; `page` stays the drawn page.
 // The viewport must be the whole screen.
 void CopyPage(int16_t page);

@@ -167,6 +167,14 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
     }
 }
 
+// Every poll counts from a cleared input event, so the first key or key-bar click ends it.
+void WaitForStep(int16_t highestRow)
+{
+    AppState.inputEvent = false;
+    do ReadCommand(PanelRowPitch, highestRow, false);
+    while (!AppState.inputEvent);
+}
+
 // Up and Down move the selection with wrap-around; Right and Left step the value.
 void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool valuesEditable,
                   int16_t& row)

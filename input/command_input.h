@@ -17,6 +17,9 @@ int16_t SectionHelpTopic(ScreenVariant variant);
 // One poll. rowPitch 25 for the panel, 15 for the main menu; highestRow is the last row (or
 // menu item) that can be selected; editing is set while parameters (or the menu) are set.
 void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing);
+// Polls until a key press or a click on the key bar arrives: the wait of a run's frame in step
+// mode. highestRow is the screen's last selectable row, as for ReadCommand.
+void WaitForStep(int16_t highestRow);
 // Acts on an arrow code: Up and Down move the selection `row` with wrap-around, Right and
 // Left step the selected value when valuesEditable is set.
 void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool valuesEditable,

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -24,6 +25,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/oscillator_coupling.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -137,10 +139,7 @@ void PrepareRun(int16_t colour)
 {
     AppState.helpTopic = RunHelpTopic;
     MouseHide();
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& selected = Row(AppState.selectedRow);
-    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
-               PlainSliderColour);
+    DrawSelectedSlider(PlainSliderColour);
     SetCurrentScreen(ScreenVariant::ForcedRunning);
     AppState.sweepStep = 2;
 
@@ -218,10 +217,62 @@ void ReadRunCommand()
 // A run ends on the defaults key, the damping key or a leaving key.
 bool EndsRun() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand(); }
 
+// While setting, a mass of 0 leaves the natural frequency without a finite value.
+bool NaturalFrequencyHeld() { return Row(1).value == 0.0; }
+
+// While setting: the natural angular frequency and the force limit.
+void CoupleSetting()
+{
+    ParameterRow* rows = SectionLayout.rows;
+    const int16_t s = AppState.springStretch;
+    const double m = rows[1].value, k = rows[2].value, b = rows[3].value;
+    CoupleMassAndStiffness();
+    if (NaturalFrequencyHeld()) {
+        // Without mass the natural frequency is infinite: it is held at the largest position
+        // the row's 16-bit slider field can take, and its value is that position's.
+        rows[4].value = INT16_MAX / rows[4].scale;
+    } else {
+        rows[4].value = std::sqrt(k / m);
+    }
+    AppState.figureLength = s;
+    rows[0].maxPosition = SaturateToInt16(0.7 * m * b * rows[4].value * (72 - std::abs(72 - s)));
+}
+
+// While running: the steady amplitude of the mass in millimetres.
+void CoupleRunning()
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const double f = rows[0].value, m = rows[1].value, b = rows[3].value;
+    const double w0 = rows[4].value, w = rows[5].value;
+    const double detuning = w0 * w0 - w * w;
+    const double denominator = m * std::sqrt(detuning * detuning + 4.0 * b * b * w * w);
+    if (denominator == 0.0) {
+        // No mass, or resonance without damping: the amplitude has no finite value and is
+        // held at the largest value the 16-bit offset field can take.
+        AppState.massOffset = INT16_MAX;
+    } else {
+        AppState.massOffset = SaturateToInt16(1000.0 * f / denominator);
+    }
+}
+
+// What a change in the panel brings along while setting and, for the sweep, while running.
+void FollowForcedOscillationChange(int16_t row)
+{
+    if (CurrentScreen() == ScreenVariant::ForcedSetting) {
+        CoupleSetting();
+        FollowSpringChange(row, NaturalFrequencyHeld());
+    } else if (CurrentScreen() == ScreenVariant::ForcedRunning) {
+        CoupleRunning();
+    }
+}
+
 }  // namespace
+
+const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange};
 
 void RunForcedOscillations()
 {
+    SetPanelCoupling(ForcedOscillationCoupling);
     MouseMoveTo(0, 0);
     // The first pass builds the frame as the defaults key does.
     AppState.command = ScanCode::F7;
@@ -244,10 +295,7 @@ void RunForcedOscillations()
         }
 
         SetVisualPage(AppState.activePage);
-        SetViewPort(110, 0, 638, 130, true);
-        const ParameterRow& selected = Row(AppState.selectedRow);
-        DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
-                   SelectedSliderColour);
+        DrawSelectedSlider(SelectedSliderColour);
         MouseShow();
         AppState.helpTopic = SetUpHelpTopic;
 
@@ -275,9 +323,7 @@ void RunForcedOscillations()
         MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
         ReleaseMouse();
         FlipPage();
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
     } while (!IsLeavingCommand());
 }
 
@@ -298,11 +344,10 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
     const int zoomX2 = 3 * (p5 - zoomLeft);
     const int zoomY2 = ZoomBaseLine - (5 * AppState.massOffset) / 2;
 
-    for (int k = 1; k <= 2; ++k) {
-        // The shown page first, then the hidden one. Both get the segment under the same
-        // viewport, so the curve's last columns are alike on the two pages and do not flicker
-        // as they alternate.
-        SetActivePage((AppState.activePage + k) % 2);
+    // The shown page first, then the hidden one. Both get the segment under the same viewport,
+    // so the curve's last columns are alike on the two pages and do not flicker as they
+    // alternate.
+    DrawOnBothPages([&] {
         SetViewPort(125, 130, 638, 319, true);
         SetColor(PaletteIndex(colour));
         MouseHide();
@@ -325,7 +370,7 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
         MousePin();
         Rectangle(zoomLeft, b - 45, p4 + ZoomHalfSpan, b + 19);
         ReleaseMouse();
-    }
+    });
     SetColor(PaletteIndex(colour));
     previousX = static_cast<int16_t>(p5);
     previousY = y;

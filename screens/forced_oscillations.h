@@ -6,6 +6,12 @@
 
 #include <cstdint>
 
+#include "input/parameter_panel.h"
+
+// What the screen couples to its panel: while setting, the natural frequency, the force's
+// limit and the spring; while running, the steady amplitude of each driving frequency.
+extern const PanelCoupling ForcedOscillationCoupling;
+
 // The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
 void RunForcedOscillations();
 // One step of the frequency sweep: the driving frequency moves up by AppState.sweepStep, and

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "core/pi_constants.h"
 #include "core/pixel_math.h"
 #include "core/sine_table.h"
 #include "core/spring_figure.h"
@@ -18,6 +20,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/oscillator_coupling.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -90,9 +93,7 @@ void WriteLegend(const Curve& curve)
 void SetUpParameters()
 {
     AppState.selectedRow = 0;
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& first = SectionLayout.rows[0];
-    DrawSlider(first.zeroPosition, first.position, 0, 25, 11);
+    DrawSelectedSlider(SelectedSliderColour);
     MouseShow();
     AppState.helpTopic = 3;
     do {
@@ -101,16 +102,32 @@ void SetUpParameters()
         AppState.helpTopic = Undamped() ? 3 : 14;
     } while (!EndsSetUp());
     MouseHide();
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, 25, 12);
+    DrawSelectedSlider(PlainSliderColour);
     MouseShow();
+}
+
+// What a change in the panel brings along: the period, the amplitude limits that keep the
+// figure in its strip, the figure's length, and what every spring screen adds.
+void FollowFreeOscillationChange(int16_t row)
+{
+    ParameterRow* rows = SectionLayout.rows;
+    const int16_t s = AppState.springStretch;
+    CoupleMassAndStiffness();
+    rows[4].value = PeriodTwoPi * std::sqrt(rows[1].value / rows[2].value);
+    rows[0].maxPosition = static_cast<int16_t>(315 - 2 * std::abs(72 - s));
+    rows[0].minPosition = static_cast<int16_t>(350 - rows[0].maxPosition);
+    AppState.massOffset = static_cast<int16_t>((rows[0].position - 175) / 2);
+    AppState.figureLength = static_cast<int16_t>(rows[0].position / 4 + s);
+    FollowSpringChange(row, false);
 }
 
 }  // namespace
 
+const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange};
+
 void RunFreeOscillations()
 {
+    SetPanelCoupling(FreeOscillationCoupling);
     for (;;) {
         MouseMoveTo(0, 0);
         BuildSectionScreen(Section::FreeOscillations);
@@ -162,11 +179,7 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     MouseSetRatio(speed, speed);
     do {
         ReadCommand(25, 3, false);
-        if (stepMode) {
-            AppState.inputEvent = false;
-            do ReadCommand(25, 3, false);
-            while (!AppState.inputEvent);
-        }
+        if (stepMode) WaitForStep(3);
         if (AppState.command == ScanCode::F5) stepMode = true;
         if (AppState.command == ScanCode::F8) stepMode = false;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
@@ -181,20 +194,17 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         if (plotCurve && x < PlotLimit) {
             SetColor(colour);
             SetLineStyle(SolidLine, 0, ThickWidth);
-            for (int k = 1; k <= 2; ++k) {
-                SetActivePage((AppState.activePage + k) % 2);
+            DrawOnBothPages([&] {
                 SetViewPort(100, 100, 639, 349, true);
                 MouseHide();
                 Line(x, previousY, x + columnStep, y);
                 MouseShow();
-            }
+            });
             SetLineStyle(SolidLine, 0, NormWidth);
         }
         // The cursor is back on before the page is shown: a host shows the picture at the
         // moment the page changes, and a hidden cursor would then be missing from every frame.
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
         previousY = y;
         // Past the plotting limit the column stays put: it must not grow until it wraps
@@ -203,36 +213,4 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-}
-
-void DrawGraphFrame()
-{
-    MouseHide();
-    SetViewPort(100, 0, 639, 349, true);
-    SetFillStyle(SolidFill, 8);
-    Bar(0, 128, 538, 294);
-    SetFillStyle(SolidFill, 1);
-    Bar(0, 295, 538, 318);
-    SetViewPort(100, 100, 639, 318, true);
-    const int16_t zeroLine = static_cast<int16_t>(AppState.springStretch + 52);
-    SetColor(14);
-    Line(20, 30, 20, 193);
-    Line(20, zeroLine, 525, zeroLine);
-    SetColor(15);
-    SetTextJustify(CenterText, CenterText);
-    if (CurrentScreen() == ScreenVariant::FreeOscillations) {
-        const ParameterRow& damping = SectionLayout.rows[3];
-        if (damping.position == damping.zeroPosition)
-            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");  // "N E T L M E N É   K M I T Y"
-        else
-            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");  // "T L M E N É   K M I T Y"
-    } else if (CurrentScreen() == ScreenVariant::ParallelComposition) {
-        // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
-        OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");
-    }
-    SetTextStyle(AppState.userFont, 0, 1);
-    SetViewPort(0, 0, 639, 349, true);
-    CopyPage(AppState.activePage);
-    MouseSetPage(AppState.activePage);
-    MouseShow();
 }

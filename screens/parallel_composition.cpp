@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/app_state.h"
+#include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/pi_constants.h"
 #include "core/pixel_math.h"
@@ -18,7 +19,6 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "screens/free_oscillations.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -93,14 +93,6 @@ int16_t SetUpHelpTopic()
     return rows[3].value == rows[4].value ? EqualFrequenciesTopic : DifferentFrequenciesTopic;
 }
 
-// Draws the selected row's slider in `colour`: the highlight on (11) or off (12).
-void DrawSelectedSlider(int colour)
-{
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& row = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(row.zeroPosition, row.position, AppState.selectedRow, PanelRowPitch, colour);
-}
-
 // The set-up phase: the parameter panel is live until a command ends it.
 void SetUpParameters()
 {
@@ -151,10 +143,21 @@ void DispatchCommands()
     } while (!EndsDispatch());
 }
 
+// What a change in the panel brings along: the two amplitudes together stay within 200.
+void FollowParallelChange(int16_t /*row*/)
+{
+    ParameterRow* rows = SectionLayout.rows;
+    rows[0].maxPosition = static_cast<int16_t>(200 - rows[1].position);
+    rows[1].maxPosition = static_cast<int16_t>(200 - rows[0].position);
+}
+
 }  // namespace
+
+const PanelCoupling ParallelCompositionCoupling = {false, FollowParallelChange};
 
 void RunParallelComposition()
 {
+    SetPanelCoupling(ParallelCompositionCoupling);
     MouseMoveTo(0, 0);
     AppState.command = ScanCode::F7;
     AppState.extended = true;
@@ -212,11 +215,7 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     AppState.stepMode = stepMode;
     do {
         ReadCommand(PanelRowPitch, HighestRow, false);
-        if (stepMode) {
-            AppState.inputEvent = false;
-            do ReadCommand(PanelRowPitch, HighestRow, false);
-            while (!AppState.inputEvent);
-        }
+        if (stepMode) WaitForStep(HighestRow);
         if (AppState.command == ScanCode::F5) stepMode = true;
         if (AppState.command == ScanCode::F8) stepMode = false;
         AppState.stepMode = stepMode;
@@ -233,18 +232,15 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
             SetFillStyle(SolidFill, 12);
             SetColor(colour);
             SetLineStyle(SolidLine, 0, ThickWidth);
-            for (int k = 1; k <= 2; ++k) {
-                SetActivePage((AppState.activePage + k) % 2);
+            DrawOnBothPages([&] {
                 SetViewPort(100, 100, 639, 349, true);
                 MouseHide();
                 Line(x, previousY, x + ColumnStep, zeroLine + y);
                 MouseShow();
-            }
+            });
             SetLineStyle(SolidLine, 0, NormWidth);
         }
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
         previousY = static_cast<int16_t>(zeroLine + y);
         // Past the plotting limit the column stays put: it must not grow until it wraps

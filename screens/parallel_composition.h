@@ -2,12 +2,17 @@
 // their sum, each plotted against time while it drives the spring-mass figure.
 #pragma once
 
+#include "input/parameter_panel.h"
+
 // Which signal a run plots and feeds to the spring figure.
 enum class ComposedSignal {
     First = 0,   // y1, the first oscillation
     Second = 1,  // y2, the second oscillation
     Sum = 2,     // y = y1 + y2
 };
+
+// What the screen couples to its panel: the two amplitudes share one limit.
+extern const PanelCoupling ParallelCompositionCoupling;
 
 // The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
 void RunParallelComposition();

@@ -17,6 +17,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/frequency_ratio_box.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -74,9 +75,7 @@ bool EndsRun() { return ChosenRun() != nullptr || Rebuilding() || IsLeavingComma
 void SetUpParameters()
 {
     AppState.selectedRow = 0;
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& first = SectionLayout.rows[0];
-    DrawSlider(first.zeroPosition, first.position, 0, PanelRowPitch, SelectedSliderColour);
+    DrawSelectedSlider(SelectedSliderColour);
     MouseShow();
     AppState.helpTopic = HelpTopic;
     do {
@@ -91,10 +90,7 @@ void BuildRunDisplay()
 {
     MouseHide();
     SetActivePage(AppState.activePage);
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& selected = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(selected.zeroPosition, selected.position, AppState.selectedRow, PanelRowPitch,
-               PlainSliderColour);
+    DrawSelectedSlider(PlainSliderColour);
 
     SetViewPort(1, 76, 638, 348, true);
     SetColor(15);
@@ -129,10 +125,16 @@ void DrawBall(int16_t x, int16_t y)
     PieSlice(x, y, 0, 360, BallRadius);
 }
 
+// What a change in the panel brings along: the ratio box shows the new values.
+void FollowPerpendicularChange(int16_t /*row*/) { RedrawFrequencyRatioBox(); }
+
 }  // namespace
+
+const PanelCoupling PerpendicularCompositionCoupling = {true, FollowPerpendicularChange};
 
 void RunPerpendicularComposition()
 {
+    SetPanelCoupling(PerpendicularCompositionCoupling);
     MouseMoveTo(0, 0);
     AppState.command = ScanCode::F7;
     AppState.extended = true;
@@ -172,9 +174,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) {
             MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-            AppState.inputEvent = false;
-            do ReadCommand(PanelRowPitch, HighestRow, false);
-            while (!AppState.inputEvent);
+            WaitForStep(HighestRow);
         }
         if (AppState.command == ScanCode::F5) stepMode = true;
         if (AppState.command == ScanCode::F8) stepMode = false;
@@ -203,20 +203,17 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
             SetViewPort(404, 84, 634, 254, true);
             SetColor(11);
             SetLineStyle(SolidLine, 0, ThickWidth);
-            for (int k = 1; k <= 2; ++k) {
-                SetActivePage((AppState.activePage + k) % 2);
+            DrawOnBothPages([&] {
                 MouseHide();
                 Line(traceX, traceY, pointX, pointY);
                 MouseShow();
-            }
+            });
             SetLineStyle(SolidLine, 0, NormWidth);
             traceX = pointX;
             traceY = pointY;
         }
 
-        MouseHide();
-        MouseSetPage(AppState.activePage);
-        MouseShow();
+        MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
     } while (!EndsRun());
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));

@@ -3,6 +3,12 @@
 // path of the combined point traced into a box where it builds up a Lissajous figure.
 #pragma once
 
+#include "input/parameter_panel.h"
+
+// What the screen couples to its panel: it shows its pages in turn, and the ratio box follows
+// every change.
+extern const PanelCoupling PerpendicularCompositionCoupling;
+
 // Which of the two oscillations a run moves.
 enum class LissajousRun {
     VerticalOnly = 0,    // only the vertical oscillation

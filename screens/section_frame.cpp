@@ -1,9 +1,9 @@
 // The frame of the demonstration screens and the function-key bar (also used by the main
 // screen). The frame is drawn once on page 0, shown, and copied to page 1, so that the
-// animations afterwards only redraw what moves.
+// animations afterwards only redraw what moves. The time graph's frame of the free
+// oscillations and of the parallel composition is here too.
 #include "screens/section_frame.h"
 
-#include <cstdio>
 #include <string>
 
 #include "core/app_state.h"
@@ -13,6 +13,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/frequency_ratio_box.h"
 
 // Status-strip titles of the two wave screens.
 // "P R I E Č N E  A  P O Z D Ĺ Ž N E   P O S T U P N É  V L N Y"
@@ -131,38 +132,35 @@ void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h)
     }
 }
 
-// The ratio box: "ω1 : ω2" over the reduced ratio of the two frequency positions, and
-// "δ[π]" over the phase difference.
-void DrawFrequencyRatioBox()
+// The time graph's area and axes; its title names the screen.
+void DrawGraphFrame()
 {
-    SetViewPort(300, 83, 380, 193, true);
-    SetTextJustify(LeftText, CenterText);
-    SetColor(13);
-    SetFillStyle(SolidFill, 10);
-    Bar(0, 0, 80, 110);
-    Rectangle(0, 0, 80, 110);
-    SetFillStyle(SolidFill, 0);
-    Bar(1, 1, 79, 22);
-    Bar(1, 60, 79, 80);
-
+    MouseHide();
+    SetViewPort(100, 0, 639, 349, true);
+    SetFillStyle(SolidFill, 8);
+    Bar(0, 128, 538, 294);
+    SetFillStyle(SolidFill, 1);
+    Bar(0, 295, 538, 318);
+    SetViewPort(100, 100, 639, 318, true);
+    const int16_t zeroLine = static_cast<int16_t>(AppState.springStretch + 52);
+    SetColor(14);
+    Line(20, 30, 20, 193);
+    Line(20, zeroLine, 525, zeroLine);
     SetColor(15);
-    SetTextStyle(AppState.userFont, 0, 1);
-    OutTextXY(20, 10, "\xEA :\xEA");  // omega, space, colon, omega
-    SetTextStyle(SmallFont, 0, 3);
-    OutTextXY(28, 13, "1     2");
-    SetTextStyle(AppState.userFont, 0, 1);
-    OutTextXY(20, 70, "\xEB[\x14]");  // delta, then the unit sign in brackets
-
-    SetViewPort(301, 84, 380, 196, true);
-    SetTextStyle(TriplexFont, 0, 2);
-    SetColor(11);
     SetTextJustify(CenterText, CenterText);
-    OutTextXY(40, 35, FrequencyRatioText());
-    char phase[32];
-    std::snprintf(phase, sizeof phase, "%6.3f", SectionLayout.rows[2].value);
-    SetTextJustify(LeftText, CenterText);
-    OutTextXY(0, 90, phase);
-
+    if (CurrentScreen() == ScreenVariant::FreeOscillations) {
+        const ParameterRow& damping = SectionLayout.rows[3];
+        if (damping.position == damping.zeroPosition)
+            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");  // "N E T L M E N É   K M I T Y"
+        else
+            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");  // "T L M E N É   K M I T Y"
+    } else if (CurrentScreen() == ScreenVariant::ParallelComposition) {
+        // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
+        OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");
+    }
     SetTextStyle(AppState.userFont, 0, 1);
-    SetTextJustify(CenterText, CenterText);
+    SetViewPort(0, 0, 639, 349, true);
+    CopyPage(AppState.activePage);
+    MouseSetPage(AppState.activePage);
+    MouseShow();
 }

@@ -1,5 +1,6 @@
 // The frame of every demonstration screen: parameter panel outline, graph area, status strip,
-// title box, the section's fixed figure and the bar of function-key buttons.
+// title box, the section's fixed figure and the bar of function-key buttons; and the empty
+// time graph that the free oscillations and the parallel composition plot into.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,5 @@ void DrawSectionOutline(int16_t lastRow, Section section);
 void DrawKeyBar(Section section);
 // One raised button whose outer rectangle is x..x + w, y..y + h of the viewport.
 void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h);
-// The box of the perpendicular composition with the frequency ratio and the phase difference.
-void DrawFrequencyRatioBox();
+// The empty graph area with its axes and title on the drawn page, copied to the other page.
+void DrawGraphFrame();

@@ -96,14 +96,6 @@ WaveModel CurrentModel()
             CurrentScreen() == ScreenVariant::StandingWaves};
 }
 
-// Draws the selected row's slider in `colour`: the highlight on (11) or off (12).
-void DrawSelectedSlider(int colour)
-{
-    SetViewPort(110, 0, 638, 130, true);
-    const ParameterRow& row = SectionLayout.rows[AppState.selectedRow];
-    DrawSlider(row.zeroPosition, row.position, AppState.selectedRow, PanelRowPitch, colour);
-}
-
 // The set-up phase: the panel is live until a run key or a leaving key arrives.
 void SetUpParameters(Section section)
 {
@@ -195,9 +187,7 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
     ReadCommand(PanelRowPitch, HighestRow, false);
     if (AppState.stepMode) {
         MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-        AppState.inputEvent = false;
-        do ReadCommand(PanelRowPitch, HighestRow, false);
-        while (!AppState.inputEvent);
+        WaitForStep(HighestRow);
     }
     if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
     if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
@@ -222,6 +212,8 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
 
 void RunWaves(Section section)
 {
+    // Nothing follows a change of a wave's values until a run reads them.
+    SetPanelCoupling(PanelCoupling{});
     MouseMoveTo(0, 0);
     do {
         if (AppState.command != ScanCode::F9) BuildSectionScreen(section);

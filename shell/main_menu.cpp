@@ -13,6 +13,7 @@
 #include "help/help_dialog.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
+#include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "shell/title_screen.h"
@@ -26,6 +27,8 @@ constexpr int16_t ItemHelpTopics[MenuItemCount] = {2, 15, 18, 21, 22, 29, 1};
 
 void ShowMainMenu()
 {
+    // The menu's highlight is the panel's, coupled to nothing the last screen handed over.
+    SetPanelCoupling(PanelCoupling{});
     BuildTitleScreen();
     MouseShow();
     SetViewPort(400, 0, 550, 140, true);

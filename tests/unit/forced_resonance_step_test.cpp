@@ -45,6 +45,7 @@ protected:
     void Prepare(const std::vector<Change>& changes)
     {
         BuildSectionScreen(Section::ForcedOscillations);
+        SetPanelCoupling(ForcedOscillationCoupling);
         for (const Change& change : changes) {
             AppState.selectedRow = change.row;
             const int16_t step = change.count > 0 ? 2 : -2;

@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "tests/unit/panel_coupling_setup.h"
 
 // The help window as the command input calls it: every call is recorded, and the window hands
 // back a topic of its own, as after following a link.
@@ -50,12 +51,14 @@ protected:
         HelpCalls.clear();
         AppState = AppStateRecord{};
         SectionLayout = SectionLayoutRecord{};
+        SetPanelCoupling(PanelCoupling{});
     }
 
     // A demonstration in its setting phase with row `row` highlighted.
     void Enter(Section section, int16_t row = 0)
     {
         FillSectionLayout(section);
+        UseSectionCoupling(section);
         SetViewPort(110, 0, 638, 130, true);
         AppState.selectedRow = row;
         const ParameterRow& r = SectionLayout.rows[row];
@@ -351,6 +354,27 @@ TEST_F(CommandInputTest, KeysWithoutEditingAreOnlyRead)
     ReadCommand(25, 3, false);
     EXPECT_EQ(AppState.command, ScanCode::Right);
     EXPECT_EQ(Row(2).position, 175);
+}
+
+// The step wait of a run ends on the first key, read in one poll, or on a key-bar click, and
+// leaves the values alone.
+TEST_F(CommandInputTest, StepWaitEndsOnAKeyOrAKeyBarClick)
+{
+    Enter(Section::ParallelComposition, 0);
+    KeyboardPushExtended(ScanCode::Right);
+    KeyboardPushExtended(ScanCode::F8);
+    WaitForStep(4);
+    EXPECT_EQ(AppState.command, ScanCode::Right);
+    EXPECT_TRUE(AppState.inputEvent);
+    EXPECT_EQ(KeyboardPending(), 2);
+    EXPECT_EQ(Row(0).position, 70);
+
+    KeyboardClear();
+    Fresh();
+    Click(340, 330);
+    WaitForStep(4);
+    EXPECT_EQ(AppState.command, ScanCode::F6);
+    EXPECT_TRUE(AppState.extended);
 }
 
 TEST_F(CommandInputTest, RightAndLeftDoNothingInTheMainMenu)

@@ -1,5 +1,5 @@
 // The parameter panel: a step of a slider with every consequence the screen couples to it,
-// refused steps, the frequency ratio, the rows as drawn, and the selection highlight.
+// refused steps, the rows as drawn, and the selection highlight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,8 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
+#include "screens/frequency_ratio_box.h"
+#include "tests/unit/panel_coupling_setup.h"
 
 namespace {
 
@@ -24,12 +26,15 @@ protected:
         MouseDriverRestart();
         AppState = AppStateRecord{};
         SectionLayout = SectionLayoutRecord{};
+        SetPanelCoupling(PanelCoupling{});
     }
 
-    // A screen as the command input leaves it: tables filled, the panel the viewport.
+    // A screen as the command input leaves it: tables filled, the screen's coupling handed
+    // over, the panel the viewport.
     void Enter(Section section)
     {
         FillSectionLayout(section);
+        UseSectionCoupling(section);
         SetViewPort(110, 0, 638, 130, true);
     }
 
@@ -130,26 +135,6 @@ TEST_F(PanelTest, ParallelAmplitudesShareTwoHundred)
     EXPECT_EQ(Row(0).maxPosition, 130);
     ChangeParameter(2, 0);
     EXPECT_EQ(Row(0).position, 130);
-}
-
-TEST_F(PanelTest, FrequencyRatioTexts)
-{
-    struct Case {
-        int16_t p0, p1;
-        const char* text;
-    };
-    const Case cases[] = {
-        {150, 150, "1:1"}, {152, 150, "76:75"}, {150, 100, "3:2"},
-        {100, 0, "1:0"},   {192, 168, "8:7"},   {0, 150, "0:1"},
-        {0, 0, "0:0"},     {2, 350, "1:175"},   {346, 348, "173:174"},
-    };
-    FillSectionLayout(Section::PerpendicularComposition);
-    for (const Case& c : cases) {
-        SectionLayout.rows[0].position = c.p0;
-        SectionLayout.rows[1].position = c.p1;
-        EXPECT_EQ(FrequencyRatioText(), c.text) << c.p0 << ":" << c.p1;
-        EXPECT_GE(RatioDivisor(), 1);
-    }
 }
 
 TEST_F(PanelTest, PerpendicularChangeShowsTheOtherPageWithTheNewRatio)

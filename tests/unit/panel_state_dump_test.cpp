@@ -7,6 +7,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/state_dump.h"
+#include "screens/free_oscillations.h"
 #include "shell/program_state_dump.h"
 
 namespace {
@@ -16,6 +17,7 @@ TEST(PanelStateDumpTest, NamesEveryFieldAndRow)
     InitGraph(VgaDriver, VgaMode640x350, "");
     AppState = AppStateRecord{};
     FillSectionLayout(Section::FreeOscillations);
+    SetPanelCoupling(FreeOscillationCoupling);
     SetViewPort(110, 0, 638, 130, true);
     ChangeParameter(2, 2);
     AppState.command = 61;

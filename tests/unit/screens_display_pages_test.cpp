@@ -1,5 +1,6 @@
-// Display pages, palettes and the upper glyphs: the page copy and flip, the palette loaders and
-// their rotation, and font 0 drawing codes 128..255 from the installed table.
+// Display pages, palettes and the upper glyphs: the page copy and flip, drawing on both pages,
+// the cursor's page, the palette loaders and their rotation, and font 0 drawing codes
+// 128..255 from the installed table.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -96,6 +97,36 @@ TEST_F(DisplayPages, FlipAlternatesPagesAndKeepsTheCursorOnTheShownOne)
         EXPECT_EQ(AppState.activePage, drawn);
         EXPECT_EQ(GetActivePage(), drawn);
         EXPECT_EQ(MouseDriverSnapshot().page, 1 - drawn);
+        EXPECT_TRUE(MouseCursorVisible());
+    }
+}
+
+// What must stay while the pages alternate goes on the page not drawn first, and the drawn
+// page is active again afterwards; the cursor moves between pages without showing twice.
+TEST_F(DisplayPages, BothPagesAndTheCursorsPage)
+{
+    for (int16_t drawn : {int16_t{0}, int16_t{1}}) {
+        AppState.activePage = drawn;
+        SetActivePage(drawn);
+        std::vector<int> pages;
+        DrawOnBothPages([&] {
+            pages.push_back(GetActivePage());
+            PutPixel(5, 5 + drawn, 9);
+        });
+        EXPECT_EQ(pages, (std::vector<int>{1 - drawn, drawn}));
+        EXPECT_EQ(GetActivePage(), drawn);
+        for (int page = 0; page < PageCount; ++page)
+            EXPECT_EQ(PagePixels(page)[(5 + drawn) * ScreenWidth + 5], 9) << page;
+    }
+
+    MouseRegisters show;
+    show.ax = 1;
+    MouseInterrupt(show);
+    const int hidden = MouseDriverSnapshot().hideCount;
+    for (int16_t page : {int16_t{1}, int16_t{0}}) {
+        MoveCursorToPage(page);
+        EXPECT_EQ(MouseDriverSnapshot().page, page);
+        EXPECT_EQ(MouseDriverSnapshot().hideCount, hidden);
         EXPECT_TRUE(MouseCursorVisible());
     }
 }

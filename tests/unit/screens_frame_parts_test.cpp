@@ -8,6 +8,7 @@
 #include "core/app_state.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/frequency_ratio_box.h"
 #include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
 
@@ -73,6 +74,26 @@ struct RatioCase {
     int16_t first, second;
     const char* text;
 };
+
+TEST_F(FrameParts, FrequencyRatioTexts)
+{
+    struct Case {
+        int16_t p0, p1;
+        const char* text;
+    };
+    const Case cases[] = {
+        {150, 150, "1:1"}, {152, 150, "76:75"}, {150, 100, "3:2"},
+        {100, 0, "1:0"},   {192, 168, "8:7"},   {0, 150, "0:1"},
+        {0, 0, "0:0"},     {2, 350, "1:175"},   {346, 348, "173:174"},
+    };
+    FillSectionLayout(Section::PerpendicularComposition);
+    for (const Case& c : cases) {
+        SectionLayout.rows[0].position = c.p0;
+        SectionLayout.rows[1].position = c.p1;
+        EXPECT_EQ(FrequencyRatioText(), c.text) << c.p0 << ":" << c.p1;
+        EXPECT_GE(RatioDivisor(), 1);
+    }
+}
 
 class RatioBox : public FrameParts, public ::testing::WithParamInterface<RatioCase> {};
 
