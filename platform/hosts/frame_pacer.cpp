@@ -29,10 +29,7 @@ void FramePacer::SetFps(int value)
 }
 
 // Slot n of the rhythm, rounded down to the microsecond.
-int64_t FramePacer::SlotTime(int64_t n) const
-{
-    return origin + n * MicrosecondsPerSecond / fps;
-}
+int64_t FramePacer::SlotTime(int64_t n) const { return origin + n * MicrosecondsPerSecond / fps; }
 
 // The next slot, less the allowance.
 int64_t FramePacer::NextFrameTime() const { return SlotTime(slot) - earlyAllowance; }

@@ -38,6 +38,8 @@ done
 # The Debian interpreter: it has python3-xlib whatever python3 comes first on the PATH.
 python=/usr/bin/python3
 [ -x $python ] || python=python3
+# The X11 services of desktop_x11.py.
+x11() { $python "$source/tests/smoke/desktop_x11.py" "$@"; }
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -64,7 +66,9 @@ wait_for() {
     done
 }
 # Whether a window titled kmity is shown; it is then $window.
-found_window() { window=$(xdotool search --onlyvisible --name '^kmity' | head -1) && [ -n "$window" ]; }
+found_window() {
+    window=$(xdotool search --onlyvisible --name '^kmity' | head -1) && [ -n "$window" ]
+}
 # Whether the program has ended.
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # Whether the recording FILE has the line LINE: the program has been given that input.
@@ -76,7 +80,7 @@ xvfb_pid=$!
 wait_for test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -1 "$work/display")"
 # The Slovak letter gets its own key before the program starts: no keymap change while it runs.
-$python "$source/tests/smoke/desktop_x11.py" bind ccaron || fail "cannot set up the keymap"
+x11 bind ccaron || fail "cannot set up the keymap"
 
 mkdir -p "$work/desktop" "$work/replay" "$work/reference"
 cd "$work/desktop"
@@ -93,7 +97,7 @@ echo "window $window: $(xdotool getwindowname "$window")"
 ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
 hz=$(getconf CLK_TCK)
 # Started up once the first picture is shown; from then on it only polls.
-$python "$source/tests/smoke/desktop_x11.py" shown "$window" || fail "the window shows no picture"
+x11 shown "$window" || fail "the window shows no picture"
 t0=$(ticks)
 sleep 3
 t1=$(ticks)
@@ -106,10 +110,9 @@ echo "processor time while the program polls without drawing: $(( (t1 - t0) * 10
 # Crisp pixels: every picture row the same whole number of window rows, no blended colours,
 # in the window as it opens and once it is made larger (the picture then keeps 4:3 with
 # black bars). Full screen is left out: without a window manager it is not carried out.
-$python "$source/tests/smoke/desktop_x11.py" crisp "$window" 933x700 || fail "the picture is not crisp"
+x11 crisp "$window" 933x700 || fail "the picture is not crisp"
 xdotool windowsize "$window" 1100 760
-$python "$source/tests/smoke/desktop_x11.py" crisp "$window" 1100x760 ||
-    fail "the resized picture is not crisp"
+x11 crisp "$window" 1100x760 || fail "the resized picture is not crisp"
 
 xdotool windowfocus --sync "$window"
 # Real key events: a letter, a Slovak letter (typed as its X key symbol), two arrows, and
@@ -123,7 +126,7 @@ wait_for test -s kmity-001.png || fail "F12 wrote no screenshot"
 # The mouse: a click captures the pointer (the program does not see that click), motion
 # moves the cursor through the driver, the next click reaches the program (a dot).
 xdotool mousemove --window "$window" 400 300 click 1
-$python "$source/tests/smoke/desktop_x11.py" grabbed || fail "the click did not capture the pointer"
+x11 grabbed || fail "the click did not capture the pointer"
 xdotool mousemove_relative -- -40 30
 xdotool click 1
 xdotool key F12
@@ -131,7 +134,7 @@ wait_for test -s kmity-002.png || fail "the second F12 wrote no screenshot"
 
 # Closing the window as a window manager asks for it; the program must end with exit code 0.
 close_window() {
-    $python "$source/tests/smoke/desktop_x11.py" close "$window"
+    x11 close "$window"
     local status=0
     wait_for ended || fail "the program did not end when its window was closed"
     wait "$program_pid" || status=$?
@@ -168,7 +171,7 @@ program_pid=$!
 wait_for found_window || window=""
 [ -n "$window" ] || fail "no window with --mouse absolute"
 # A click that comes before the first picture can get lost on the way in.
-$python "$source/tests/smoke/desktop_x11.py" shown "$window" || fail "--mouse absolute: no picture"
+x11 shown "$window" || fail "--mouse absolute: no picture"
 [ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = "933x700" ] ||
     fail "the window is not 933 x 700: $(xdotool getwindowgeometry "$window")"
 xdotool windowfocus --sync "$window"
@@ -191,7 +194,7 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     program_pid=$!
     wait_for found_window || window=""
     [ -n "$window" ] || fail "the program showed no window"
-    $python "$source/tests/smoke/desktop_x11.py" shown "$window" || fail "the program shows no picture"
+    x11 shown "$window" || fail "the program shows no picture"
     t0=$(ticks)
     sleep 3
     t1=$(ticks)
@@ -201,8 +204,8 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     # A screenshot of the menu, the first demonstration, its graph y(t) (F2), and a run (F8).
     # A key counts only once the program waits for keys again, so each waits for its answer.
     xdotool key F12
-    $python "$source/tests/smoke/desktop_x11.py" after "$window" Return || fail "the demonstration did not open"
-    $python "$source/tests/smoke/desktop_x11.py" after "$window" F2 || fail "F2 showed no graph"
+    x11 after "$window" Return || fail "the demonstration did not open"
+    x11 after "$window" F2 || fail "F2 showed no graph"
     xdotool key F8
     wait_for recorded run.txt "key F8" || fail "the program was not given F8"
     t0=$(ticks)
@@ -232,14 +235,12 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     program_pid=$!
     wait_for found_window || window=""
     [ -n "$window" ] || fail "the program showed no window for the cursor check"
-    $python "$source/tests/smoke/desktop_x11.py" shown "$window" || fail "the program shows no picture"
+    x11 shown "$window" || fail "the program shows no picture"
     xdotool windowfocus --sync "$window"
     # The menu moves all the time; the demonstration's set-up stands still once drawn.
-    $python "$source/tests/smoke/desktop_x11.py" after "$window" Down Down Down Return ||
-        fail "the demonstration did not open"
+    x11 after "$window" Down Down Down Return || fail "the demonstration did not open"
     xdotool mousemove --window "$window" 466 400
-    $python "$source/tests/smoke/desktop_x11.py" cursor "$window" 466 400 20 ||
-        fail "a picture was shown without the cursor"
+    x11 cursor "$window" 466 400 20 || fail "a picture was shown without the cursor"
     close_window
 fi
 echo "desktop smoke test passed"
