@@ -21,19 +21,25 @@
 #include "platform/host.h"
 #include "platform/hosts/browser_keys.h"
 #include "platform/hosts/drawing_mark.h"
+#include "platform/hosts/frame_pacer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
 
 // --- The page's side ----------------------------------------------------------------------
 
+// The JavaScript below is not C++: the formatter would split its arrows (=>).
+// clang-format off
+
 // The next animation frame.
-EM_ASYNC_JS(void, JsNextFrame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+EM_ASYNC_JS(void, JsNextFrame, (), {
+    await new Promise(resolve => requestAnimationFrame(resolve));
+});
 
 // A pause of the given milliseconds.
-EM_ASYNC_JS(void, JsSleep, (double milliseconds),
-            { await new Promise(resolve = > setTimeout(resolve, milliseconds)); });
+EM_ASYNC_JS(void, JsSleep, (double milliseconds), {
+    await new Promise(resolve => setTimeout(resolve, milliseconds));
+});
 
 // Puts 640 x 350 RGBA pixels on the screen canvas.
 EM_JS(void, JsPresent, (const uint8_t* rgba, int width, int height), {
@@ -61,13 +67,15 @@ EM_JS(void, JsToggleFullscreen, (), {
     if (Module["toggleFullscreen"]) Module["toggleFullscreen"]();
 });
 
+// clang-format on
+
 namespace {
 
 // How long the program may run without giving the browser a frame to take in events.
 constexpr double LongestBusyTime = 50.0;
-// A frame slot may be taken this early: animation frames and slots need not line up.
-constexpr double SlotTolerance = 4.0;
-constexpr int FramesPerSecond = 30;
+// A frame slot may be taken this early (microseconds): animation frames and slots need not
+// line up.
+constexpr int64_t SlotTolerance = 4000;
 
 // An input waiting for the next keyboard poll.
 struct QueuedInput {
@@ -114,16 +122,22 @@ std::vector<uint8_t> CursorPixels()
     return rgba;
 }
 
+// The page's clock, for the frame pacer.
+class PagePacerClock : public PacerClock {
+public:
+    int64_t Now() override { return int64_t(emscripten_get_now() * 1000.0); }
+};
+
 class BrowserHost : public Host {
 public:
     BrowserHost()
         : rgb(ScreenWidth * ScreenHeight * 3),
           rgba(ScreenWidth * ScreenHeight * 4),
-          cursor(CursorPixels())
+          cursor(CursorPixels()),
+          pacer(pacerClock, DefaultFramesPerSecond, SlotTolerance)
     {
         start = emscripten_get_now();
         lastYield = start;
-        nextSlot = start;
     }
 
     void Poll() override { PollOnce(false); }
@@ -133,14 +147,13 @@ public:
     // A pause; the picture is presented when due, input waits for the next poll.
     void Delay(unsigned milliseconds) override
     {
-        double deadline = emscripten_get_now() + milliseconds;
+        int64_t deadline = pacer.Now() + int64_t(milliseconds) * 1000;
         for (;;) {
             PresentIfDue();
-            double now = emscripten_get_now();
+            int64_t now = pacer.Now();
             if (now >= deadline) return;
-            double until = deadline;
-            if (PictureChanged()) until = std::min(until, std::max(nextSlot, now + 1.0));
-            JsSleep(until - now);
+            int64_t until = pacer.DelayWake(deadline, PictureChanged());
+            JsSleep(double(until - now) / 1000.0);
             lastYield = emscripten_get_now();
         }
     }
@@ -156,14 +169,15 @@ public:
             Present();
             Yield();
         }
-        while (emscripten_get_now() < nextSlot - SlotTolerance) Yield();
+        while (!pacer.PresentDue()) Yield();
         flipPending = true;
     }
 
 private:
     std::vector<uint8_t> rgb, rgba, cursor;
-    double start, lastYield, nextSlot;
-    const double frameTime = 1000.0 / FramesPerSecond;
+    PagePacerClock pacerClock;
+    FramePacer pacer;
+    double start, lastYield;
     bool flipPending = false;
     PresentedPicture presented;
     PresentedCursor presentedCursor;
@@ -233,7 +247,7 @@ private:
     // Presents the visual page when it changed and its frame slot has come.
     bool PresentIfDue()
     {
-        if (!PictureChanged() || emscripten_get_now() < nextSlot - SlotTolerance) return false;
+        if (!PictureChanged() || !pacer.PresentDue()) return false;
         Present();
         return true;
     }
@@ -254,8 +268,7 @@ private:
         presented.page = GetVisualPage();
         presented.generation = PageGeneration(presented.page);
         GetPalette(presented.palette);
-        double now = emscripten_get_now();
-        nextSlot = std::max(nextSlot + frameTime, now + frameTime - SlotTolerance);
+        pacer.Presented();
         PresentCursor();
     }
 

@@ -22,6 +22,7 @@
 #include "platform/hosts/desktop_input.h"
 #include "platform/hosts/desktop_x11.h"
 #include "platform/hosts/drawing_mark.h"
+#include "platform/hosts/frame_pacer.h"
 #include "platform/hosts/input_recorder.h"
 #include "platform/hosts/key_mapping.h"
 #include "platform/hosts/picture_fit.h"
@@ -31,10 +32,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Microseconds = std::chrono::microseconds;
 
 constexpr const char* WindowTitle = "kmity";
-constexpr int MinFps = 5, MaxFps = 240;
 constexpr auto NoticeTime = std::chrono::seconds(2);
 constexpr const char* NoDisplayMessage =
     "kmity needs a display to open its window, and none could be opened.\n"
@@ -67,6 +66,22 @@ std::string FreeShotName(const std::filesystem::path& dir)
 // Calls the current host when the graphics layer changes the visual page.
 void VisualPageHook(int page) { CurrentHost().VisualPageChanged(page); }
 
+// The machine's steady clock, for the frame pacer.
+class SteadyPacerClock : public PacerClock {
+public:
+    int64_t Now() override
+    {
+        auto sinceEpoch = Clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
+    }
+};
+
+// A moment of the pacer's clock as a time of the steady clock.
+Clock::time_point SteadyTime(int64_t microseconds)
+{
+    return Clock::time_point(std::chrono::microseconds(microseconds));
+}
+
 class DesktopHost : public Host {
 public:
     DesktopHost(const HostOptions& options, SDL_Window* window, SDL_Renderer* renderer,
@@ -76,10 +91,9 @@ public:
           texture(texture),
           rgb(ScreenWidth * ScreenHeight * 3),
           mouseAbsolute(options.mouseAbsolute),
-          start(Clock::now())
+          start(Clock::now()),
+          pacer(DesktopFramePacer(options, pacerClock))
     {
-        SetFps(options.fps);
-        nextSlot = start;
         std::error_code ec;
         startDirectory = std::filesystem::current_path(ec);
         SDL_StartTextInput();
@@ -107,17 +121,14 @@ public:
     // A pause; the window stays alive, input waits for the next poll.
     void Delay(unsigned milliseconds) override
     {
-        auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        int64_t deadline = pacer.Now() + int64_t(milliseconds) * 1000;
         for (;;) {
             TakeEvents();
             ThrowIfClosed();
             PresentIfDue();
             ExpireNotice();
-            auto now = Clock::now();
-            if (now >= deadline) return;
-            auto until = deadline;
-            if (PictureChanged()) until = std::min(until, std::max(nextSlot, now));
-            WaitForEventUntil(until);
+            if (pacer.Now() >= deadline) return;
+            WaitForEventUntil(pacer.DelayWake(deadline, PictureChanged()));
         }
     }
 
@@ -133,8 +144,8 @@ public:
     // between the page change and putting the cursor back on, and the frame would lack it.
     void VisualPageChanged(int) override
     {
-        auto now = Clock::now();
-        if (now < nextSlot) std::this_thread::sleep_until(nextSlot);
+        int64_t frameTime = pacer.NextFrameTime();
+        if (pacer.Now() < frameTime) std::this_thread::sleep_until(SteadyTime(frameTime));
         TakeEvents();
     }
 
@@ -146,10 +157,8 @@ private:
     bool mouseAbsolute;
     Clock::time_point start;
     std::filesystem::path startDirectory;
-
-    int fps = 30;
-    Microseconds frameTime{33333};
-    Clock::time_point nextSlot;  // the earliest moment of the next presentation
+    SteadyPacerClock pacerClock;
+    FramePacer pacer;
 
     KeyTranslator translator;
     uint16_t handButtons = 0;  // the buttons as the hand holds them (queued)
@@ -161,13 +170,6 @@ private:
     DrawingMark lastPollMark;
     std::string notice;
     Clock::time_point noticeEnd;
-
-    // The frame rate, kept within 5..240.
-    void SetFps(int value)
-    {
-        fps = std::clamp(value, MinFps, MaxFps);
-        frameTime = Microseconds(1000000 / fps);
-    }
 
     // A closed window ends the program at its next wait.
     void ThrowIfClosed()
@@ -184,7 +186,7 @@ private:
         bool drew = !(mark == lastPollMark);
         if (!InputQueued() && (waitFirst || !drew)) {
             PresentIfDue();
-            WaitForEventUntil(NextWake());
+            WaitForEventUntil(pacer.IdleWake());
             TakeEvents();
             ThrowIfClosed();
         }
@@ -195,23 +197,13 @@ private:
         ExpireNotice();
     }
 
-    // When to wake from a sleep without events: the next frame slot.
-    Clock::time_point NextWake()
+    // Sleeps until an event arrives or `until` (the pacer's time); the event is handled.
+    void WaitForEventUntil(int64_t until)
     {
-        auto now = Clock::now();
-        if (nextSlot > now) return nextSlot;
-        // Slots keep their rhythm while nothing is presented.
-        auto behind = (now - nextSlot) / frameTime + 1;
-        return nextSlot + behind * frameTime;
-    }
-
-    // Sleeps until an event arrives or `until`; the event is handled.
-    void WaitForEventUntil(Clock::time_point until)
-    {
-        auto now = Clock::now();
+        int64_t now = pacer.Now();
         if (until <= now) return;
         // Rounded up: waking before the slot would only mean another sleep.
-        auto ms = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        int64_t ms = (until - now + 999) / 1000;
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, int(ms))) HandleEvent(event);
     }
@@ -292,10 +284,10 @@ private:
                 QueueInput({QueuedInput::Shot});
                 break;
             case HostKey::HalveFrameRate:
-                ChangeFps(fps / 2);
+                ChangeFps(pacer.Fps() / 2);
                 break;
             case HostKey::DoubleFrameRate:
-                ChangeFps(fps * 2);
+                ChangeFps(pacer.Fps() * 2);
                 break;
             case HostKey::ReleaseMouse:
                 Release();
@@ -399,8 +391,8 @@ private:
     // Ctrl-F11 and Ctrl-F12; the title tells the new rate.
     void ChangeFps(int value)
     {
-        SetFps(value);
-        ShowNotice(std::to_string(fps) + " frames per second");
+        pacer.SetFps(value);
+        ShowNotice(std::to_string(pacer.Fps()) + " frames per second");
     }
 
     // A message in the title for two seconds.
@@ -474,19 +466,14 @@ private:
     // Presents a changed picture once its frame slot has come.
     void PresentIfDue()
     {
-        if (PictureChanged() && Clock::now() >= nextSlot) Present();
+        if (PictureChanged() && pacer.PresentDue()) Present();
     }
 
-    // Puts the visual page, with the cursor over it, into the window; the next frame slot is
-    // one frame later.
+    // Puts the visual page, with the cursor over it, into the window; the pacer sets the next
+    // frame slot.
     void Present()
     {
-        // Late by more than a frame (the program was busy or idle): a new rhythm from now.
-        auto now = Clock::now();
-        if (now - nextSlot > frameTime)
-            nextSlot = now + frameTime;
-        else
-            nextSlot += frameTime;
+        pacer.Presented();
 
         PresentedPicture p;
         p.valid = true;
@@ -581,6 +568,12 @@ void InitialWindowSize(int& w, int& h)
 }
 
 }  // namespace
+
+// The window's frame rate from the command line, without an allowance: SDL presents at once.
+FramePacer DesktopFramePacer(const HostOptions& options, PacerClock& clock)
+{
+    return FramePacer(clock, options.fps);
+}
 
 std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
 {

@@ -113,7 +113,7 @@ HostOptions ParseHostOptions(int argc, char** argv)
             if (options.recordFile.empty()) Fail(name, "--record needs a file name");
         } else if (option == "--fps") {
             std::string text = takeValue();
-            if (!ParseNumber(text, 5, 240, options.fps))
+            if (!ParseNumber(text, MinFramesPerSecond, MaxFramesPerSecond, options.fps))
                 Fail(name, "--fps needs a whole number from 5 to 240, not '" + text + "'");
         } else if (option == "--mouse") {
             std::string mode = takeValue();

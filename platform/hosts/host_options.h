@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "platform/hosts/frame_pacer.h"
+
 struct HostOptions {
     bool headless = false;
-    std::string scriptFile;  // headless: the script, "-" for standard input
-    std::string recordFile;  // desktop: write every input as a script
-    int fps = 30;            // desktop frame rate, 5..240
+    std::string scriptFile;            // headless: the script, "-" for standard input
+    std::string recordFile;            // desktop: write every input as a script
+    int fps = DefaultFramesPerSecond;  // desktop frame rate, 5..240
     bool fullscreen = false;
     bool mouseAbsolute = false;  // desktop: pointer mapped onto the screen instead of captured
     std::string dataDir;         // change to this directory first

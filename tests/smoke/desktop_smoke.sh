@@ -4,6 +4,10 @@
 # processor time, closing the window ends the program with exit code 0, and the recording
 # of the run, replayed by the headless host, gives the same screenshots.
 #
+# Every step waits for what it needs (a window, a file, a line of the recording, a picture)
+# rather than for a fixed time, up to a generous limit, so that a loaded machine only makes it
+# slower. The processor time is measured over fixed periods.
+#
 # usage: desktop_smoke.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -34,6 +38,8 @@ done
 # The Debian interpreter: it has python3-xlib whatever python3 comes first on the PATH.
 python=/usr/bin/python3
 [ -x $python ] || python=python3
+# The X11 services of desktop_x11.py.
+x11() { $python "$source/tests/smoke/desktop_x11.py" "$@"; }
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -51,15 +57,30 @@ fail() {
     done
     exit 1
 }
+# Waits until COMMAND succeeds, for at most 20 seconds: wait_for COMMAND...
+wait_for() {
+    local end=$((SECONDS + 20))
+    until "$@" 2>/dev/null; do
+        [ $SECONDS -lt $end ] || return 1
+        sleep 0.05
+    done
+}
+# Whether a window titled kmity is shown; it is then $window.
+found_window() {
+    window=$(xdotool search --onlyvisible --name '^kmity' | head -1) && [ -n "$window" ]
+}
+# Whether the program has ended.
+ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# Whether the recording FILE has the line LINE: the program has been given that input.
+recorded() { grep -qx -- "$2" "$1"; }
 
 # A display of its own: Xvfb picks a free number and writes it to the pipe.
 Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+wait_for test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -1 "$work/display")"
 # The Slovak letter gets its own key before the program starts: no keymap change while it runs.
-$python "$source/tests/smoke/desktop_x11.py" bind ccaron || fail "cannot set up the keymap"
+x11 bind ccaron || fail "cannot set up the keymap"
 
 mkdir -p "$work/desktop" "$work/replay" "$work/reference"
 cd "$work/desktop"
@@ -68,14 +89,15 @@ cd "$work/desktop"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --record run.txt >stdout.txt 2>stderr.txt &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+wait_for found_window || window=""
 [ -n "$window" ] || fail "no window titled kmity appeared"
 echo "window $window: $(xdotool getwindowname "$window")"
 
 # Processor time of the program (user + system, in clock ticks) over a period.
 ticks() { awk '{print $14 + $15}' "/proc/$program_pid/stat"; }
 hz=$(getconf CLK_TCK)
-sleep 1
+# Started up once the first picture is shown; from then on it only polls.
+x11 shown "$window" || fail "the window shows no picture"
 t0=$(ticks)
 sleep 3
 t1=$(ticks)
@@ -88,41 +110,33 @@ echo "processor time while the program polls without drawing: $(( (t1 - t0) * 10
 # Crisp pixels: every picture row the same whole number of window rows, no blended colours,
 # in the window as it opens and once it is made larger (the picture then keeps 4:3 with
 # black bars). Full screen is left out: without a window manager it is not carried out.
-$python "$source/tests/smoke/desktop_x11.py" crisp "$window" || fail "the picture is not crisp"
+x11 crisp "$window" 933x700 || fail "the picture is not crisp"
 xdotool windowsize "$window" 1100 760
-sleep 0.5
-$python "$source/tests/smoke/desktop_x11.py" crisp "$window" || fail "the resized picture is not crisp"
+x11 crisp "$window" 1100x760 || fail "the resized picture is not crisp"
 
 xdotool windowfocus --sync "$window"
 # Real key events: a letter, a Slovak letter (typed as its X key symbol), two arrows, and
-# Alt-Enter twice (full screen and back: kept by the host, never seen by the program).
-xdotool key a ccaron Right Down alt+Return
-sleep 0.5
-xdotool key alt+Return
-sleep 0.5
-xdotool key F12
-for _ in $(seq 50); do [ -s kmity-001.png ] && break; sleep 0.1; done
-[ -s kmity-001.png ] || fail "F12 wrote no screenshot"
+# Alt-Enter twice (full screen and back: kept by the host, never seen by the program). The
+# host hands keys and screenshots to the program in the order they came, so F12 follows at
+# once.
+xdotool key a ccaron Right Down alt+Return alt+Return F12
+wait_for test -s kmity-001.png || fail "F12 wrote no screenshot"
 [ "$(head -c 8 kmity-001.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
 
 # The mouse: a click captures the pointer (the program does not see that click), motion
 # moves the cursor through the driver, the next click reaches the program (a dot).
 xdotool mousemove --window "$window" 400 300 click 1
-sleep 0.3
+x11 grabbed || fail "the click did not capture the pointer"
 xdotool mousemove_relative -- -40 30
-sleep 0.3
 xdotool click 1
-sleep 0.3
 xdotool key F12
-for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
-[ -s kmity-002.png ] || fail "the second F12 wrote no screenshot"
+wait_for test -s kmity-002.png || fail "the second F12 wrote no screenshot"
 
 # Closing the window as a window manager asks for it; the program must end with exit code 0.
 close_window() {
-    $python "$source/tests/smoke/desktop_x11.py" close "$window"
+    x11 close "$window"
     local status=0
-    for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait_for ended || fail "the program did not end when its window was closed"
     wait "$program_pid" || status=$?
     program_pid=""
     [ "$status" -eq 0 ] || fail "closing the window ended the program with exit code $status"
@@ -154,17 +168,16 @@ mkdir -p "$work/absolute"
 cd "$work/absolute"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --mouse absolute >stdout.txt 2>stderr.txt &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+wait_for found_window || window=""
 [ -n "$window" ] || fail "no window with --mouse absolute"
+# A click that comes before the first picture can get lost on the way in.
+x11 shown "$window" || fail "--mouse absolute: no picture"
 [ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = "933x700" ] ||
     fail "the window is not 933 x 700: $(xdotool getwindowgeometry "$window")"
 xdotool windowfocus --sync "$window"
-xdotool mousemove --window "$window" 700 100
-sleep 0.3
-xdotool click 1
-sleep 0.3
+xdotool mousemove --window "$window" 700 100 click 1
 xdotool key F12
-for _ in $(seq 50); do [ -s kmity-001.png ] && break; sleep 0.1; done
+wait_for test -s kmity-001.png || fail "--mouse absolute: F12 wrote no screenshot"
 close_window
 printf 'move 480 50\ndown\nwait 2\nup\nshot click.png\n' >click.txt
 "$program" --headless --script click.txt >/dev/null 2>&1 || fail "the headless click run failed"
@@ -179,30 +192,29 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
         --record run.txt >stdout.txt 2>stderr.txt &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    wait_for found_window || window=""
     [ -n "$window" ] || fail "the program showed no window"
-    sleep 1
+    x11 shown "$window" || fail "the program shows no picture"
     t0=$(ticks)
     sleep 3
     t1=$(ticks)
     menu_percent=$(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (3 * $hz) }")
     echo "processor time of the animated main menu at 30 frames per second: ${menu_percent} % of one core"
     xdotool windowfocus --sync "$window"
+    # A screenshot of the menu, the first demonstration, its graph y(t) (F2), and a run (F8).
+    # A key counts only once the program waits for keys again, so each waits for its answer.
     xdotool key F12
-    xdotool key Return
-    sleep 1
-    xdotool key F2
-    sleep 0.5
+    x11 after "$window" Return || fail "the demonstration did not open"
+    x11 after "$window" F2 || fail "F2 showed no graph"
     xdotool key F8
-    sleep 0.5
+    wait_for recorded run.txt "key F8" || fail "the program was not given F8"
     t0=$(ticks)
     sleep 2
     t1=$(ticks)
     run_percent=$(awk "BEGIN { printf \"%.1f\", ($t1 - $t0) * 100 / (2 * $hz) }")
     echo "processor time of a running demonstration: ${run_percent} % of one core"
     xdotool key F12
-    for _ in $(seq 50); do [ -s kmity-002.png ] && break; sleep 0.1; done
-    [ -s kmity-002.png ] || fail "the program's screenshots were not written"
+    wait_for test -s kmity-002.png || fail "the program's screenshots were not written"
     close_window
     # Generous bounds: the goal is under 15 %; these catch only a host that never sleeps.
     awk "BEGIN { exit !($menu_percent < 60 && $run_percent < 60) }" || fail "the animation costs too much"
@@ -221,15 +233,14 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
         --mouse absolute >stdout.txt 2>stderr.txt &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    wait_for found_window || window=""
     [ -n "$window" ] || fail "the program showed no window for the cursor check"
+    x11 shown "$window" || fail "the program shows no picture"
     xdotool windowfocus --sync "$window"
-    xdotool key Down Down Down Return
-    sleep 1
+    # The menu moves all the time; the demonstration's set-up stands still once drawn.
+    x11 after "$window" Down Down Down Return || fail "the demonstration did not open"
     xdotool mousemove --window "$window" 466 400
-    sleep 0.5
-    $python "$source/tests/smoke/desktop_x11.py" cursor "$window" 466 400 20 ||
-        fail "a picture was shown without the cursor"
+    x11 cursor "$window" 466 400 20 || fail "a picture was shown without the cursor"
     close_window
 fi
 echo "desktop smoke test passed"
