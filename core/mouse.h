@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+#include "platform/mouse_driver.h"
+
+// The read keeps one register block for the whole run (without a driver it reads back what
+// the last read left); every other call fills its own.
+extern MouseRegisters MouseReadRegisters;
+
 // Driver reset: present is true when the driver answered AX = FFFFh; buttons is its BX.
 void MouseReset(bool& present, uint16_t& buttons);
 // Cursor on and off; they nest: the cursor shows only once every hide has been matched.

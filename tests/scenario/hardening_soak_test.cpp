@@ -30,6 +30,7 @@
 #include "platform/program_entry.h"
 #include "platform/state_dump.h"
 #include "platform/virtual_clock_host.h"
+#include "shell/program_state.h"
 #include "tests/support/program_run.h"
 
 namespace fs = std::filesystem;
@@ -329,9 +330,7 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
     SoakHost host(seed, events);
     SetHost(&host);
     while (!host.Finished() && !host.failed) {
-        AppState = AppStateRecord{};
-        KeyboardClear();
-        MouseDriverRestart();
+        ResetProgramState();
         host.NewRun();
         EXPECT_EQ(ProgramMain(), 0);
         host.CheckEnd();

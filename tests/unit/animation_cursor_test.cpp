@@ -65,7 +65,6 @@ class AnimationCursor : public ::testing::TestWithParam<AnimatedScreen> {};
 TEST_P(AnimationCursor, EveryShownFrameCarriesTheCursor)
 {
     StartScreenGraphics(KMITY_DATA_DIR);
-    KeyboardClear();
     FrameWatchHost host(GetParam().runKey);
     SetHost(&host);
     try {

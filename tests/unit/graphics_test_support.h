@@ -9,12 +9,14 @@
 #include <ostream>
 
 #include "platform/graphics.h"
+#include "platform/platform_state.h"
 
-// Every test starts from a freshly set graphics mode.
+// Every test starts from a fresh machine and a freshly set graphics mode.
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetPlatformState();
         InitGraph(9, 1, "");
         ASSERT_TRUE(GraphicsInitialised());
     }

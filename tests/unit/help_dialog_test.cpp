@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/virtual_clock_host.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -94,13 +95,11 @@ class HelpDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         LoadHelpBytes(TestHelpFile());
         ASSERT_EQ(HelpIndex.count, 55);
         RegisterBGIdriver(BuiltInDisplayDriver());
         InitGraph(9, 1, "");
-        KeyboardClear();
-        MouseDriverRestart();
-        MouseDriverSetPresent(true);
         // The program keeps the cursor shown while a screen waits.
         for (int i = MouseDriverSnapshot().hideCount; i > 0; --i) {
             MouseRegisters regs;

@@ -9,6 +9,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -20,10 +21,8 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         InitGraph(9, 1, "");
-        MouseDriverRestart();
-        AppState = AppStateRecord{};
-        SectionLayout = SectionLayoutRecord{};
     }
 
     // A screen as the command input leaves it: tables filled, the panel the viewport.

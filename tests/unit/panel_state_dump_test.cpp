@@ -7,14 +7,15 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/state_dump.h"
+#include "shell/program_state.h"
 #include "shell/program_state_dump.h"
 
 namespace {
 
 TEST(PanelStateDumpTest, NamesEveryFieldAndRow)
 {
+    ResetProgramState();
     InitGraph(9, 1, "");
-    AppState = AppStateRecord{};
     FillSectionLayout(1);
     SetViewPort(110, 0, 638, 130, true);
     ChangeParameter(2, 2);

@@ -10,6 +10,7 @@
 #include "core/upper_glyphs.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ class DisplayPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AppState = AppStateRecord{};
-        MouseDriverRestart();
+        ResetProgramState();
         InitGraph(9, 1, "");
     }
     void TearDown() override { CloseGraph(); }
