@@ -33,15 +33,19 @@ void FuzzStartInput()
     SetRunTimeErrorHandler(ThrowRunTimeError);
     InstallUpperGlyphs();
     RegisterBGIdriver(BuiltInDisplayDriver());
+    InitGraph(9, 1, "");
+}
+
+void FuzzRegisterBuiltInFonts()
+{
     RegisterBGIfont(TriplexFontData, TriplexFontSize);
     RegisterBGIfont(SmallFontData, SmallFontSize);
-    InitGraph(9, 1, "");
 }
 
 void FuzzEndInput()
 {
     SetHost(nullptr);
-    ResetProgramState();
+    ReleaseAllBlocks();
 }
 
 // Hands out the next step once the keyboard has nothing left to read.

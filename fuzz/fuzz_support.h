@@ -1,7 +1,7 @@
 // What the fuzz targets share: the start of every input from a fresh program (files held in
 // memory, a run-time error thrown so that it ends one input and not the whole fuzzing process,
-// the graphics mode and the built-in fonts set up as the program sets them up), and a host
-// that feeds a list of keys and mouse steps and then ends the run.
+// the graphics mode and the fonts set up as the program sets them up), and a host that feeds a
+// list of keys and mouse steps and then ends the run.
 #pragma once
 
 #include <cstddef>
@@ -20,12 +20,17 @@ struct FuzzRunTimeError {
 // The files of the current input: the program opens them by name.
 MemoryFileSource& FuzzFiles();
 
-// Resets the program and the machine, forgets the files of the last input, installs the files
-// in memory and the throwing error report, and sets up the 8 x 8 glyphs of codes 128..255, the
-// built-in driver and fonts and the graphics mode.
+// Resets the program and the machine (what the last input left, cut short by a run-time error
+// or by its end, is closed and given back), forgets the files of the last input, installs the
+// files in memory and the throwing error report, and sets up the 8 x 8 glyphs of codes
+// 128..255, the built-in driver and the graphics mode.
 void FuzzStartInput();
-// Resets the program and the machine after an input (a run-time error or the end of the input
-// may have cut it short: its files are closed and its memory blocks given back).
+// The triplex and small fonts, for targets that draw the program's texts (their parsing costs
+// more than a small input does).
+void FuzzRegisterBuiltInFonts();
+// Unplugs the input's host and gives back the memory blocks the input left held: a run-time
+// error cut the program short between taking a block and giving it back, where the program
+// would have ended. Everything else the input left waits for the next start.
 void FuzzEndInput();
 
 // One step of input: a key (character or extended), or a mouse step.

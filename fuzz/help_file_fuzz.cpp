@@ -81,6 +81,7 @@ void BrowseTopic(FuzzHost& host, int16_t topic, bool navigate)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzStartInput();
+    FuzzRegisterBuiltInFonts();
     FuzzFiles().Put("help.hlp", data, size);
     FuzzHost host;
     host.beforeStep = PlaceLinkClick;

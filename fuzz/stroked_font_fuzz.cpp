@@ -11,14 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzStartInput();
-    // A font keeps pointing into its bytes, so they are kept until the input's end forgets it.
+    // A font keeps pointing into its bytes, so they are kept until the next input's start
+    // forgets the font.
     static std::string bytes;
     bytes.assign(reinterpret_cast<const char*>(data), size);
     const int font = RegisterBGIfont(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (font < 0) {
-        FuzzEndInput();
-        return 0;
-    }
+    if (font < 0) return 0;
 
     std::string all(256, '\0');
     for (int c = 0; c < 256; ++c) all[c] = static_cast<char>(c);
