@@ -19,9 +19,7 @@ const uint8_t SectionPalette[16] = {
     0x00, 0x38, 0x23, 0x07, 0x18, 0x19, 0x0B, 0x35, 0x03, 0x07, 0x38, 0x3C, 0x3E, 0x39, 0x14, 0x3F,
 };
 
-// The program's own copy of the glyph table; font 0 keeps the address of its glyph 128 for
-// the rest of the run.
-static uint8_t glyphBuffer[2048];
+uint8_t UpperGlyphBuffer[UpperGlyphBufferSize];
 
 // The other page becomes the drawn one; the cursor goes to the page about to be shown.
 void FlipPage()
@@ -84,8 +82,8 @@ void CyclePalette()
 // Copies exactly the 2048 bytes of the table, then hands over the address of glyph 128.
 void InstallUpperGlyphs()
 {
-    std::memcpy(glyphBuffer, UpperGlyphTable, sizeof glyphBuffer);
-    SetUpperGlyphs(glyphBuffer + 128 * 8);
+    std::memcpy(UpperGlyphBuffer, UpperGlyphTable, sizeof UpperGlyphBuffer);
+    SetUpperGlyphs(UpperGlyphBuffer + 128 * 8);
 }
 
 // The user font file is read by the graphics layer when the font is first selected.

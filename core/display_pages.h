@@ -34,6 +34,11 @@ void SetTitlePalette();
 void SetSectionPalette();
 // One step of the rotation of entries 1..8: each colour moves one entry up, 8 wraps to 1.
 void CyclePalette();
+// The program's own copy of the glyph table (all 256 codes); font 0 keeps the address of its
+// glyph 128 for the rest of the run.
+constexpr int UpperGlyphBufferSize = 2048;
+extern uint8_t UpperGlyphBuffer[UpperGlyphBufferSize];
+
 // Copies the glyph table into the program's own buffer and makes its codes 128..255 the upper
 // half of the 8 x 8 font.
 void InstallUpperGlyphs();

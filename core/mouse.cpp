@@ -3,10 +3,9 @@
 
 #include "platform/mouse_driver.h"
 
-namespace {
+MouseRegisters MouseReadRegisters;
 
-// The read keeps one register block for the whole run; every other call fills its own.
-MouseRegisters ReadRegisters;
+namespace {
 
 // Calls driver function `function` (a MouseFunction) with CX and DX filled in.
 void CallWithCxDx(uint16_t function, int16_t cx, int16_t dx)
@@ -50,11 +49,11 @@ void MouseHide()
 // CX, DX the position, BX the buttons.
 void MouseRead(int16_t& x, int16_t& y, uint16_t& buttons)
 {
-    ReadRegisters.ax = MouseFunction::Read;
-    MouseInterrupt(ReadRegisters);
-    x = static_cast<int16_t>(ReadRegisters.cx);
-    y = static_cast<int16_t>(ReadRegisters.dx);
-    buttons = ReadRegisters.bx;
+    MouseReadRegisters.ax = MouseFunction::Read;
+    MouseInterrupt(MouseReadRegisters);
+    x = static_cast<int16_t>(MouseReadRegisters.cx);
+    y = static_cast<int16_t>(MouseReadRegisters.dx);
+    buttons = MouseReadRegisters.bx;
 }
 
 // CX, DX the new position.

@@ -1,31 +1,37 @@
-// What the fuzz targets share: files held in memory (so a run-time error ends one input, not
-// the whole fuzzing process), a host that feeds a list of keys and mouse steps and then ends
-// the run, and the one-time setting up of the graphics mode and the built-in fonts.
+// What the fuzz targets share: the start of every input from a fresh program (files held in
+// memory, a run-time error thrown so that it ends one input and not the whole fuzzing process,
+// the graphics mode and the fonts set up as the program sets them up), and a host that feeds a
+// list of keys and mouse steps and then ends the run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/memory_files.h"
+#include "platform/virtual_clock_host.h"
 
 // Thrown by the run-time error report instead of ending the process.
 struct FuzzRunTimeError {
     int number;
 };
 
-// Puts `size` bytes under `name` (the file the program opens by that name); replaces an
-// earlier file of the same name.
-void FuzzPutFile(const std::string& name, const uint8_t* data, size_t size);
-// Closes what the program left open and frees the memory blocks it did not release (a
-// run-time error or the end of the input may have cut it short); forgets all files.
-void FuzzResetFiles();
-// Run-time errors reported since the last reset.
-int FuzzRunTimeErrors();
-// Memory blocks taken and not given back yet.
-size_t FuzzBlocksHeld();
+// The files of the current input: the program opens them by name.
+MemoryFileSource& FuzzFiles();
+
+// Resets the program and the machine (what the last input left, cut short by a run-time error
+// or by its end, is closed and given back), forgets the files of the last input, installs the
+// files in memory and the throwing error report, and sets up the 8 x 8 glyphs of codes
+// 128..255, the built-in driver and the graphics mode.
+void FuzzStartInput();
+// The triplex and small fonts, for targets that draw the program's texts (their parsing costs
+// more than a small input does).
+void FuzzRegisterBuiltInFonts();
+// Unplugs the input's host and gives back the memory blocks the input left held: a run-time
+// error cut the program short between taking a block and giving it back, where the program
+// would have ended. Everything else the input left waits for the next start.
+void FuzzEndInput();
 
 // One step of input: a key (character or extended), or a mouse step.
 struct FuzzInput {
@@ -36,7 +42,7 @@ struct FuzzInput {
 
 // A host whose polls hand out the given steps one by one; when they are used up, or after
 // `pollLimit` polls, the run ends (HostClosed), as a script's end would end it.
-class FuzzHost : public Host {
+class FuzzHost : public VirtualClockHost {
 public:
     std::vector<FuzzInput> inputs;
     size_t next = 0;
@@ -45,15 +51,4 @@ public:
     std::function<void(FuzzHost&)> beforeStep;
 
     void Poll() override;
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned milliseconds) override { clock += milliseconds; }
-    uint64_t Milliseconds() override { return clock; }
-    void VisualPageChanged(int) override {}
-
-private:
-    uint64_t clock = 0;
 };
-
-// The graphics mode, the 8 x 8 glyphs of codes 128..255 and the built-in triplex and small
-// fonts, set up once per process.
-void FuzzSetUpGraphics();

@@ -1,7 +1,8 @@
-// Fuzz target: a help file. The input is "help.hlp"; its index is loaded, then every topic
-// is shown in the help window and paged through to its last page, links are selected by
-// keys and by a click and followed, the way back and the help on the window are taken, and
-// finally the real window is opened and closed once over the screen.
+// Fuzz target: a help file. The input is "help.hlp"; its index is loaded, then the help window
+// is opened and every topic is shown in it and paged through to its last page, links are
+// selected by keys and by a click and followed, the way back and the help on the window are
+// taken, and the window is closed; finally it is shown once more on the mouse-speed topic and
+// left open when the input ends.
 #include <cstddef>
 #include <cstdint>
 
@@ -9,7 +10,7 @@
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
-#include "platform/graphics.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int16_t Left = 120, Top = 70, Width = 400, Height = 200;
 constexpr int Colour = 9;
-constexpr uint8_t EndMark = 26, CloseKey = 27, PageUpKey = 73, PageDownKey = 81;
 
 FuzzInput Key(uint8_t scan) { return {FuzzInput::Extended, scan}; }
 FuzzInput Char(uint8_t code) { return {FuzzInput::Character, code}; }
@@ -63,34 +63,15 @@ void PlaceLinkClick(FuzzHost& host)
     step.y = Top + link.y - 4;
 }
 
-// The window's loop of pages and navigation for one topic, without the opening animation.
+// One topic in the open window, browsed with the steps of TopicSteps until the window is to
+// close or the steps run out.
 void BrowseTopic(FuzzHost& host, int16_t topic, bool navigate)
 {
-    HelpDialogState& d = HelpDialog;
-    d.left = Left;
-    d.top = Top;
-    d.width = Width;
-    d.height = Height;
-    d.colour = Colour;
-    SetViewPort(Left, Top, Left + Width, Top + Height, true);
-    d.shown = HelpPageState{};
-    d.shown.lineHeight = 8;
-    d.level = 1;
-    d.helpOnHelp = false;
-    d.selectedLink = 0;
-    d.shown.topic = topic;
-    d.shown.page = 1;
-    d.shown.pageStarts[1] = HelpTopicEntry(topic).start;
+    StartHelpTopic(topic);
     host.inputs = TopicSteps(navigate);
     host.next = 0;
     try {
-        uint8_t key;
-        do {
-            RenderHelpPage(d.shown, Width, Height, Colour);
-            const uint8_t lastByte = d.shown.lastByte;
-            key = WaitHelpInput();
-            if (lastByte == EndMark && key != PageUpKey && key != PageDownKey) break;
-        } while (key != CloseKey);
+        RunHelpDialog();
     } catch (const HostClosed&) {
     }
 }
@@ -99,41 +80,37 @@ void BrowseTopic(FuzzHost& host, int16_t topic, bool navigate)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSetUpGraphics();
-    FuzzPutFile("help.hlp", data, size);
+    FuzzStartInput();
+    FuzzRegisterBuiltInFonts();
+    FuzzFiles().Put("help.hlp", data, size);
     FuzzHost host;
     host.beforeStep = PlaceLinkClick;
     SetHost(&host);
     try {
         LoadHelpIndex();
-        // Every page of every topic; the navigation on a few topics only, which keeps the
-        // fuzzer fast on large files.
+        // Every page of every topic in one window, opened once; the navigation on a few topics
+        // only, which keeps the fuzzer fast on large files.
+        OpenHelpDialog(Left, Top, Width, Height, Colour, 0, 1);
         for (int16_t topic = 1; topic <= HelpIndex.count; ++topic) {
             const bool navigate = topic <= 3 || topic == HelpIndex.count ||
                                   topic == HelpOnHelpTopic || topic == MouseSpeedTopic;
             BrowseTopic(host, topic, navigate);
         }
-        // The whole window on the mouse-speed topic: closed after a few steps, and once more
-        // left open when the input ends.
-        for (bool close : {true, false}) {
-            host.inputs = {Key(ScanCode::Right), Char(EnterKey), Key(ScanCode::PgDn)};
-            if (close) host.inputs.push_back(Char(EscKey));
-            host.next = 0;
-            int16_t topic = MouseSpeedTopic;
-            try {
-                ShowHelpDialog(Left, Top, Width, Height, Colour, 0, topic);
-            } catch (const HostClosed&) {
-            }
-            // However it ended, the window has given back its memory.
-            if (FuzzBlocksHeld() != 0) __builtin_trap();
+        CloseHelpDialog();
+        if (BlocksHeld() != 0) __builtin_trap();
+        // The whole window once more on the mouse-speed topic, left open when the input ends:
+        // it gives back its memory on the way out.
+        host.inputs = {Key(ScanCode::Right), Char(EnterKey), Key(ScanCode::PgDn)};
+        host.next = 0;
+        int16_t topic = MouseSpeedTopic;
+        try {
+            ShowHelpDialog(Left, Top, Width, Height, Colour, 0, topic);
+        } catch (const HostClosed&) {
         }
+        if (BlocksHeld() != 0) __builtin_trap();
     } catch (const FuzzRunTimeError&) {
-        // The specified end of a damaged file: the run-time error report.
+        // A damaged help file ends the program with its run-time error report.
     }
-    FuzzResetFiles();
-    HelpFile = DataFile{};
-    SetHost(nullptr);
-    KeyboardClear();
-    MouseDriverRestart();
+    FuzzEndInput();
     return 0;
 }

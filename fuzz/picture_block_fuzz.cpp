@@ -10,20 +10,19 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSetUpGraphics();
-    FuzzPutFile("obr.pic", data, size);
+    FuzzStartInput();
+    FuzzFiles().Put("obr.pic", data, size);
     try {
         DrawUpperPicture();
         DrawLowerPicture();
     } catch (const FuzzRunTimeError&) {
-        // A short file: the specified run-time error report.
+        // A short file ends the program with its run-time error report (error 100).
     }
     const int places[][2] = {{0, 0}, {-3, -5}, {601, 317}, {639, 349}, {-40000, 20}, {20, 40000}};
     SetViewPort(350, 181, 450, 318, true);
     for (const auto& place : places) {
         for (int mode = 0; mode <= 4; ++mode) PutImage(place[0], place[1], data, size, mode);
     }
-    SetViewPort(0, 0, 639, 349, true);
-    FuzzResetFiles();
+    FuzzEndInput();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/platform_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -21,14 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // Long waits are carried out the same way as short ones; keep them short here.
         if (run.commands.back().count > 50) run.commands.back().count = 50;
     }
-    MouseDriverRestart();
-    KeyboardClear();
+    ResetPlatformState();
     for (int poll = 0; poll < 100000 && ScriptPoll(run); ++poll) {
         while (KeyboardPending() > 0) ReadKey();
         MouseRegisters read;
         read.ax = MouseFunction::Read;
         MouseInterrupt(read);
     }
-    KeyboardClear();
+    ResetPlatformState();
     return 0;
 }

@@ -10,8 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSetUpGraphics();
-    // A font keeps pointing into its bytes, so they are kept until the next input.
+    FuzzStartInput();
+    // A font keeps pointing into its bytes, so they are kept until the next input's start
+    // forgets the font.
     static std::string bytes;
     bytes.assign(reinterpret_cast<const char*>(data), size);
     const int font = RegisterBGIfont(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -37,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         TextWidth(all);
         SetTextJustify(LeftText, TopText);
     }
-    SetTextStyle(DefaultFont, 0, 1);
+    FuzzEndInput();
     return 0;
 }

@@ -265,9 +265,9 @@ uint8_t WaitHelpInput()
     return key;
 }
 
-// Opens the help window, runs it until the user closes it and puts the screen back.
-void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
-                    int16_t& topic)
+// Opens the window over the screen and shows the first page of `topic` at the first step.
+void OpenHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
+                    int16_t topic)
 {
     SetActivePage(page);
     SetVisualPage(page);
@@ -276,16 +276,16 @@ void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour,
     MouseMoveTo(left, top);
     MouseSetWindow(left, left + w - 4, top, top + h - 4);
 
-    const int savedColour = GetColor();
-    const FillSettings savedFill = GetFillSettings();
+    HelpDialogState& d = HelpDialog;
+    d.savedColour = GetColor();
+    d.savedFill = GetFillSettings();
     SetColor(colour);
     SetViewPort(left, top, left + w, top + h, true);
 
-    const unsigned size = ImageSize(0, 0, w, h);
-    void* under = AllocateBlock(size, "help window");
-    GetImage(0, 0, w, h, under);
+    d.underSize = ImageSize(0, 0, w, h);
+    d.under = AllocateBlock(d.underSize, "help window");
+    GetImage(0, 0, w, h, d.under);
 
-    HelpDialogState& d = HelpDialog;
     d.left = left;
     d.top = top;
     d.width = w;
@@ -294,36 +294,75 @@ void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour,
     DrawWindow(w, h, colour);
 
     SetFillStyle(SolidFill, colour);
+    StartHelpTopic(topic);
+}
+
+// Page 1 of the topic, nothing selected, the history and the help on the window left behind.
+void StartHelpTopic(int16_t topic)
+{
+    HelpDialogState& d = HelpDialog;
     d.shown = HelpPageState{};
     d.shown.lineHeight = 8;
     d.level = 1;
     d.helpOnHelp = false;
     d.selectedLink = 0;
     OpenTopic(topic);
+}
 
-    uint8_t key;
+// Draws the page, then waits for the step that leaves it.
+bool HelpDialogStep()
+{
+    HelpDialogState& d = HelpDialog;
+    RenderHelpPage(d.shown, d.width, d.height, d.colour);
+    const uint8_t lastByte = d.shown.lastByte;
+    const uint8_t key = WaitHelpInput();
+    // On the last page of the file only paging keeps the window open.
+    if (lastByte == EndMark && key != PageUpKey && key != PageDownKey) return false;
+    return key != CloseKey;
+}
+
+// Steps until the window is to close.
+void RunHelpDialog()
+{
+    while (HelpDialogStep()) {
+    }
+}
+
+// Puts the screen back as it was under the window.
+int16_t CloseHelpDialog()
+{
+    HelpDialogState& d = HelpDialog;
+    MouseHide();
+    PutImage(0, 0, d.under, d.underSize, CopyPut);
+    MouseSetStandardWindow();
+    ReleaseBlock(d.under);
+    d.under = nullptr;
+    MouseShow();
+    SetColor(d.savedColour);
+    SetFillStyle(d.savedFill.pattern, d.savedFill.color);
+    SetTextJustify(LeftText, CenterText);
+    return d.shown.topic;
+}
+
+// Frees the saved screen area of a window that is left open.
+void AbandonHelpDialog()
+{
+    if (HelpDialog.under == nullptr) return;
+    ReleaseBlock(HelpDialog.under);
+    HelpDialog.under = nullptr;
+}
+
+// Opens the help window, runs it until the user closes it and puts the screen back.
+void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
+                    int16_t& topic)
+{
+    OpenHelpDialog(left, top, w, h, colour, page, topic);
     try {
-        do {
-            RenderHelpPage(d.shown, w, h, colour);
-            const uint8_t lastByte = d.shown.lastByte;
-            key = WaitHelpInput();
-            // On the last page of the file only paging keeps the window open.
-            if (lastByte == EndMark && key != PageUpKey && key != PageDownKey) break;
-        } while (key != CloseKey);
+        RunHelpDialog();
     } catch (...) {
-        // The run ends while the window is open (the window closed, the script ended): the
-        // saved screen is given back on the way out.
-        ReleaseBlock(under);
+        // The run ends while the window is open: the saved screen is given back on the way out.
+        AbandonHelpDialog();
         throw;
     }
-
-    MouseHide();
-    PutImage(0, 0, under, size, CopyPut);
-    MouseSetStandardWindow();
-    ReleaseBlock(under);
-    MouseShow();
-    SetColor(savedColour);
-    SetFillStyle(savedFill.pattern, savedFill.color);
-    SetTextJustify(LeftText, CenterText);
-    topic = d.shown.topic;
+    topic = CloseHelpDialog();
 }

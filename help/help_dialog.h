@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "help/help_page.h"
+#include "platform/graphics.h"
 
 // Depth of the history of followed links.
 constexpr int MaxHelpHistory = 50;
@@ -40,15 +41,37 @@ struct HelpDialogState {
     int16_t level = 1;
     bool helpOnHelp = false;    // the help on the window is shown
     HelpPlace helpOnHelpPlace;  // where to return from it
+    void* under = nullptr;      // the screen area saved under the window while it is open
+    unsigned underSize = 0;
+    int savedColour = 0;  // the drawing settings to restore when it closes
+    FillSettings savedFill = {};
 };
 
 extern HelpDialogState HelpDialog;
 
 // Opens the window at (left, top), w by h pixels in `colour`, on display page `page`, with
 // topic `topic`; runs until the user closes it, restores the screen and the drawing settings
-// and hands back in `topic` the topic shown last.
+// and hands back in `topic` the topic shown last. It is the three steps below in a row.
 void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
                     int16_t& topic);
+
+// Opens the window: shows page `page`, confines the mouse to the window, saves the screen area
+// under it, draws the frame and the buttons and takes `topic` to its first page.
+void OpenHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
+                    int16_t topic);
+// Takes the open window to page 1 of `topic`, with no history of followed links.
+void StartHelpTopic(int16_t topic);
+// One step of the open window: draws the page on view, waits for one navigation step and
+// applies it; false when the step closes the window.
+bool HelpDialogStep();
+// Steps the open window until a step closes it.
+void RunHelpDialog();
+// Puts the screen under the window back, frees the mouse and restores the drawing settings;
+// returns the topic shown last.
+int16_t CloseHelpDialog();
+// Gives back the saved screen area without drawing it, when the run ends while the window is
+// open (the window closed, the script ended).
+void AbandonHelpDialog();
 // Waits for one navigation step of the open window and applies it; returns the command byte
 // that ends the wait (27 close, 81 show the new page or topic, 73 previous page, 59 help).
 uint8_t WaitHelpInput();

@@ -26,6 +26,8 @@ struct PanelCoupling {
 
 // Hands the panel the coupling of the screen that starts; PanelCoupling{} couples nothing.
 void SetPanelCoupling(const PanelCoupling& coupling);
+// The coupling handed over last.
+const PanelCoupling& CurrentPanelCoupling();
 // Draws parameter row `row` completely, not selected, under a viewport whose top is `top`.
 void DrawParameterRow(int16_t row, int16_t top);
 // Draws the track and the filled part zeroPos..pos of the row at y = pitch * row + 10 of the

@@ -1,11 +1,16 @@
-// Read-only files of the current directory in records or bytes, the text screen's lines, and
-// the run-time error report that ends the program when a file or memory fails it.
+// Read-only files in records or bytes, read through the installed file source, the text
+// screen's lines, memory for saved screen areas, and the run-time error report that ends the
+// program when a file or memory fails it.
 #include "platform/files.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <set>
 #include <string>
+
+#include "platform/file_source.h"
 
 namespace {
 
@@ -14,9 +19,14 @@ constexpr int FileNotOpenError = 103;
 
 // What a DataFile's handle points to.
 struct OpenFile {
-    std::FILE* stream;
+    std::unique_ptr<FileReader> reader;
     std::string name;
 };
+
+// What a run-time error does when not the report and the end.
+RunTimeErrorHandler ErrorHandler = nullptr;
+// The blocks of AllocateBlock not yet given back.
+std::set<void*> HeldBlocks;
 
 // The open file behind `file`, or the error report when there is none.
 OpenFile& Open(DataFile& file, const char* operation)
@@ -26,22 +36,12 @@ OpenFile& Open(DataFile& file, const char* operation)
 }
 
 // Current byte offset of the file.
-long ByteOffset(OpenFile& open) { return std::ftell(open.stream); }
+uint64_t ByteOffset(OpenFile& open) { return open.reader->Position(); }
 
 // Where a read failed: the file's name and the byte it started at.
-std::string ReadPlace(OpenFile& open, long offset)
+std::string ReadPlace(OpenFile& open, uint64_t offset)
 {
     return open.name + ":" + std::to_string(offset);
-}
-
-// The file's length in bytes.
-long ByteSize(OpenFile& open)
-{
-    long here = std::ftell(open.stream);
-    std::fseek(open.stream, 0, SEEK_END);
-    long size = std::ftell(open.stream);
-    std::fseek(open.stream, here, SEEK_SET);
-    return size;
 }
 
 }  // namespace
@@ -49,12 +49,16 @@ long ByteSize(OpenFile& open)
 // The old run-time error: the text, then the end of the program with the error's number.
 void RunTimeError(int number, std::string_view location)
 {
+    if (ErrorHandler != nullptr) ErrorHandler(number, location);
     std::fflush(stdout);
     std::printf("Runtime error %d at %.*s\n", number, static_cast<int>(location.size()),
                 location.data());
     std::fflush(stdout);
     std::exit(number);
 }
+
+// A run-time error goes to `handler` from now on.
+void SetRunTimeErrorHandler(RunTimeErrorHandler handler) { ErrorHandler = handler; }
 
 // One line on standard output, at once.
 void WriteTextLine(std::string_view line)
@@ -67,20 +71,19 @@ void WriteTextLine(std::string_view line)
 // Opens a file for reading; records of size 0 are taken as single bytes.
 void FileOpen(DataFile& file, std::string_view name, unsigned recordSize)
 {
-    std::string path(name);
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
-    if (stream == nullptr) RunTimeError(FileNotFoundError, path);
-    file.handle = new OpenFile{stream, path};
+    std::unique_ptr<FileReader> reader = CurrentFileSource().Open(name);
+    if (reader == nullptr) RunTimeError(FileNotFoundError, name);
+    file.handle = new OpenFile{std::move(reader), std::string(name)};
     file.recordSize = recordSize == 0 ? 1 : recordSize;
 }
 
-// Reads whole records; a file that ends before them is error 100.
+// Reads whole records; a file that ends before them is error 100, with what there was read.
 void FileReadRecords(DataFile& file, void* buffer, unsigned count)
 {
     OpenFile& open = Open(file, "FileReadRecords");
-    long start = ByteOffset(open);
-    size_t bytes = static_cast<size_t>(count) * file.recordSize;
-    if (std::fread(buffer, 1, bytes, open.stream) != bytes)
+    const uint64_t start = ByteOffset(open);
+    const size_t bytes = static_cast<size_t>(count) * file.recordSize;
+    if (open.reader->Read(buffer, bytes) != bytes)
         RunTimeError(ReadPastEndError, ReadPlace(open, start));
 }
 
@@ -88,9 +91,10 @@ void FileReadRecords(DataFile& file, void* buffer, unsigned count)
 uint8_t FileReadByte(DataFile& file)
 {
     OpenFile& open = Open(file, "FileReadByte");
-    int c = std::fgetc(open.stream);
-    if (c == EOF) RunTimeError(ReadPastEndError, ReadPlace(open, ByteOffset(open)));
-    return static_cast<uint8_t>(c);
+    uint8_t byte = 0;
+    if (open.reader->Read(&byte, 1) != 1)
+        RunTimeError(ReadPastEndError, ReadPlace(open, ByteOffset(open)));
+    return byte;
 }
 
 // The current position in whole records.
@@ -104,31 +108,38 @@ uint32_t FilePosition(DataFile& file)
 void FileSeek(DataFile& file, uint32_t record)
 {
     OpenFile& open = Open(file, "FileSeek");
-    std::fseek(open.stream, static_cast<long>(record) * file.recordSize, SEEK_SET);
+    open.reader->Seek(static_cast<uint64_t>(record) * file.recordSize);
 }
 
 // The number of whole records in the file.
 uint32_t FileSizeInRecords(DataFile& file)
 {
     OpenFile& open = Open(file, "FileSizeInRecords");
-    return static_cast<uint32_t>(ByteSize(open) / file.recordSize);
+    return static_cast<uint32_t>(open.reader->Size() / file.recordSize);
 }
 
 // Whether the position is at (or past) the end of the file.
 bool FileAtEnd(DataFile& file)
 {
     OpenFile& open = Open(file, "FileAtEnd");
-    return ByteOffset(open) >= ByteSize(open);
+    return ByteOffset(open) >= open.reader->Size();
 }
 
 // Closes the file; closing one that is not open does nothing.
 void FileClose(DataFile& file)
 {
     if (file.handle == nullptr) return;
-    OpenFile* open = static_cast<OpenFile*>(file.handle);
-    std::fclose(open->stream);
-    delete open;
+    delete static_cast<OpenFile*>(file.handle);
     file.handle = nullptr;
+}
+
+// The whole file in one read, without the run-time errors of the record reads.
+bool FileReadWhole(std::string_view name, std::vector<uint8_t>& bytes)
+{
+    std::unique_ptr<FileReader> reader = CurrentFileSource().Open(name);
+    if (reader == nullptr) return false;
+    bytes.resize(static_cast<size_t>(reader->Size()));
+    return reader->Read(bytes.data(), bytes.size()) == bytes.size();
 }
 
 // Heap memory for a saved screen area; none left is error 203.
@@ -136,8 +147,22 @@ void* AllocateBlock(size_t size, std::string_view location)
 {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) RunTimeError(HeapOverflowError, location);
+    HeldBlocks.insert(block);
     return block;
 }
 
 // Gives a block back.
-void ReleaseBlock(void* block) { std::free(block); }
+void ReleaseBlock(void* block)
+{
+    HeldBlocks.erase(block);
+    std::free(block);
+}
+
+size_t BlocksHeld() { return HeldBlocks.size(); }
+
+// Gives back every block still held.
+void ReleaseAllBlocks()
+{
+    for (void* block : HeldBlocks) std::free(block);
+    HeldBlocks.clear();
+}

@@ -1,10 +1,13 @@
-// Files of the current directory, opened for reading, and the run-time error report that
-// ends the program when a file cannot be opened or read, or memory runs out.
+// Files opened for reading from the installed file source (platform/file_source.h: the
+// current directory unless a test or a fuzz target put files in memory), memory for saved
+// screen areas, and the run-time error report that ends the program when a file cannot be
+// opened or read, or memory runs out.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Run-time error numbers.
 constexpr int FileNotFoundError = 2;
@@ -14,6 +17,10 @@ constexpr int HeapOverflowError = 203;
 // Writes "Runtime error N at L" on standard output, where L names the place, and ends the
 // program with exit code N.
 [[noreturn]] void RunTimeError(int number, std::string_view location);
+// What a run-time error does instead, for a fuzz target that must go on with its next input:
+// the handler must not return (it throws). nullptr brings back the report and the end.
+using RunTimeErrorHandler = void (*)(int number, std::string_view location);
+void SetRunTimeErrorHandler(RunTimeErrorHandler handler);
 
 // One line of text on the text screen (standard output), before graphics or after it.
 void WriteTextLine(std::string_view line);
@@ -24,7 +31,7 @@ struct DataFile {
     unsigned recordSize = 1;
 };
 
-// Opens `name` in the current directory; a missing file is run-time error 2.
+// Opens `name` from the file source; a missing file is run-time error 2.
 void FileOpen(DataFile& file, std::string_view name, unsigned recordSize);
 // Reads `count` records into `buffer`; fewer than that left is run-time error 100.
 void FileReadRecords(DataFile& file, void* buffer, unsigned count);
@@ -37,7 +44,14 @@ void FileSeek(DataFile& file, uint32_t record);
 uint32_t FileSizeInRecords(DataFile& file);
 bool FileAtEnd(DataFile& file);
 void FileClose(DataFile& file);
+// Reads the whole file `name` into `bytes`; false, and no error, when there is no such file
+// or it cannot be read to its end.
+bool FileReadWhole(std::string_view name, std::vector<uint8_t>& bytes);
 
 // Memory for saved screen areas; an allocation that fails is run-time error 203.
 void* AllocateBlock(size_t size, std::string_view location);
 void ReleaseBlock(void* block);
+// Blocks taken and not given back yet, and giving all of them back (a run cut short by a
+// closed window, the end of a script or a run-time error may leave some behind).
+size_t BlocksHeld();
+void ReleaseAllBlocks();

@@ -37,6 +37,13 @@ struct GraphicsState {
 
 extern GraphicsState Graphics;
 
+// Puts the graphics state back as it is before the first InitGraph, the pages cleared; what
+// the hosts installed (the visual page hook, a message of graphics unavailable) stays, and the
+// page generations count on, so that a host sees the pages changed.
+void ResetGraphicsState();
+// Forgets every registered and user-installed stroked font.
+void ResetStrokedFonts();
+
 // Ends the program with exit code 1 unless the graphics mode is set.
 void RequireGraphics();
 

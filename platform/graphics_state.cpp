@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "platform/graphics_internal.h"
 
@@ -76,6 +77,21 @@ void InitGraph(int driver, int mode, std::string_view)
     Graphics.currentX = Graphics.currentY = 0;
     Graphics.text = {DefaultFont, 0, 1, LeftText, TopText};
     Graphics.multX = Graphics.divX = Graphics.multY = Graphics.divY = 1;
+}
+
+// A fresh state in place (the pages are too large for a copy on the stack), keeping what the
+// hosts installed.
+void ResetGraphicsState()
+{
+    const char* unavailableMessage = Graphics.unavailableMessage;
+    void (*visualPageHook)(int page) = Graphics.visualPageHook;
+    uint32_t generation[PageCount];
+    for (int p = 0; p < PageCount; ++p) generation[p] = Graphics.generation[p] + 1;
+    std::destroy_at(&Graphics);
+    std::construct_at(&Graphics);
+    Graphics.unavailableMessage = unavailableMessage;
+    Graphics.visualPageHook = visualPageHook;
+    for (int p = 0; p < PageCount; ++p) Graphics.generation[p] = generation[p];
 }
 
 // Leaves the graphics mode; drawing is refused until the next InitGraph.

@@ -2,21 +2,15 @@
 #include "platform/host.h"
 
 #include "platform/graphics.h"
+#include "platform/virtual_clock_host.h"
 
 namespace {
 
 // A host without window or script: polls find nothing, pauses advance a virtual clock, and a
 // wait for input ends the run, since no input can ever come.
-class IdleHost : public Host {
+class IdleHost : public VirtualClockHost {
 public:
-    void Poll() override {}
     void WaitForInput() override { throw HostClosed{}; }
-    void Delay(unsigned milliseconds) override { clock += milliseconds; }
-    uint64_t Milliseconds() override { return clock; }
-    void VisualPageChanged(int) override {}
-
-private:
-    uint64_t clock = 0;
 };
 
 IdleHost DefaultHost;

@@ -78,4 +78,5 @@ void KeyboardClear()
 {
     Buffer.clear();
     ScanCodeWaiting = false;
+    WaitingScanCode = 0;
 }

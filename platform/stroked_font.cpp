@@ -3,12 +3,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/graphics_internal.h"
 
 // One font read from its bytes; the pointers point into `owned` or into registered memory.
@@ -108,20 +107,21 @@ int FindSlot(const char* name)
     return -1;
 }
 
-// Reads a user font's file from the current directory, once.
+// Reads a user font's file from the file source, once; a missing or unreadable file leaves
+// the font unusable.
 void LoadFromFile(FontSlot& slot)
 {
     slot.loadTried = true;
-    std::ifstream file(std::string(slot.name) + ".CHR", std::ios::binary);
-    if (!file) return;
     auto font = std::make_unique<StrokedFont>();
-    font->owned.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) return;
+    if (!FileReadWhole(std::string(slot.name) + ".CHR", font->owned)) return;
     if (!ParseStrokedFont(font->owned.data(), font->owned.size(), *font)) return;
     slot.font = std::move(font);
 }
 
 }  // namespace
+
+// Back to the two empty slots kept for triplex and small.
+void ResetStrokedFonts() { FontSlots() = std::vector<FontSlot>(2); }
 
 // Registers a font held in memory; triplex (TRPX) and small (SMLL) get 1 and 2, a font named
 // like an installed user font takes that font's number, any other a new number.

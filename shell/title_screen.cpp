@@ -14,6 +14,8 @@
 #include "platform/graphics.h"
 #include "screens/section_frame.h"
 
+DataFile PictureFile;
+
 namespace {
 
 // The picture file: 128-byte records, the upper picture in records 0..139, the lower one in
@@ -21,8 +23,6 @@ namespace {
 constexpr unsigned PictureRecordSize = 128;
 constexpr unsigned UpperPictureRecords = 140;
 constexpr unsigned LowerPictureRecords = 138;
-
-DataFile PictureFile;
 
 // Reads `records` records of the picture file into a fresh block and puts it at (0, 0) of the
 // viewport.

@@ -3,6 +3,11 @@
 // string, the MENU panel and the key bar. It is rebuilt, pictures read anew, at every visit.
 #pragma once
 
+#include "platform/files.h"
+
+// The picture file, open from the upper picture to the end of the lower one.
+extern DataFile PictureFile;
+
 // Builds the whole main screen on page 0 with the cursor hidden and copies it to page 1.
 void BuildTitleScreen();
 // The upper picture: opens the picture file and leaves it open for the lower one.

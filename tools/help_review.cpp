@@ -22,6 +22,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/png_shot.h"
+#include "platform/virtual_clock_host.h"
 #include "tools/kamenicky.h"
 
 namespace {
@@ -113,7 +114,7 @@ void TakePage()
 
 // Pages through each topic: at every keyboard poll of a fresh page the page is kept and
 // PgDn pressed; when PgDn leaves the page as it was, Esc closes the window.
-class ReviewHost : public Host {
+class ReviewHost : public VirtualClockHost {
 public:
     void Poll() override
     {
@@ -128,16 +129,10 @@ public:
         TakePage();
         KeyboardPushExtended(ScanCode::PgDn);
     }
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned milliseconds) override { clock += milliseconds; }
-    uint64_t Milliseconds() override { return clock; }
-    void VisualPageChanged(int) override {}
-
     void NextTopic() { lastTopic = lastPage = -1; }
 
 private:
     int lastTopic = -1, lastPage = -1;
-    uint64_t clock = 0;
 };
 
 // The review palette: the colours the help window uses (equal on every screen of the program).

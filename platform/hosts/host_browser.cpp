@@ -17,6 +17,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/file_source.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/hosts/browser_keys.h"
@@ -340,6 +341,9 @@ EMSCRIPTEN_KEEPALIVE void KmityBlur()
 int main()
 {
     static BrowserHost host;
+    // The data files, fetched with the page, stand in the module's own file system.
+    static DiskFileSource files;
+    SetFileSource(&files);
     SetHost(&host);
     int exitCode = 0;
     try {

@@ -11,12 +11,15 @@
 #include <sstream>
 
 #include "platform/hosts/script.h"
+#include "platform/virtual_clock_host.h"
 
 namespace {
 
 constexpr int BadScriptExitCode = 64;
 
-class HeadlessHost : public Host {
+// The script's host. Nothing is waited for (a wait for input is the next poll) and nothing is
+// shown: a shot reads the visual page when the script asks for it.
+class HeadlessHost : public VirtualClockHost {
 public:
     explicit HeadlessHost(std::vector<ScriptCommand> commands)
     {
@@ -28,16 +31,9 @@ public:
     {
         if (!ScriptPoll(run)) throw HostClosed{};
     }
-    // Nothing to wait for: the next poll is taken at once.
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned milliseconds) override { clock += milliseconds; }
-    uint64_t Milliseconds() override { return clock; }
-    // Nothing is shown: a shot reads the visual page when the script asks for it.
-    void VisualPageChanged(int) override {}
 
 private:
     ScriptRun run;
-    uint64_t clock = 0;
 };
 
 // The whole script text, from a file or standard input; exit 64 when it cannot be read.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/file_source.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/hosts/host_desktop.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv)
                      options.dataDir.c_str());
         return BadCommandLineExitCode;
     }
+    // The program's files are those of the data directory.
+    DiskFileSource disk;
+    SetFileSource(&disk);
     SetHost(host.get());
     int exitCode = 0;
     try {
@@ -49,6 +53,7 @@ int main(int argc, char** argv)
         RunTimeError(HeapOverflowError, "heap");
     }
     SetHost(nullptr);
+    SetFileSource(nullptr);
     host.reset();
     return exitCode;
 }

@@ -188,7 +188,7 @@ class DamagedFile : public testing::TestWithParam<DamagedCase> {};
 
 }  // namespace
 
-TEST_P(DamagedFile, EndsAsSpecifiedOrFallsBack)
+TEST_P(DamagedFile, EndsWithItsRunTimeErrorOrFallsBack)
 {
     const DamagedCase& c = GetParam();
     ScratchFolder folder;

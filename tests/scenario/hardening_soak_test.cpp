@@ -29,6 +29,8 @@
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
 #include "platform/state_dump.h"
+#include "platform/virtual_clock_host.h"
+#include "shell/program_state.h"
 #include "tests/support/program_run.h"
 
 namespace fs = std::filesystem;
@@ -69,7 +71,7 @@ struct SoakEvent {
 };
 
 // The random input and the checks after every poll.
-class SoakHost : public Host {
+class SoakHost : public VirtualClockHost {
 public:
     SoakHost(uint64_t seed, uint64_t events) : random(seed), eventsLeft(events) {}
 
@@ -88,10 +90,6 @@ public:
         pressedAt = mouse.buttons == 1 ? std::optional<std::pair<int, int>>({mouse.x, mouse.y})
                                        : std::nullopt;
     }
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned milliseconds) override { clock += milliseconds; }
-    uint64_t Milliseconds() override { return clock; }
-    void VisualPageChanged(int) override {}
 
     // Checks how a run of the program ended: by the end of the input, or by an event that
     // ends the program.
@@ -314,7 +312,6 @@ private:
     std::optional<std::pair<int, int>> pressedAt;  // the left button down, at the last poll
     std::deque<std::string> recent;
     nlohmann::json lastState;
-    uint64_t clock = 0;
 };
 
 TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
@@ -333,9 +330,7 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
     SoakHost host(seed, events);
     SetHost(&host);
     while (!host.Finished() && !host.failed) {
-        AppState = AppStateRecord{};
-        KeyboardClear();
-        MouseDriverRestart();
+        ResetProgramState();
         host.NewRun();
         EXPECT_EQ(ProgramMain(), 0);
         host.CheckEnd();

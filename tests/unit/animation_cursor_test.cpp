@@ -8,6 +8,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/virtual_clock_host.h"
 #include "screens/free_oscillations.h"
 #include "screens/parallel_composition.h"
 #include "screens/perpendicular_composition.h"
@@ -18,7 +19,7 @@ namespace {
 
 // Starts a run with `runKey`, lets it run continuously for a number of frames, then leaves
 // with F10; counts the frames shown while the run goes on and those shown without the cursor.
-class FrameWatchHost : public Host {
+class FrameWatchHost : public VirtualClockHost {
 public:
     explicit FrameWatchHost(uint8_t runKey) : runKey(runKey) {}
     int shownFrames = 0, framesWithoutCursor = 0;
@@ -37,9 +38,6 @@ public:
         }
         if (polls > 100000) throw HostClosed{};
     }
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned) override {}
-    uint64_t Milliseconds() override { return 0; }
     void VisualPageChanged(int page) override
     {
         if (!running) return;
@@ -67,7 +65,6 @@ class AnimationCursor : public ::testing::TestWithParam<AnimatedScreen> {};
 TEST_P(AnimationCursor, EveryShownFrameCarriesTheCursor)
 {
     StartScreenGraphics(KMITY_DATA_DIR);
-    KeyboardClear();
     FrameWatchHost host(GetParam().runKey);
     SetHost(&host);
     try {

@@ -14,6 +14,7 @@
 #include "platform/hosts/input_recorder.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ protected:
 
     void SetUp() override
     {
-        MouseDriverRestart();
-        KeyboardClear();
+        ResetPlatformState();
         ClearInputQueue();
         ASSERT_TRUE(RecorderStart(path));
     }

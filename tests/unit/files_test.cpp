@@ -1,39 +1,54 @@
-// Files of the current directory and the run-time errors they end the program with.
+// Files read through the file source, from the disk and from memory alike, the run-time
+// errors they end the program with, and the memory blocks for saved screen areas.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform/file_source.h"
 #include "platform/files.h"
+#include "platform/memory_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A scratch directory made the current one for the test, holding a 10-byte file.
-class Files : public ::testing::Test {
+// The same 10-byte file "ten.bin", either in a scratch directory made the current one or in
+// memory; every test runs on both.
+class Files : public ::testing::TestWithParam<bool> {
 protected:
     fs::path before, dir;
+    MemoryFileSource memory;
+    bool inMemory() const { return GetParam(); }
     void SetUp() override
     {
+        if (inMemory()) {
+            memory.Put("ten.bin", "0123456789");
+            SetFileSource(&memory);
+            return;
+        }
         before = fs::current_path();
         dir = fs::temp_directory_path() /
               ("kmity_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               "_" + std::to_string(getpid()));
         fs::create_directories(dir);
         fs::current_path(dir);
         std::ofstream("ten.bin", std::ios::binary) << "0123456789";
     }
     void TearDown() override
     {
+        SetFileSource(nullptr);
+        if (inMemory()) return;
         fs::current_path(before);
         fs::remove_all(dir);
     }
 };
 
-TEST_F(Files, RecordsBytesSeekAndPosition)
+TEST_P(Files, RecordsBytesSeekAndPosition)
 {
     DataFile file;
     FileOpen(file, "ten.bin", 4);
@@ -61,7 +76,7 @@ TEST_F(Files, RecordsBytesSeekAndPosition)
     FileClose(file);  // a second close does nothing
 }
 
-TEST_F(Files, FailuresEndTheProgramWithTheirErrorNumbers)
+TEST_P(Files, FailuresEndTheProgramWithTheirErrorNumbers)
 {
     DataFile file;
     EXPECT_EXIT(FileOpen(file, "missing.bin", 1), ::testing::ExitedWithCode(2), "");
@@ -86,6 +101,86 @@ TEST_F(Files, FailuresEndTheProgramWithTheirErrorNumbers)
             FileReadByte(file);
         },
         ::testing::ExitedWithCode(100), "");
+}
+
+TEST_P(Files, WholeFileOrNothing)
+{
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(FileReadWhole("ten.bin", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
+    EXPECT_FALSE(FileReadWhole("missing.bin", bytes));  // no run-time error
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskAndMemory, Files, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Memory" : "Disk"; });
+
+// A handler that throws lets a run-time error end one piece of work instead of the program;
+// a short record read has still read what there was.
+TEST(RunTimeErrors, AHandlerThatThrowsTakesTheirPlace)
+{
+    struct Thrown {
+        int number;
+    };
+    MemoryFileSource memory;
+    memory.Put("short.bin", "abc");
+    SetFileSource(&memory);
+    SetRunTimeErrorHandler([](int number, std::string_view) { throw Thrown{number}; });
+    DataFile file;
+    char buffer[8] = {};
+    int number = 0;
+    try {
+        FileOpen(file, "short.bin", 4);
+        FileReadRecords(file, buffer, 1);
+    } catch (const Thrown& thrown) {
+        number = thrown.number;
+    }
+    EXPECT_EQ(number, ReadPastEndError);
+    EXPECT_EQ(std::string(buffer), "abc");
+    FileClose(file);
+    try {
+        FileOpen(file, "missing.bin", 1);
+        number = 0;
+    } catch (const Thrown& thrown) {
+        number = thrown.number;
+    }
+    EXPECT_EQ(number, FileNotFoundError);
+    SetRunTimeErrorHandler(nullptr);
+    SetFileSource(nullptr);
+}
+
+// A file put again is read anew by the next opening; one open already keeps its bytes.
+TEST(MemoryFiles, AFileOpenedKeepsTheBytesItWasOpenedWith)
+{
+    MemoryFileSource memory;
+    memory.Put("a", "old");
+    SetFileSource(&memory);
+    DataFile before;
+    FileOpen(before, "a", 1);
+    memory.Put("a", "newer");
+    memory.Clear();
+    EXPECT_EQ(FileReadByte(before), 'o');
+    EXPECT_EQ(FileSizeInRecords(before), 3u);
+    FileClose(before);
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(FileReadWhole("a", bytes));
+    memory.Put("a", "newer");
+    ASSERT_TRUE(FileReadWhole("a", bytes));
+    EXPECT_EQ(bytes.size(), 5u);
+    SetFileSource(nullptr);
+}
+
+// Blocks not given back are counted, and all of them can be given back at once.
+TEST(MemoryBlocks, HeldUntilReleased)
+{
+    ReleaseAllBlocks();
+    void* a = AllocateBlock(100, "test");
+    void* b = AllocateBlock(0, "test");
+    EXPECT_EQ(BlocksHeld(), 2u);
+    ReleaseBlock(a);
+    EXPECT_EQ(BlocksHeld(), 1u);
+    (void)b;
+    ReleaseAllBlocks();
+    EXPECT_EQ(BlocksHeld(), 0u);
 }
 
 }  // namespace

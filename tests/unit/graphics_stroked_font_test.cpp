@@ -1,13 +1,12 @@
 // Stroked fonts: reading and refusing font data, numbering, scaling, justification,
 // TextWidth against the drawn width, and user fonts read from their file or falling back.
-#include <unistd.h>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/file_source.h"
+#include "platform/memory_files.h"
 #include "tests/unit/graphics_test_support.h"
 
 namespace {
@@ -182,34 +181,27 @@ TEST_F(GraphicsStrokedFont, TextWidthIsTruncatedOnceWhileDrawingTruncatesEveryAd
     EXPECT_EQ(TextWidth("1A1"), TextWidth("11"));
 }
 
-// Runs a test in an empty temporary directory as the current directory.
+// User fonts read from files held in memory: the font's reader goes through the file source.
 class GraphicsUserFont : public GraphicsTest {
 protected:
     void SetUp() override
     {
         GraphicsTest::SetUp();
-        old = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() /
-              ("kmity-font-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
+        SetFileSource(&files);
         SetUpperGlyphs(upper);
         upper[0] = 0xFF;  // code 0x80: one full row
     }
     void TearDown() override
     {
         SetUpperGlyphs(nullptr);
-        std::filesystem::current_path(old);
-        std::filesystem::remove_all(dir);
+        SetFileSource(nullptr);
         GraphicsTest::TearDown();
     }
-    static void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
+    void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
     {
-        std::ofstream(name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        files.Put(name, bytes.data(), bytes.size());
     }
-    std::filesystem::path old, dir;
+    MemoryFileSource files;
     uint8_t upper[1024] = {};
 };
 
@@ -219,7 +211,7 @@ TEST_F(GraphicsUserFont, ReadFromItsFileWhenFirstSelected)
     EXPECT_EQ(InstallUserFont("UFNT.other"), number);
     WriteFile("UFNT.CHR", TestFont("UFNT"));  // written after installing: read on selection
     SetTextStyle(number, 0, 4);
-    std::filesystem::remove("UFNT.CHR");  // already read
+    files.Remove("UFNT.CHR");  // already read
     EXPECT_EQ(TextWidth("00"), 12);
     OutTextXY(10, 10, "0");
     EXPECT_EQ(PageExtent(), Box(10, 10, 14, 20, 28));

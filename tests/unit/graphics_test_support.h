@@ -9,13 +9,15 @@
 #include <ostream>
 
 #include "platform/graphics.h"
+#include "platform/platform_state.h"
 
-// Every test starts from a freshly set graphics mode.
+// Every test starts from a fresh machine and a freshly set graphics mode.
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitGraph(9, 1, "");
+        ResetPlatformState();
+        InitGraph(VgaDriver, VgaMode640x350, "");
         ASSERT_TRUE(GraphicsInitialised());
     }
     void TearDown() override { CloseGraph(); }

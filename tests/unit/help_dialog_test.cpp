@@ -14,15 +14,16 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/virtual_clock_host.h"
+#include "shell/program_state.h"
 
 namespace {
 
 // A host that carries out one step at each keyboard poll and ends the run when the steps
 // are used up (so a window that does not close fails the test instead of hanging).
-class StepHost : public Host {
+class StepHost : public VirtualClockHost {
 public:
     std::deque<std::function<void()>> steps;
-    uint64_t clock = 0;
 
     void Poll() override
     {
@@ -31,10 +32,6 @@ public:
         steps.pop_front();
         step();
     }
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned milliseconds) override { clock += milliseconds; }
-    uint64_t Milliseconds() override { return clock; }
-    void VisualPageChanged(int) override {}
 };
 
 // Titles of the test file: topic n is "Tn".
@@ -98,13 +95,11 @@ class HelpDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         LoadHelpBytes(TestHelpFile());
         ASSERT_EQ(HelpIndex.count, 55);
         RegisterBGIdriver(BuiltInDisplayDriver());
         InitGraph(VgaDriver, VgaMode640x350, "");
-        KeyboardClear();
-        MouseDriverRestart();
-        MouseDriverSetPresent(true);
         // The program keeps the cursor shown while a screen waits.
         for (int i = MouseDriverSnapshot().hideCount; i > 0; --i) {
             MouseRegisters regs;
@@ -430,7 +425,7 @@ TEST_F(HelpDialogTest, ClickOnALinkSelectsItAndOkFollows)
     const Point onLink{120 + 55, 70 + 20};
     Click(onLink);
     Look();
-    host.steps.push_back([this] { EXPECT_EQ(host.clock, 1000u); });
+    host.steps.push_back([this] { EXPECT_EQ(host.Milliseconds(), 1000u); });
     Click(OkButton);
     Look();
     Key(EscKey);

@@ -1,34 +1,30 @@
-// Help files written by the help tests: the bytes go into "help.hlp" in a scratch directory
-// that becomes the current directory, and the index is loaded from there.
+// Help files written by the help tests: the bytes become "help.hlp" among files held in memory,
+// which are made the file source, and the index is loaded from there.
 #pragma once
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "help/help_index.h"
+#include "platform/file_source.h"
+#include "platform/memory_files.h"
 
-// A scratch directory of its own for each test program, made the current directory.
-inline std::filesystem::path EnterHelpScratchDirectory()
+// The files of the help tests.
+inline MemoryFileSource& HelpTestFiles()
 {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path d = std::filesystem::temp_directory_path() /
-                                  ("kmity_help_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
-    std::filesystem::current_path(dir);
-    return dir;
+    static MemoryFileSource files;
+    return files;
 }
 
-// Writes `bytes` as help.hlp in the scratch directory (or removes it for an empty string).
+// Puts `bytes` as help.hlp (or removes it for an empty string), closing the help file that was
+// open, and makes these files the ones the program reads.
 inline void WriteHelpFile(const std::string& bytes)
 {
-    const std::filesystem::path file = EnterHelpScratchDirectory() / "help.hlp";
     if (HelpFile.handle != nullptr) FileClose(HelpFile);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    SetFileSource(&HelpTestFiles());
+    if (bytes.empty())
+        HelpTestFiles().Remove("help.hlp");
+    else
+        HelpTestFiles().Put("help.hlp", bytes);
 }
 
 // Writes `bytes` as help.hlp and loads its index.

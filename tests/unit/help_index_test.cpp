@@ -2,8 +2,6 @@
 // the program.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "help/help_index.h"
 #include "help_fixture.h"
 
@@ -87,7 +85,6 @@ TEST(HelpIndexDeathTest, UnreadableFilesEndTheProgram)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteHelpFile(c.bytes);
-        if (c.bytes.empty()) std::filesystem::remove("help.hlp");
         EXPECT_EXIT(LoadHelpIndex(), testing::ExitedWithCode(c.exitCode), "");
     }
 }

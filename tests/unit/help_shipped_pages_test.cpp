@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/virtual_clock_host.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void CheckPage()
 }
 
 // Pages on with PgDn at each fresh page and closes with Esc once PgDn changes nothing.
-class PagingHost : public Host {
+class PagingHost : public VirtualClockHost {
 public:
     int lastTopic = -1, lastPage = -1, polls = 0;
     void Poll() override
@@ -66,10 +67,6 @@ public:
         CheckPage();
         KeyboardPushExtended(ScanCode::PgDn);
     }
-    void WaitForInput() override { Poll(); }
-    void Delay(unsigned) override {}
-    uint64_t Milliseconds() override { return 0; }
-    void VisualPageChanged(int) override {}
 };
 
 }  // namespace

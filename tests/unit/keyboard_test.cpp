@@ -5,11 +5,12 @@
 
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/virtual_clock_host.h"
 
 namespace {
 
 // Counts the polls and waits; the third wait delivers an extended key.
-class CountingHost : public Host {
+class CountingHost : public VirtualClockHost {
 public:
     int polls = 0, waits = 0;
     void Poll() override { ++polls; }
@@ -17,9 +18,6 @@ public:
     {
         if (++waits == 3) KeyboardPushExtended(ScanCode::F10);
     }
-    void Delay(unsigned) override {}
-    uint64_t Milliseconds() override { return 0; }
-    void VisualPageChanged(int) override {}
 };
 
 class Keyboard : public ::testing::Test {

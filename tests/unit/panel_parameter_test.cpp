@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "screens/frequency_ratio_box.h"
+#include "shell/program_state.h"
 #include "tests/unit/panel_coupling_setup.h"
 
 namespace {
@@ -22,11 +23,8 @@ class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetProgramState();
         InitGraph(VgaDriver, VgaMode640x350, "");
-        MouseDriverRestart();
-        AppState = AppStateRecord{};
-        SectionLayout = SectionLayoutRecord{};
-        SetPanelCoupling(PanelCoupling{});
     }
 
     // A screen as the command input leaves it: tables filled, the screen's coupling handed

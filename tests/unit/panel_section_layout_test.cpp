@@ -8,17 +8,14 @@
 
 #include "core/app_state.h"
 #include "input/section_layout.h"
+#include "shell/program_state.h"
 
 namespace {
 
 // Starts every test from an empty record and a fresh state.
 class SectionLayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SectionLayout = SectionLayoutRecord{};
-        AppState = AppStateRecord{};
-    }
+    void SetUp() override { ResetProgramState(); }
 };
 
 struct SectionCase {

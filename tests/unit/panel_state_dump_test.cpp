@@ -8,14 +8,15 @@
 #include "platform/graphics.h"
 #include "platform/state_dump.h"
 #include "screens/free_oscillations.h"
+#include "shell/program_state.h"
 #include "shell/program_state_dump.h"
 
 namespace {
 
 TEST(PanelStateDumpTest, NamesEveryFieldAndRow)
 {
+    ResetProgramState();
     InitGraph(VgaDriver, VgaMode640x350, "");
-    AppState = AppStateRecord{};
     FillSectionLayout(Section::FreeOscillations);
     SetPanelCoupling(FreeOscillationCoupling);
     SetViewPort(110, 0, 638, 130, true);

@@ -11,6 +11,7 @@
 #include "core/upper_glyphs.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ class DisplayPages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AppState = AppStateRecord{};
-        MouseDriverRestart();
+        ResetProgramState();
         InitGraph(VgaDriver, VgaMode640x350, "");
     }
     void TearDown() override { CloseGraph(); }
@@ -120,7 +120,7 @@ TEST_F(DisplayPages, BothPagesAndTheCursorsPage)
     }
 
     MouseRegisters show;
-    show.ax = 1;
+    show.ax = MouseFunction::Show;
     MouseInterrupt(show);
     const int hidden = MouseDriverSnapshot().hideCount;
     for (int16_t page : {int16_t{1}, int16_t{0}}) {

@@ -10,6 +10,7 @@
 #include "core/spring_figure.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ class SpringDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        AppState = AppStateRecord{};
-        MouseDriverRestart();
+        ResetProgramState();
         InitGraph(VgaDriver, VgaMode640x350, "");
         BuildSineTable();
         SetActivePage(0);

@@ -1,6 +1,6 @@
-// Graphics as the program has it once started, for tests that draw whole screens: the fonts
-// registered, the mode set, the upper glyphs and the user font installed, the sine table
-// built and a fresh mouse; and a PNG of the shown page for a person to look at.
+// Graphics as the program has it once started, for tests that draw whole screens: the program
+// and the machine reset, the fonts registered, the mode set, the upper glyphs and the user font
+// installed and the sine table built; and a PNG of the shown page for a person to look at.
 #pragma once
 
 #include <unistd.h>
@@ -16,21 +16,17 @@
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_shot.h"
+#include "shell/program_state.h"
 
 // Call at the start of each test with the run-time data folder, which becomes the working
 // directory: the user font's file is found there.
 inline void StartScreenGraphics(const char* dataDir)
 {
-    static bool registered = false;
-    if (!registered) {
-        RegisterBGIdriver(BuiltInDisplayDriver());
-        RegisterBGIfont(TriplexFontData, TriplexFontSize);
-        RegisterBGIfont(SmallFontData, SmallFontSize);
-        registered = true;
-    }
+    ResetProgramState();
+    RegisterBGIdriver(BuiltInDisplayDriver());
+    RegisterBGIfont(TriplexFontData, TriplexFontSize);
+    RegisterBGIfont(SmallFontData, SmallFontSize);
     if (chdir(dataDir) != 0) std::perror(dataDir);
-    AppState = AppStateRecord{};
-    MouseDriverRestart();
     InstallUpperGlyphs();
     InitGraph(AppState.graphDriver, AppState.graphMode, "");
     InstallProgramUserFont();

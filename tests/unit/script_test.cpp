@@ -10,6 +10,7 @@
 #include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -143,8 +144,7 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
 // codes read from the keyboard and the mouse as one read finds it.
 std::vector<std::string> Trace(const char* script, bool readMouse = true)
 {
-    KeyboardClear();
-    MouseDriverRestart();
+    ResetPlatformState();
     ScriptParseResult parsed = ParseScript(script);
     EXPECT_TRUE(parsed.ok) << parsed.error;
     ScriptRun run;

@@ -1,0 +1,52 @@
+// The files of the current directory on disk, and the choice of the source that every file is
+// opened from.
+#include "platform/file_source.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A file of the disk, read through the C library's buffered stream.
+class DiskFileReader : public FileReader {
+public:
+    explicit DiskFileReader(std::FILE* stream) : stream(stream) {}
+    ~DiskFileReader() override { std::fclose(stream); }
+    DiskFileReader(const DiskFileReader&) = delete;
+    DiskFileReader& operator=(const DiskFileReader&) = delete;
+
+    size_t Read(void* buffer, size_t size) override { return std::fread(buffer, 1, size, stream); }
+    void Seek(uint64_t offset) override { std::fseek(stream, static_cast<long>(offset), SEEK_SET); }
+    uint64_t Position() override { return static_cast<uint64_t>(std::ftell(stream)); }
+    // Measured at the end of the file, the position then put back.
+    uint64_t Size() override
+    {
+        const long here = std::ftell(stream);
+        std::fseek(stream, 0, SEEK_END);
+        const long size = std::ftell(stream);
+        std::fseek(stream, here, SEEK_SET);
+        return static_cast<uint64_t>(size);
+    }
+
+private:
+    std::FILE* stream;
+};
+
+DiskFileSource Disk;
+FileSource* Current = nullptr;
+
+}  // namespace
+
+// Opens a file of the current directory for reading in binary.
+std::unique_ptr<FileReader> DiskFileSource::Open(std::string_view name)
+{
+    std::FILE* stream = std::fopen(std::string(name).c_str(), "rb");
+    if (stream == nullptr) return nullptr;
+    return std::make_unique<DiskFileReader>(stream);
+}
+
+// Makes `source` the one files are opened from; nullptr brings back the disk.
+void SetFileSource(FileSource* source) { Current = source; }
+
+// The source set last, or the disk.
+FileSource& CurrentFileSource() { return Current != nullptr ? *Current : Disk; }

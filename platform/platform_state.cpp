@@ -1,0 +1,17 @@
+// The reset of the whole machine: each module puts its own state back.
+#include "platform/platform_state.h"
+
+#include "platform/files.h"
+#include "platform/graphics_internal.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
+// Every part of the machine as it is before the program starts.
+void ResetPlatformState()
+{
+    ResetGraphicsState();
+    ResetStrokedFonts();
+    KeyboardClear();
+    MouseDriverRestart();
+    ReleaseAllBlocks();
+}
