@@ -2,6 +2,7 @@
 # The compiler measures styled text with the program's built-in fonts, so it is linked with
 # their generated data (from tools/fonts.cmake).
 add_executable(help_compiler ${CMAKE_SOURCE_DIR}/tools/help_compiler.cpp ${KMITY_GEN_DIR}/builtin_fonts.cpp)
+target_link_libraries(help_compiler PRIVATE kmity_platform)
 target_include_directories(help_compiler PRIVATE ${CMAKE_SOURCE_DIR})
 file(GLOB KMITY_HELP_TOPICS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/help/*.txt)
 add_custom_command(

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/kamenicky.h"
+#include "platform/code_page.h"
 
 namespace helpc {
 
@@ -79,7 +79,7 @@ inline std::string HelpToUtf8(const std::string& bytes)
     for (size_t i = 0; i <= bytes.size(); i++) {
         if (i == bytes.size() || uint8_t(bytes[i]) == HelpSmallLAcute ||
             uint8_t(bytes[i]) == HardSpace) {
-            out += kamenicky::ToUtf8(bytes.substr(from, i - from));
+            out += Utf8FromKamenicky(bytes.substr(from, i - from));
             if (i < bytes.size()) out += uint8_t(bytes[i]) == HardSpace ? " " : "\xC4\xBA";
             from = i + 1;
         }
@@ -167,10 +167,10 @@ inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why)
             "the sign \xE2\x88\xA9 has no code in help texts (its code shows the letter \xC4\xBA)";
         return false;
     }
-    std::vector<uint8_t> codes = kamenicky::Encode(c);
+    std::vector<uint8_t> codes = KamenickyCodesOf(c);
     if (codes.empty()) {
-        why = "the character " + (c >= 0x20 ? "\"" + kamenicky::Utf8(c) + "\" " : std::string()) +
-              "(" + CodePointName(c) + ") is not in the program's character set";
+        why = "the character " + (c >= 0x20 ? "\"" + EncodeUtf8(c) + "\" " : std::string()) + "(" +
+              CodePointName(c) + ") is not in the program's character set";
         return false;
     }
     for (uint8_t b : codes) out.push_back(char(b));
@@ -182,8 +182,8 @@ inline bool DecodeLine(std::string_view line, std::vector<char32_t>& out)
 {
     size_t at = 0;
     while (at < line.size()) {
-        char32_t c = kamenicky::NextUtf8(line, at);
-        if (c == char32_t(-1)) return false;
+        char32_t c = DecodeUtf8(line, at);
+        if (c == BrokenUtf8) return false;
         out.push_back(c);
     }
     return true;
@@ -379,7 +379,7 @@ struct BodyWriter {
                     colon++;
                 std::string name;
                 for (size_t j = i + 1; j < colon && j < chars.size(); j++)
-                    name += kamenicky::Utf8(chars[j]);
+                    name += EncodeUtf8(chars[j]);
                 if (colon < chars.size() && chars[colon] == U'}' && name == ">") {
                     Byte(StepMark, line);
                     i = colon + 1;

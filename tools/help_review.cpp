@@ -18,11 +18,11 @@
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
+#include "platform/code_page.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/png_shot.h"
-#include "tools/kamenicky.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ std::string Visible(const std::string& bytes)
     std::string s, run;
     for (unsigned char c : bytes) {
         if (c < 32 || c == 141) {
-            s += kamenicky::ToUtf8(run) + "<" + std::to_string(c) + ">";
+            s += Utf8FromKamenicky(run) + "<" + std::to_string(c) + ">";
             run.clear();
         } else {
             run.push_back(static_cast<char>(c));
         }
     }
-    return s + kamenicky::ToUtf8(run);
+    return s + Utf8FromKamenicky(run);
 }
 
 // Keeps the page on view and notes what it shows.

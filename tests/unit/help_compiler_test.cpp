@@ -97,7 +97,7 @@ std::string Plain(const std::string& utf8)
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        for (uint8_t b : kamenicky::Encode(kamenicky::NextUtf8(utf8, at))) out.push_back(char(b));
+        for (uint8_t b : KamenickyCodesOf(DecodeUtf8(utf8, at))) out.push_back(char(b));
     }
     return out;
 }
@@ -108,12 +108,12 @@ std::string Bytes(const std::string& utf8)
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        char32_t c = kamenicky::NextUtf8(utf8, at);
+        char32_t c = DecodeUtf8(utf8, at);
         if (c == U' ') {
             out.push_back(char(helpc::HardSpace));
             continue;
         }
-        for (uint8_t b : kamenicky::Encode(c)) out.push_back(char(b));
+        for (uint8_t b : KamenickyCodesOf(c)) out.push_back(char(b));
     }
     return out;
 }
