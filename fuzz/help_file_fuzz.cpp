@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
+#include "help/help_codes.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int16_t Left = 120, Top = 70, Width = 400, Height = 200;
 constexpr int Colour = 9;
-constexpr uint8_t EndMark = 26, CloseKey = 27, PageUpKey = 73, PageDownKey = 81;
+constexpr uint8_t CloseKey = 27, PageUpKey = 73, PageDownKey = 81;
 
 FuzzInput Key(uint8_t scan) { return {FuzzInput::Extended, scan}; }
 FuzzInput Char(uint8_t code) { return {FuzzInput::Character, code}; }
@@ -89,7 +90,7 @@ void BrowseTopic(FuzzHost& host, int16_t topic, bool navigate)
             RenderHelpPage(d.shown, Width, Height, Colour);
             const uint8_t lastByte = d.shown.lastByte;
             key = WaitHelpInput();
-            if (lastByte == EndMark && key != PageUpKey && key != PageDownKey) break;
+            if (lastByte == HelpEndMark && key != PageUpKey && key != PageDownKey) break;
         } while (key != CloseKey);
     } catch (const HostClosed&) {
     }

@@ -15,6 +15,7 @@
 #include "core/builtin_fonts.h"
 #include "core/mouse.h"
 #include "core/upper_glyphs.h"
+#include "help/help_codes.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
@@ -52,7 +53,7 @@ std::string Visible(const std::string& bytes)
 {
     std::string s, run;
     for (unsigned char c : bytes) {
-        if (c < 32 || c == 141) {
+        if (c < 32 || c == HelpStepMark) {
             s += Utf8FromKamenicky(run) + "<" + std::to_string(c) + ">";
             run.clear();
         } else {
@@ -88,7 +89,7 @@ void TakePage()
         notes << "  FULL: links past the 15th are not recorded";
         ++Problems;
     }
-    const bool ends = shown.lastByte == 37 || shown.lastByte == 26;
+    const bool ends = shown.lastByte == HelpTitleMark || shown.lastByte == HelpEndMark;
     if (ends && shown.page < MaxHelpPages) {
         // The file stands just after the byte that ended the page; what lies between the next
         // page's start and that byte is a held-over word the window will never show.
