@@ -141,6 +141,7 @@ std::vector<uint8_t> KamenickyCodesOf(char32_t c)
     return {};
 }
 
+// The letters come first in the upper half.
 bool IsKamenickyLetter(uint8_t code) { return code >= 0x80 && code <= LastLetter; }
 
 // Code by code, taking a sign's two halves together.
