@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_support.h"
+#include "help/help_codes.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"

@@ -4,6 +4,7 @@
 #include "help/help_dialog.h"
 
 #include "core/mouse.h"
+#include "help/help_codes.h"
 #include "help/help_index.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -17,8 +18,6 @@ namespace {
 // Command bytes of the window (keys, buttons and regions give the same bytes).
 constexpr uint8_t NoKey = 31, CloseKey = 27, FollowKey = 13, HelpKey = 59, PageUpKey = 73,
                   PageDownKey = 81, PreviousLinkKey = 75, NextLinkKey = 77, BackKey = 104;
-
-constexpr uint8_t TitleMark = 37, EndMark = 26;
 
 // Colours of the frame and the buttons.
 constexpr int FrameColour = 13, LineColour = 15, MarkColour = 12, ButtonColour = 10,
@@ -237,7 +236,7 @@ uint8_t WaitHelpInput()
                 break;
             }
             case PageDownKey:
-                if (shown.lastByte == TitleMark || shown.lastByte == EndMark ||
+                if (shown.lastByte == HelpTitleMark || shown.lastByte == HelpEndMark ||
                     shown.page >= MaxHelpPages) {
                     key = NoKey;  // the topic ends on this page, or it has no room for more
                 } else {
@@ -317,7 +316,7 @@ bool HelpDialogStep()
     const uint8_t lastByte = d.shown.lastByte;
     const uint8_t key = WaitHelpInput();
     // On the last page of the file only paging keeps the window open.
-    if (lastByte == EndMark && key != PageUpKey && key != PageDownKey) return false;
+    if (lastByte == HelpEndMark && key != PageUpKey && key != PageDownKey) return false;
     return key != CloseKey;
 }
 

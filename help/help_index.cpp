@@ -1,12 +1,12 @@
 // The topic index of the help file: one scan of the whole file at start-up.
 #include "help/help_index.h"
 
+#include "help/help_codes.h"
+
 HelpIndexRecord HelpIndex;
 DataFile HelpFile;
 
 namespace {
-constexpr uint8_t TitleMark = 37;  // "%"
-constexpr uint8_t EndMark = 26;
 const HelpTopic NoTopic;
 }  // namespace
 
@@ -25,12 +25,12 @@ void LoadHelpIndex()
     do {
         ++p;
         c = FileReadByte(HelpFile);
-        if (c == TitleMark) {
+        if (c == HelpTitleMark) {
             std::string title;
             for (;;) {
                 ++p;
                 c = FileReadByte(HelpFile);
-                if (c == TitleMark) break;
+                if (c == HelpTitleMark) break;
                 if (title.size() < MaxHelpTitle) title.push_back(static_cast<char>(c));
             }
             // Topics beyond the room of the index are scanned over and left out.
@@ -40,7 +40,7 @@ void LoadHelpIndex()
                 ++n;
             }
         }
-    } while (c != EndMark);
+    } while (c != HelpEndMark);
     HelpIndex.count = static_cast<int16_t>(n - 1);
 }
 

@@ -1,22 +1,12 @@
-// Drawing one page of a help topic inside the open help window: the text is read byte by
-// byte from the help file, its formatting bytes switch colours and text styles, words are
-// wrapped into lines, and the links of the page and the start of the next page are recorded.
+// Drawing one page of a help topic inside the open help window: the page is laid out from
+// the help file (help_layout.h), its words are drawn in their colours and text styles, and
+// the links of the page and the start of the next page are recorded.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Room for the pages of one topic and the links of one page.
-constexpr int MaxHelpPages = 15;
-constexpr int MaxHelpLinks = 15;
-
-// One link of the page shown.
-struct HelpLink {
-    int16_t x = 0;       // left end of the link's text on its line
-    int16_t y = 0;       // baseline of that line
-    int16_t width = 0;   // horizontal extent of the link's text
-    std::string target;  // title of the topic the link leads to
-};
+#include "help/help_layout.h"
 
 // What the dialog and the page drawing share.
 struct HelpPageState {

@@ -18,6 +18,7 @@
 
 #include "core/builtin_fonts.h"
 #include "core/upper_glyphs.h"
+#include "platform/code_page.h"
 #include "platform/graphics.h"
 #include "platform/png_shot.h"
 #include "screens/section_frame.h"
@@ -61,33 +62,14 @@ void NewPage(const char* caption)
     OutTextXY(4, 3, caption);
 }
 
-// Turns a UTF-8 text into the Kamenicky code page (the letters and signs the sheet uses).
-std::string K(const char* utf8)
+// Turns a UTF-8 text into the program's code page; a character outside it becomes "?".
+std::string K(std::string_view utf8)
 {
-    static const char* const upper[] = {"Č", "ü", "é", "ď", "ä", "Ď", "Ť", "č", "ě", "Ě", "Ĺ",
-                                        "Í", "ľ", "ĺ", "Ä", "Á", "É", "ž", "Ž", "ô", "ö", "Ó",
-                                        "ů", "Ú", "ý", "Ö", "Ü", "Š", "Ľ", "Ý", "Ř", "ť", "á",
-                                        "í", "ó", "ú", "ň", "Ň", "Ů", "Ô", "š", "ř", "ŕ", "Ŕ"};
     std::string out;
-    for (const char* p = utf8; *p;) {
-        if (uint8_t(*p) < 0x80) {
-            out += *p++;
-            continue;
-        }
-        bool found = false;
-        for (int i = 0; i < 44 && !found; ++i) {
-            size_t n = std::strlen(upper[i]);
-            if (std::strncmp(p, upper[i], n) == 0) {
-                out += char(0x80 + i);
-                p += n;
-                found = true;
-            }
-        }
-        if (!found) {
-            out += '?';
-            ++p;
-            while ((uint8_t(*p) & 0xC0) == 0x80) ++p;
-        }
+    for (size_t at = 0; at < utf8.size();) {
+        const std::vector<uint8_t> codes = KamenickyCodesOf(DecodeUtf8(utf8, at));
+        if (codes.empty()) out += '?';
+        for (uint8_t code : codes) out += char(code);
     }
     return out;
 }

@@ -1,7 +1,8 @@
 // The help compiler's core: turns the topics of data/help/ (UTF-8 text in the small markup
 // that docs/help-markup.md describes, one file per topic) into the bytes of "help.hlp" in
 // the program's Kamenický character set, and refuses, naming file and line, whatever the help
-// window could not show as written. Header only: the build tool and its test both use it.
+// window could not show as written. Its pages are laid out by the program's own page layout
+// (help/help_layout.h). Header only: the build tool and its test both use it.
 #pragma once
 
 #include <algorithm>
@@ -12,38 +13,22 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/kamenicky.h"
+#include "core/builtin_fonts.h"
+#include "help/help_codes.h"
+#include "help/help_index.h"
+#include "help/help_layout.h"
+#include "platform/code_page.h"
+#include "platform/graphics.h"
 
 namespace helpc {
-
-// Bytes of the help file with a meaning of their own.
-inline constexpr uint8_t TitleMark = 37;  // "%": opens and closes a topic's title
-inline constexpr uint8_t EndMark = 26;    // ends the file
-inline constexpr uint8_t LinkMark = 2;
-inline constexpr uint8_t HighlightMark = 4;
-inline constexpr uint8_t LineBreak = 13;
-inline constexpr uint8_t LineFeed = 10;
-inline constexpr uint8_t SerifMark = 15;
-inline constexpr uint8_t TallMark = 16;
-inline constexpr uint8_t UnderlineMark = 19;
-inline constexpr uint8_t SuperscriptMark = 20;
-inline constexpr uint8_t SubscriptMark = 22;
-inline constexpr uint8_t BigMark = 29;
-inline constexpr uint8_t StepMark = 141;    // moves the pen 8 pixels right
-inline constexpr uint8_t CommandMark = 64;  // "@" right after a formatting byte
-inline constexpr uint8_t HardSpace = 0xFF;
 
 // The letter ĺ has the code 141 in the code page, which the help window takes as the 8-pixel
 // step; help texts carry it at this code instead, whose 8 x 8 glyph is ĺ.
 inline constexpr uint8_t HelpSmallLAcute = 0xEF;
 
-// Limits of the help window and its tables.
+// The fewest topics the help needs (the screens name topics up to 51), the size of the help
+// window that every caller opens, and the line height of a topic that sets none.
 inline constexpr int MinTopics = 51;
-inline constexpr int MaxTopics = 55;
-inline constexpr int MaxTitle = 30;
-inline constexpr int MaxWord = 30;
-inline constexpr int MaxPages = 15;
-inline constexpr int MaxLinksOnPage = 15;
 inline constexpr int WindowWidth = 400;
 inline constexpr int WindowHeight = 200;
 inline constexpr int DefaultLineHeight = 12;
@@ -61,7 +46,7 @@ struct CompiledTopic {
     std::string title;               // in the program's bytes
     int32_t start = 0;               // offset where the help window starts reading its text
     std::vector<std::string> links;  // link targets in the order of the text
-    int pages = 0;                   // pages in the 400 x 200 window (estimated widths)
+    int pages = 0;                   // pages in the 400 x 200 window
     int mostLinksOnPage = 0;
 };
 
@@ -78,19 +63,14 @@ inline std::string HelpToUtf8(const std::string& bytes)
     size_t from = 0;
     for (size_t i = 0; i <= bytes.size(); i++) {
         if (i == bytes.size() || uint8_t(bytes[i]) == HelpSmallLAcute ||
-            uint8_t(bytes[i]) == HardSpace) {
-            out += kamenicky::ToUtf8(bytes.substr(from, i - from));
-            if (i < bytes.size()) out += uint8_t(bytes[i]) == HardSpace ? " " : "\xC4\xBA";
+            uint8_t(bytes[i]) == HelpHardSpace) {
+            out += Utf8FromKamenicky(bytes.substr(from, i - from));
+            if (i < bytes.size()) out += uint8_t(bytes[i]) == HelpHardSpace ? " " : "\xC4\xBA";
             from = i + 1;
         }
     }
     return out;
 }
-
-// Whether a byte is a formatting (control) byte of the help text: never drawn.
-inline bool IsControl(uint8_t b) { return b <= 25 || (b >= 27 && b <= 31) || b == StepMark; }
-// Whether a byte ends a word and belongs to it.
-inline bool IsSeparator(uint8_t b) { return b == 32 || b == 45 || b == 95; }
 
 namespace detail {
 
@@ -118,8 +98,7 @@ struct Text {
 // Bytes of a line-height command for 8, 12 or 16 pixels: "@", three bytes, the choice, two.
 inline std::string LineHeightCommand(int pixels)
 {
-    char choice = pixels == 16 ? '3' : pixels == 12 ? '4' : '6';
-    return std::string("@LH:") + choice + "::";
+    return std::string("@LH:") + char(HelpLineHeightChoice(pixels)) + "::";
 }
 
 inline std::string Message(const std::string& file, int line, const std::string& text)
@@ -167,10 +146,10 @@ inline bool EncodeTextChar(char32_t c, std::string& out, std::string& why)
             "the sign \xE2\x88\xA9 has no code in help texts (its code shows the letter \xC4\xBA)";
         return false;
     }
-    std::vector<uint8_t> codes = kamenicky::Encode(c);
+    std::vector<uint8_t> codes = KamenickyCodesOf(c);
     if (codes.empty()) {
-        why = "the character " + (c >= 0x20 ? "\"" + kamenicky::Utf8(c) + "\" " : std::string()) +
-              "(" + CodePointName(c) + ") is not in the program's character set";
+        why = "the character " + (c >= 0x20 ? "\"" + EncodeUtf8(c) + "\" " : std::string()) + "(" +
+              CodePointName(c) + ") is not in the program's character set";
         return false;
     }
     for (uint8_t b : codes) out.push_back(char(b));
@@ -182,8 +161,8 @@ inline bool DecodeLine(std::string_view line, std::vector<char32_t>& out)
 {
     size_t at = 0;
     while (at < line.size()) {
-        char32_t c = kamenicky::NextUtf8(line, at);
-        if (c == char32_t(-1)) return false;
+        char32_t c = DecodeUtf8(line, at);
+        if (c == BrokenUtf8) return false;
         out.push_back(c);
     }
     return true;
@@ -196,13 +175,13 @@ inline std::string LastWord(const std::string& bytes)
     std::string word, last;
     for (char ch : bytes) {
         word.push_back(ch);
-        if (IsSeparator(uint8_t(ch))) {
+        if (IsHelpSeparator(uint8_t(ch))) {
             last = word;
             word.clear();
         }
     }
     if (!word.empty()) last = word;
-    if (last.size() > size_t(MaxWord)) last.resize(MaxWord);
+    if (last.size() > size_t(MaxHelpTitle)) last.resize(MaxHelpTitle);
     return last;
 }
 
@@ -213,19 +192,19 @@ inline uint8_t SpanMark(Span s)
 {
     switch (s) {
         case Span::Highlight:
-            return HighlightMark;
+            return HelpHighlightMark;
         case Span::Underline:
-            return UnderlineMark;
+            return HelpUnderlineMark;
         case Span::Serif:
-            return SerifMark;
+            return HelpSerifMark;
         case Span::Tall:
-            return TallMark;
+            return HelpTallMark;
         case Span::Big:
-            return BigMark;
+            return HelpBigMark;
         case Span::Superscript:
-            return SuperscriptMark;
+            return HelpSuperscriptMark;
         case Span::Subscript:
-            return SubscriptMark;
+            return HelpSubscriptMark;
     }
     return 0;
 }
@@ -250,12 +229,12 @@ struct BodyWriter {
     void Byte(uint8_t b, int line)
     {
         text.Put(b, line);
-        lastWasControl = IsControl(b);
+        lastWasControl = IsHelpMark(b);
     }
 
     void Command(int pixels, int line)
     {
-        if (!lastWasControl) Byte(LineFeed, line);
+        if (!lastWasControl) Byte(HelpLineFeed, line);
         for (char ch : LineHeightCommand(pixels)) text.Put(uint8_t(ch), line);
         lastWasControl = false;
     }
@@ -264,7 +243,7 @@ struct BodyWriter {
     void Chars(const std::string& bytes, int line)
     {
         for (char ch : bytes) {
-            if (uint8_t(ch) == CommandMark && lastWasControl) {
+            if (uint8_t(ch) == HelpCommandMark && lastWasControl) {
                 problems.Add(
                     file, line,
                     "\"@\" at the start of a line or right after a mark would be read as a "
@@ -336,7 +315,7 @@ struct BodyWriter {
                 for (size_t j = i + 1; j < end; j++) {
                     std::string why;
                     if (chars[j] == U' ') {
-                        bytes.push_back(char(HardSpace));
+                        bytes.push_back(char(HelpHardSpace));
                     } else if (!EncodeTextChar(chars[j], bytes, why)) {
                         problems.Add(file, line, why);
                     }
@@ -344,9 +323,9 @@ struct BodyWriter {
                 if (bytes.empty()) {
                     problems.Add(file, line, "an empty link \"[]\"");
                 } else {
-                    Byte(LinkMark, line);
+                    Byte(HelpLinkMark, line);
                     Chars(bytes, line);
-                    Byte(LinkMark, line);
+                    Byte(HelpLinkMark, line);
                     links.push_back({LastWord(bytes), bytes, line});
                 }
                 i = end + 1;
@@ -379,9 +358,9 @@ struct BodyWriter {
                     colon++;
                 std::string name;
                 for (size_t j = i + 1; j < colon && j < chars.size(); j++)
-                    name += kamenicky::Utf8(chars[j]);
+                    name += EncodeUtf8(chars[j]);
                 if (colon < chars.size() && chars[colon] == U'}' && name == ">") {
-                    Byte(StepMark, line);
+                    Byte(HelpStepMark, line);
                     i = colon + 1;
                     continue;
                 }
@@ -449,8 +428,8 @@ struct BodyWriter {
                          "highlighted, underlined or styled text must end on its own line");
             while (!open.empty()) closeSpan(open.back());
         }
-        Byte(LineBreak, line);
-        Byte(LineFeed, line);
+        Byte(HelpLineBreak, line);
+        Byte(HelpLineFeed, line);
     }
 };
 
@@ -473,7 +452,7 @@ inline bool ReadTitle(std::string_view source, const std::string& file, int line
         char32_t c = chars[i];
         std::string why;
         if (c == U' ') {
-            title.push_back(char(HardSpace));  // one word for the window, so links can name it
+            title.push_back(char(HelpHardSpace));  // one word for the window, so links can name it
         } else if (c == U'%') {
             problems.Add(file, line, "a title cannot contain a percent sign");
             good = false;
@@ -485,85 +464,14 @@ inline bool ReadTitle(std::string_view source, const std::string& file, int line
     if (title.empty()) {
         problems.Add(file, line, "the title is empty");
         good = false;
-    } else if (title.size() > size_t(MaxTitle)) {
+    } else if (title.size() > size_t(MaxHelpTitle)) {
         problems.Add(file, line,
                      "the title has " + std::to_string(title.size()) + " characters; at most " +
-                         std::to_string(MaxTitle) + " fit");
+                         std::to_string(MaxHelpTitle) + " fit");
         good = false;
     }
     return good;
 }
-
-}  // namespace detail
-
-// Advance widths of the two stroked fonts that help texts use, in font units, by code; a
-// code without a glyph has no width. Without them, widths of stroked text are estimated.
-struct FontMetrics {
-    bool known = false;
-    int triplex[256] = {};
-    int small[256] = {};
-};
-
-// Reads the advances of a font in the program's stroked font format (docs/stroked-font-
-// format.md): codes first .. first + count - 1 have the advances stored after the offsets;
-// other codes have none. Refuses data that is too short or not of that format.
-inline bool ReadFontAdvances(const uint8_t* data, size_t size, int (&advances)[256])
-{
-    if (size < 16 || data[0] != 'K' || data[1] != 'S' || data[2] != 'F' || data[3] != '1')
-        return false;
-    int first = data[8], count = data[9];
-    size_t at = 16 + 2 * size_t(count);
-    if (count == 0 || first + count > 256 || at + size_t(count) > size) return false;
-    for (int i = 0; i < 256; i++) advances[i] = 0;
-    for (int i = 0; i < count; i++) advances[first + i] = data[at + size_t(i)];
-    return true;
-}
-
-namespace detail {
-
-// Width in pixels of a word in a text style, as the graphics layer measures it: 8 pixels a
-// character in the 8 x 8 font; in a stroked style the scaled sum of the advances, truncated.
-inline int WordWidth(const std::string& word, uint8_t style, const FontMetrics& fonts)
-{
-    if (style == 0) return 8 * int(word.size());
-    if (!fonts.known) {
-        int perChar = style == TallMark ? 11 : style == SerifMark || style == BigMark ? 20 : 10;
-        return perChar * int(word.size());
-    }
-    const int* advances =
-        style == SuperscriptMark || style == SubscriptMark ? fonts.small : fonts.triplex;
-    long sum = 0;
-    for (char ch : word) sum += advances[uint8_t(ch)];
-    // x factors: serif and big 1/1, tall 1/2, superscript and subscript 8/6
-    if (style == TallMark) return int(sum / 2);
-    if (style == SuperscriptMark || style == SubscriptMark) return int(sum * 8 / 6);
-    return int(sum);
-}
-
-// One page laid out as the help window lays it out.
-struct PageLayout {
-    int32_t nextStart = 0;
-    uint8_t lastByte = 0;
-    int links = 0;
-    std::vector<std::string> targets;
-    std::string heldWord;
-    bool heldInsideSpan = false;  // the next page would begin inside a style or highlight
-    int heldLine = 0;
-    int32_t heldStart = 0;
-    int32_t orphanLink = -1;  // start of words that a wrap or a page end would tear apart
-    int32_t end = 0;          // offset just past the byte that ended the page
-    struct Drawn {
-        int x, y;
-        std::string word;
-        uint8_t style;  // 0 for the 8 x 8 font, else the mark of the style
-        bool link, highlight;
-    };
-    std::vector<Drawn> drawn;  // the words as the window writes them
-    bool repeatedLink = false;
-    int repeatedLine = 0;
-    std::string repeatedTarget;
-    int overflowLine = 0;
-};
 
 // When the word at `at` follows the word before it with only marks between them (no space),
 // the start of that run of glued words; -1 when the word stands on its own or the run
@@ -574,170 +482,54 @@ inline int32_t GluedChainStart(const std::string& file, int32_t at)
     bool glued = false;
     for (;;) {
         int32_t j = i;
-        while (j > 0 && IsControl(uint8_t(file[j - 1])) && uint8_t(file[j - 1]) != LineBreak &&
-               uint8_t(file[j - 1]) != LineFeed)
+        while (j > 0 && IsHelpMark(uint8_t(file[j - 1])) && uint8_t(file[j - 1]) != HelpLineBreak &&
+               uint8_t(file[j - 1]) != HelpLineFeed)
             j--;
         if (j == i || j == 0) break;  // no mark before this word, or the topic's start
         uint8_t before = uint8_t(file[j - 1]);
-        if (IsSeparator(before) || IsControl(before)) {
+        if (IsHelpSeparator(before) || IsHelpMark(before)) {
             i = j;
             break;
         }
         // the word before the marks: back to its start
-        while (j > 0 && !IsSeparator(uint8_t(file[j - 1])) && !IsControl(uint8_t(file[j - 1]))) j--;
+        while (j > 0 && !IsHelpSeparator(uint8_t(file[j - 1])) && !IsHelpMark(uint8_t(file[j - 1])))
+            j--;
         i = j;
         glued = true;
     }
     if (!glued) return -1;
-    if (i == 0 || uint8_t(file[i - 1]) == LineFeed) return -1;
+    if (i == 0 || uint8_t(file[i - 1]) == HelpLineFeed) return -1;
     return i;
 }
 
-// Lays out the page of `file` that starts at `start`, as the help window of w x h draws it,
-// with `lineHeight` in force (updated by line-height commands). `lines` gives the source
-// line of each byte.
-inline PageLayout LayOutPage(const std::string& file, const std::vector<int>& lines, int32_t start,
-                             int& lineHeight, const FontMetrics& fonts, int w = WindowWidth,
-                             int h = WindowHeight)
+// One page of a topic's own text, laid out as the help window lays it out, and the start of
+// the first run of glued words that the page tears apart at a wrap or at its end (-1: none).
+struct PageCheck {
+    HelpPageLayout layout;
+    int32_t orphanLink = -1;
+};
+
+// Lays out the page of `text` that begins at `start` and looks for glued words torn apart.
+inline PageCheck CheckPage(const std::string& text, int32_t start, int16_t& lineHeight)
 {
-    PageLayout page;
-    int32_t pos = start;
-    auto read = [&]() -> uint8_t {
-        return pos < int32_t(file.size()) ? uint8_t(file[pos++]) : (pos++, EndMark);
-    };
-    auto lineAt = [&](int32_t at) { return at >= 0 && at < int32_t(lines.size()) ? lines[at] : 0; };
-    int x = 20, y = 25, k = 1;
-    uint8_t c = 31;
-    bool linkOpen = false, highlight = false, underline = false;
-    uint8_t style = 0;  // 0: base style, else the mark of the style in force
-    bool styleFlags[32] = {};
-    std::string lastWord, held;
-    struct Link {
-        int x = 0, y = 0;
-        std::string target;
-    };
-    std::vector<Link> links(MaxLinksOnPage + 2);
-    int recorded = 0;
-    for (;;) {
-        if (IsControl(c)) {
-            switch (c) {
-                case LinkMark:
-                    linkOpen = !linkOpen;
-                    if (linkOpen) {
-                        if (k < int(links.size())) links[k] = {x, y, ""};
-                    } else {
-                        std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
-                        if (k < int(links.size())) links[k].target = lastWord;
-                        if (lastWord != previous) {
-                            k++;
-                            recorded++;
-                            page.targets.push_back(lastWord);
-                            if (recorded > MaxLinksOnPage && page.overflowLine == 0)
-                                page.overflowLine = lineAt(pos - 1);
-                        } else if (!page.repeatedLink) {
-                            page.repeatedLink = true;
-                            page.repeatedLine = lineAt(pos - 1);
-                            page.repeatedTarget = lastWord;
-                        }
-                    }
-                    break;
-                case HighlightMark:
-                    highlight = !highlight;
-                    break;
-                case LineBreak: {
-                    std::string previous = k - 1 < int(links.size()) ? links[k - 1].target : "";
-                    if (linkOpen && lastWord != previous) {
-                        if (k < int(links.size())) links[k].target = lastWord;
-                        k++;
-                        recorded++;
-                        page.targets.push_back(lastWord);
-                    }
-                    y += lineHeight;
-                    x = 20;
-                    if (k < int(links.size())) links[k].x = 20, links[k].y = y;
-                    break;
-                }
-                case SerifMark:
-                case TallMark:
-                case BigMark:
-                case SuperscriptMark:
-                case SubscriptMark: {
-                    styleFlags[c] = !styleFlags[c];
-                    int shift = c == SuperscriptMark ? 6 : 2;
-                    if (c == SubscriptMark) shift = -2;
-                    y += styleFlags[c] ? -shift : shift;
-                    style = styleFlags[c] ? c : 0;
-                    break;
-                }
-                case UnderlineMark:
-                    underline = !underline;
-                    break;
-                case StepMark:
-                    x += 8;
-                    break;
-                default:
-                    break;
-            }
-            c = read();
-            if (c == CommandMark) {
-                uint8_t command[6];
-                for (uint8_t& b : command) b = read();
-                if (command[3] == '3') lineHeight = 16;
-                if (command[3] == '4') lineHeight = 12;
-                if (command[3] == '6') lineHeight = 8;
-                c = read();
-            }
-            continue;
-        }
-        std::string word;
-        int32_t wordStart = pos - 1;
-        while (!IsControl(c) && !IsSeparator(c) && c != TitleMark && c != EndMark) {
-            if (word.size() < size_t(MaxWord)) word.push_back(char(c));
-            c = read();
-        }
-        if (IsSeparator(c)) {
-            if (word.size() < size_t(MaxWord)) word.push_back(char(c));
-            c = read();
-        }
-        int wd = WordWidth(word, style, fonts);
-        bool spanOpen = highlight || underline || style != 0;
-        for (int s = 0; s < 32; s++) spanOpen = spanOpen || styleFlags[s];
-        // A word that reaches the right limit on the last line is held over like one that
-        // passes it (the window does not wrap it below the text area).
-        bool wasHeld = (x + wd >= w - 20 && y + lineHeight > h - 23) || y > h - 23;
-        if (wasHeld) {
-            held = word;
-            page.heldInsideSpan = spanOpen && !word.empty();
-            page.heldLine = lineAt(wordStart);
-            page.heldStart = wordStart;
-            if (page.heldInsideSpan) {
-                int32_t chain = GluedChainStart(file, wordStart);
-                if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
-            }
-            y += lineHeight;
-        } else if (x + wd < w - 20) {
-            // drawn where the pen stands
-        } else {
-            x = 20;
-            y += lineHeight;
-            if (linkOpen && k < int(links.size())) links[k].x = 20, links[k].y = y;
-            // A word glued to the one before it (a subscript, punctuation after a link)
-            // alone at the start of a line.
-            int32_t chain = GluedChainStart(file, wordStart);
-            if (chain >= 0 && page.orphanLink < 0) page.orphanLink = chain;
-        }
-        if (!wasHeld && !word.empty())
-            page.drawn.push_back({x, y, word, style, linkOpen, highlight});
-        lastWord = word;
-        x += wd;
-        if (y > h - 23 || c == TitleMark || c == EndMark) break;
+    HelpSource source;
+    source.text = text;
+    PageCheck page{LayOutHelpPage(source, start, lineHeight, WindowWidth, WindowHeight)};
+    for (const HelpWord& word : page.layout.words) {
+        if (word.wrapped && page.orphanLink < 0)
+            page.orphanLink = GluedChainStart(text, word.start);
     }
-    page.links = k - 1;
-    page.lastByte = c;
-    page.end = pos;
-    page.heldWord = held;
-    page.nextStart = pos - int32_t(held.size()) - 1 - (linkOpen ? 1 : 0);
+    if (page.layout.heldInsideSpan && page.orphanLink < 0)
+        page.orphanLink = GluedChainStart(text, page.layout.heldStart);
     return page;
+}
+
+// Registers the program's built-in stroked fonts, in which the layout measures styled words;
+// false when they are not in the stroked font format.
+inline bool RegisterProgramFonts()
+{
+    return RegisterBGIfont(TriplexFontData, TriplexFontSize) == TriplexFont &&
+           RegisterBGIfont(SmallFontData, SmallFontSize) == SmallFont;
 }
 
 }  // namespace detail
@@ -756,9 +548,13 @@ inline int TopicNumberOfFile(std::string_view name)
 }
 
 // Compiles the topics, one file each; files are taken in the order of their topic numbers.
-inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& fonts = FontMetrics())
+inline Result CompileHelp(std::vector<SourceFile> files)
 {
     Result result;
+    if (!detail::RegisterProgramFonts()) {
+        result.errors.push_back("the built-in fonts are not in the stroked font format");
+        return result;
+    }
     detail::Problems problems{result.errors};
     std::stable_sort(files.begin(), files.end(), [](const SourceFile& a, const SourceFile& b) {
         return TopicNumberOfFile(a.name) < TopicNumberOfFile(b.name);
@@ -848,22 +644,22 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
         std::string word;
         for (size_t i = 0; i < p.text.bytes.size(); i++) {
             uint8_t b = uint8_t(p.text.bytes[i]);
-            if (IsControl(b) && i + 1 < p.text.bytes.size() &&
-                uint8_t(p.text.bytes[i + 1]) == CommandMark) {
+            if (IsHelpMark(b) && i + 1 < p.text.bytes.size() &&
+                uint8_t(p.text.bytes[i + 1]) == HelpCommandMark) {
                 i += 7;  // a line-height command is not part of a word
                 word.clear();
                 continue;
             }
-            if (i == 0 && b == CommandMark) {
+            if (i == 0 && b == HelpCommandMark) {
                 i += 6;  // the topic's own command, right after the header's line feed
                 continue;
             }
-            if (IsControl(b) || IsSeparator(b)) {
-                if (IsSeparator(b)) word.push_back(char(b));
-                if (word.size() > size_t(MaxWord)) {
+            if (IsHelpMark(b) || IsHelpSeparator(b)) {
+                if (IsHelpSeparator(b)) word.push_back(char(b));
+                if (word.size() > size_t(MaxHelpTitle)) {
                     problems.Add(source.name, p.text.lines[i],
                                  "the word \"" + HelpToUtf8(word) + "\" is longer than " +
-                                     std::to_string(MaxWord) + " characters");
+                                     std::to_string(MaxHelpTitle) + " characters");
                 }
                 word.clear();
             } else {
@@ -874,10 +670,10 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
     }
 
     int count = int(parsed.size());
-    if (count < MinTopics || count > MaxTopics) {
+    if (count < MinTopics || count > MaxHelpTopics) {
         problems.Add(files.empty() ? std::string("(no files)") : files.back().name, 1,
                      "the help needs " + std::to_string(MinTopics) + " to " +
-                         std::to_string(MaxTopics) + " topics, these files give " +
+                         std::to_string(MaxHelpTopics) + " topics, these files give " +
                          std::to_string(count));
     }
 
@@ -914,34 +710,37 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
     if (result.errors.empty()) {
         for (size_t t = 0; t < parsed.size(); t++) {
             Parsed& p = parsed[t];
-            uint8_t end = t + 1 < parsed.size() ? TitleMark : EndMark;
+            uint8_t end = t + 1 < parsed.size() ? HelpTitleMark : HelpEndMark;
             for (int attempt = 0;; attempt++) {
-                std::string local = std::string(1, char(LineFeed)) + p.text.bytes + char(end);
+                std::string local = std::string(1, char(HelpLineFeed)) + p.text.bytes + char(end);
                 std::vector<int> lines(1, p.titleLine);
                 lines.insert(lines.end(), p.text.lines.begin(), p.text.lines.end());
                 lines.push_back(p.text.lines.empty() ? p.titleLine : p.text.lines.back());
+                auto lineAt = [&](int32_t at) {
+                    return at >= 0 && at < int32_t(lines.size()) ? lines[size_t(at)] : 0;
+                };
                 std::vector<std::string> refusals;
-                int lineHeight = DefaultLineHeight;
+                int16_t lineHeight = DefaultLineHeight;
                 int32_t start = 0;
                 int32_t fixAt = -1;
                 std::string fixWith = " ";
                 p.topic.pages = 0;
                 p.topic.mostLinksOnPage = 0;
                 for (int page = 1;; page++) {
-                    detail::PageLayout layout =
-                        detail::LayOutPage(local, lines, start, lineHeight, fonts);
+                    const detail::PageCheck check = detail::CheckPage(local, start, lineHeight);
+                    const HelpPageLayout& layout = check.layout;
                     p.topic.pages = page;
-                    p.topic.mostLinksOnPage = std::max(p.topic.mostLinksOnPage, layout.links);
-                    if (layout.links > MaxLinksOnPage) {
-                        refusals.push_back(
-                            detail::Message(p.topic.file, layout.overflowLine,
-                                            "page " + std::to_string(page) + " has " +
-                                                std::to_string(layout.links) + " links; at most " +
-                                                std::to_string(MaxLinksOnPage) + " fit on a page"));
-                    }
-                    if (layout.repeatedLink) {
+                    p.topic.mostLinksOnPage = std::max(p.topic.mostLinksOnPage, layout.closedLinks);
+                    if (layout.closedLinks > MaxHelpLinks) {
                         refusals.push_back(detail::Message(
-                            p.topic.file, layout.repeatedLine,
+                            p.topic.file, lineAt(layout.overflowAt),
+                            "page " + std::to_string(page) + " has " +
+                                std::to_string(layout.closedLinks) + " links; at most " +
+                                std::to_string(MaxHelpLinks) + " fit on a page"));
+                    }
+                    if (layout.repeatedAt >= 0) {
+                        refusals.push_back(detail::Message(
+                            p.topic.file, lineAt(layout.repeatedAt),
                             "the link to \"" + HelpToUtf8(layout.repeatedTarget) +
                                 "\" follows a link to the same topic on page " +
                                 std::to_string(page) + "; the help window would not offer it"));
@@ -952,31 +751,32 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                     for (int32_t mark : p.text.pageBreaks) {
                         int32_t content = mark + 1;  // in the laid-out text
                         while (content < int32_t(local.size()) &&
-                               IsControl(uint8_t(local[content])))
+                               IsHelpMark(uint8_t(local[content])))
                             content++;
-                        bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
+                        bool ends =
+                            layout.lastByte == HelpTitleMark || layout.lastByte == HelpEndMark;
                         int32_t pageEnd = ends ? layout.end : layout.nextStart;
                         if (start < content && content < pageEnd &&
-                            content < int32_t(local.size()) - 1 && attempt < 40 * MaxPages) {
+                            content < int32_t(local.size()) - 1 && attempt < 40 * MaxHelpPages) {
                             fixAt = mark;
-                            fixWith = std::string(1, char(LineBreak)) + char(LineFeed);
+                            fixWith = std::string(1, char(HelpLineBreak)) + char(HelpLineFeed);
                             broken = true;
                             break;
                         }
                     }
                     if (broken) break;
-                    if (layout.orphanLink >= 0 && attempt < 40 * MaxPages) {
+                    if (check.orphanLink >= 0 && attempt < 40 * MaxHelpPages) {
                         // More space before the glued words takes all of them to the next line.
-                        fixAt = layout.orphanLink - 1;
+                        fixAt = check.orphanLink - 1;
                         break;
                     }
-                    bool ends = layout.lastByte == TitleMark || layout.lastByte == EndMark;
+                    bool ends = layout.lastByte == HelpTitleMark || layout.lastByte == HelpEndMark;
                     std::string held = layout.heldWord;
                     while (!held.empty() && held.back() == ' ') held.pop_back();
                     if (ends) {
                         if (!held.empty()) {
                             refusals.push_back(detail::Message(
-                                p.topic.file, layout.heldLine,
+                                p.topic.file, lineAt(layout.heldStart),
                                 "the last word \"" + HelpToUtf8(held) +
                                     "\" does not fit on the topic's last page and would never be "
                                     "shown; "
@@ -988,27 +788,28 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
                         // A line that opens a span at the top of a page: a space before its marks
                         // becomes the word held over, so the next page reads the marks again.
                         int32_t lineStart = layout.heldStart;
-                        while (lineStart > 0 && IsControl(uint8_t(local[lineStart - 1])) &&
-                               uint8_t(local[lineStart - 1]) != LineFeed)
+                        while (lineStart > 0 && IsHelpMark(uint8_t(local[lineStart - 1])) &&
+                               uint8_t(local[lineStart - 1]) != HelpLineFeed)
                             lineStart--;
                         bool firstOfLine = lineStart > 0 &&
-                                           uint8_t(local[lineStart - 1]) == LineFeed &&
+                                           uint8_t(local[lineStart - 1]) == HelpLineFeed &&
                                            lineStart < layout.heldStart;
-                        if (firstOfLine && attempt < 40 * MaxPages) {
+                        if (firstOfLine && attempt < 40 * MaxHelpPages) {
                             fixAt = lineStart - 1;  // index in the topic's own text
                             break;
                         }
                         refusals.push_back(detail::Message(
-                            p.topic.file, layout.heldLine,
+                            p.topic.file, lineAt(layout.heldStart),
                             "page " + std::to_string(page + 1) +
                                 " would begin inside highlighted, underlined or styled text; "
                                 "start that text on a line of its own or add an empty line before "
                                 "it"));
                     }
-                    if (page == MaxPages) {
-                        refusals.push_back(detail::Message(
-                            p.topic.file, layout.heldLine,
-                            "the topic needs more than " + std::to_string(MaxPages) + " pages"));
+                    if (page == MaxHelpPages) {
+                        refusals.push_back(detail::Message(p.topic.file, lineAt(layout.heldStart),
+                                                           "the topic needs more than " +
+                                                               std::to_string(MaxHelpPages) +
+                                                               " pages"));
                         break;
                     }
                     start = layout.nextStart;
@@ -1028,10 +829,10 @@ inline Result CompileHelp(std::vector<SourceFile> files, const FontMetrics& font
     for (Parsed& p : parsed) {
         bytes += "%" + p.topic.title + "%\r";
         p.topic.start = int32_t(bytes.size());  // the line feed: the closing "%" plus 2
-        bytes.push_back(char(LineFeed));
+        bytes.push_back(char(HelpLineFeed));
         bytes += p.text.bytes;
     }
-    bytes.push_back(char(EndMark));
+    bytes.push_back(char(HelpEndMark));
 
     for (Parsed& p : parsed) result.topics.push_back(p.topic);
     if (result.errors.empty()) result.bytes = bytes;

@@ -4,7 +4,8 @@
 //   help_compiler --list DIRECTORY    compile and list every topic with its pages and links
 //   help_compiler --pages DIRECTORY   compile and print every page as the window lays it out
 //                                     ([link], *highlight*, {styled})
-// Styled text is measured with the program's own built-in stroked fonts, linked in.
+// Pages are laid out by the program's own page layout, styled text measured in its own
+// built-in stroked fonts, both linked in.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "core/builtin_fonts.h"
 #include "tools/help_compile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The widths of the stroked fonts, when their sources are given.
-helpc::FontMetrics Fonts;
 
 // The whole of a file, or nothing when it cannot be read.
 std::string ReadWhole(const fs::path& path)
@@ -76,12 +73,10 @@ void PrintPages(const helpc::Result& result)
         if (to == std::string::npos) to = result.bytes.size() - 1;
         local += result.bytes.substr(from, to - from);
         local += result.bytes[to];
-        std::vector<int> lines(local.size(), 0);
-        int lineHeight = helpc::DefaultLineHeight;
+        int16_t lineHeight = helpc::DefaultLineHeight;
         int32_t start = 0;
-        for (int page = 1; page <= helpc::MaxPages; page++) {
-            helpc::detail::PageLayout layout =
-                helpc::detail::LayOutPage(local, lines, start, lineHeight, Fonts);
+        for (int page = 1; page <= MaxHelpPages; page++) {
+            const HelpPageLayout layout = helpc::detail::CheckPage(local, start, lineHeight).layout;
             std::printf("--- page %d\n", page);
             int y = -1;
             std::string line;
@@ -91,9 +86,10 @@ void PrintPages(const helpc::Result& result)
                 line.clear();
                 column = 0;
             };
-            for (const auto& d : layout.drawn) {
+            for (const HelpWord& d : layout.words) {
+                if (d.bytes.empty()) continue;
                 bool raisedOrLowered =
-                    d.style == helpc::SuperscriptMark || d.style == helpc::SubscriptMark;
+                    d.style == HelpSuperscriptMark || d.style == HelpSubscriptMark;
                 if (d.y != y && !(raisedOrLowered && y >= 0 && std::abs(d.y - y) <= 6)) {
                     flush();
                     y = d.y;
@@ -103,15 +99,15 @@ void PrintPages(const helpc::Result& result)
                     line += ' ';
                     column++;
                 }
-                std::string text = helpc::HelpToUtf8(d.word);
+                std::string text = helpc::HelpToUtf8(d.bytes);
                 if (d.link) text = "[" + text + "]";
                 if (d.highlight) text = "*" + text + "*";
                 if (d.style) text = "{" + text + "}";
                 line += text;
-                column += int(d.word.size());
+                column += int(d.bytes.size());
             }
             flush();
-            if (layout.lastByte == helpc::TitleMark || layout.lastByte == helpc::EndMark) break;
+            if (layout.lastByte == HelpTitleMark || layout.lastByte == HelpEndMark) break;
             start = layout.nextStart;
         }
     }
@@ -132,15 +128,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "help_compiler: %s is not a directory\n", directory.c_str());
         return 1;
     }
-    helpc::FontMetrics& fonts = Fonts;
-    fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
-                  helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
-    if (!fonts.known) {
-        std::fprintf(stderr,
-                     "help_compiler: the built-in fonts are not in the stroked font format\n");
-        return 1;
-    }
-    helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory), fonts);
+    helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory));
     for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
     if (!result.errors.empty()) {
         if (target != "--list" && target != "--pages") fs::remove(target);

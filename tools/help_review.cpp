@@ -15,15 +15,16 @@
 #include "core/builtin_fonts.h"
 #include "core/mouse.h"
 #include "core/upper_glyphs.h"
+#include "help/help_codes.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
+#include "platform/code_page.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/png_shot.h"
 #include "platform/virtual_clock_host.h"
-#include "tools/kamenicky.h"
 
 namespace {
 
@@ -53,14 +54,14 @@ std::string Visible(const std::string& bytes)
 {
     std::string s, run;
     for (unsigned char c : bytes) {
-        if (c < 32 || c == 141) {
-            s += kamenicky::ToUtf8(run) + "<" + std::to_string(c) + ">";
+        if (c < 32 || c == HelpStepMark) {
+            s += Utf8FromKamenicky(run) + "<" + std::to_string(c) + ">";
             run.clear();
         } else {
             run.push_back(static_cast<char>(c));
         }
     }
-    return s + kamenicky::ToUtf8(run);
+    return s + Utf8FromKamenicky(run);
 }
 
 // Keeps the page on view and notes what it shows.
@@ -89,7 +90,7 @@ void TakePage()
         notes << "  FULL: links past the 15th are not recorded";
         ++Problems;
     }
-    const bool ends = shown.lastByte == 37 || shown.lastByte == 26;
+    const bool ends = shown.lastByte == HelpTitleMark || shown.lastByte == HelpEndMark;
     if (ends && shown.page < MaxHelpPages) {
         // The file stands just after the byte that ended the page; what lies between the next
         // page's start and that byte is a held-over word the window will never show.

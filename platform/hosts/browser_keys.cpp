@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "platform/code_page.h"
+
 namespace {
 
 // The page's names of the keys that have no character, with their SDL key codes.
@@ -51,26 +53,17 @@ constexpr KeypadKey keypadKeys[] = {
     {"Numpad9", SDLK_KP_9}, {"NumpadEnter", SDLK_KP_ENTER},
 };
 
-// Decodes the first character of a UTF-8 text; sets `single` when it is the only one.
+// Decodes the first character of a UTF-8 text (0 when it is empty or broken); sets `single`
+// when it is the only one.
 char32_t FirstCodePoint(std::string_view text, bool& single)
 {
     single = false;
     if (text.empty()) return 0;
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char first = byte(0);
-    size_t length = first < 0x80             ? 1
-                    : (first & 0xE0) == 0xC0 ? 2
-                    : (first & 0xF0) == 0xE0 ? 3
-                    : (first & 0xF8) == 0xF0 ? 4
-                                             : 0;
-    if (length == 0 || length > text.size()) return 0;
-    char32_t value = length == 1 ? first : first & (0x7F >> length);
-    for (size_t i = 1; i < length; i++) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        value = (value << 6) | (byte(i) & 0x3F);
-    }
-    single = length == text.size();
-    return value;
+    size_t at = 0;
+    const char32_t c = DecodeUtf8(text, at);
+    if (c == BrokenUtf8) return 0;
+    single = at == text.size();
+    return c;
 }
 
 // The SDL key code of a press: the keypad by place, named keys by name, characters by

@@ -126,5 +126,5 @@ std::string ScriptKeyName(const MappedKey& key)
     if (key.code == EnterKey) return "Enter";
     if (key.code == EscKey) return "Esc";
     if (key.code == ' ') return "Space";
-    return KamenickyToUtf8(key.code);
+    return TypedCodeUtf8(key.code);
 }

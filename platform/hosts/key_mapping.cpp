@@ -2,18 +2,10 @@
 // the old keyboard buffer, as a PC keyboard with a Slovak layout gave them.
 #include "platform/hosts/key_mapping.h"
 
+#include "platform/code_page.h"
 #include "platform/keyboard.h"
 
 namespace {
-
-// The letters of the Kamenicky code page, codes 0x80..0xAB.
-constexpr char32_t kamenickyLetters[] = {
-    U'Č', U'ü', U'é', U'ď', U'ä', U'Ď', U'Ť', U'č', U'ě', U'Ě', U'Ĺ', U'Í', U'ľ', U'ĺ', U'Ä',
-    U'Á', U'É', U'ž', U'Ž', U'ô', U'ö', U'Ó', U'ů', U'Ú', U'ý', U'Ö', U'Ü', U'Š', U'Ľ', U'Ý',
-    U'Ř', U'ť', U'á', U'í', U'ó', U'ú', U'ň', U'Ň', U'Ů', U'Ô', U'š', U'ř', U'ŕ', U'Ŕ',
-};
-constexpr int firstLetterCode = 0x80;
-constexpr int letterCount = sizeof kamenickyLetters / sizeof kamenickyLetters[0];
 
 // Alt held as a command modifier (AltGr, which types characters, is not one).
 bool CommandAlt(uint16_t mod)
@@ -70,32 +62,6 @@ uint8_t CursorKeyScan(SDL_Keycode sym, uint16_t mod)
     }
 }
 
-// Decodes one UTF-8 sequence at text[at], advancing at; a broken sequence gives U+FFFD.
-char32_t NextCodePoint(std::string_view text, size_t& at)
-{
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char first = byte(at++);
-    int extra = 0;
-    char32_t value = 0;
-    if (first < 0x80) return first;
-    if ((first & 0xE0) == 0xC0) {
-        extra = 1;
-        value = first & 0x1F;
-    } else if ((first & 0xF0) == 0xE0) {
-        extra = 2;
-        value = first & 0x0F;
-    } else if ((first & 0xF8) == 0xF0) {
-        extra = 3;
-        value = first & 0x07;
-    } else
-        return 0xFFFD;
-    for (int i = 0; i < extra; i++) {
-        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
-        value = (value << 6) | (byte(at++) & 0x3F);
-    }
-    return value;
-}
-
 }  // namespace
 
 // F11 and Alt-Enter toggle fullscreen, F12 takes a screenshot, Ctrl-F11 and Ctrl-F12 change
@@ -148,48 +114,24 @@ std::vector<uint8_t> MapText(std::string_view utf8)
     std::vector<uint8_t> codes;
     size_t at = 0;
     while (at < utf8.size()) {
-        if (uint8_t code = KamenickyFromUnicode(NextCodePoint(utf8, at))) codes.push_back(code);
+        if (uint8_t code = TypedCode(DecodeUtf8(utf8, at))) codes.push_back(code);
     }
     return codes;
 }
 
-// Printable ASCII stands for itself; the letters have their code page codes.
-uint8_t KamenickyFromUnicode(char32_t c)
+// Printable ASCII stands for itself; of the upper half, the keyboard types the letters.
+uint8_t TypedCode(char32_t c)
 {
-    if (c >= 0x20 && c < 0x7F) return uint8_t(c);
-    for (int i = 0; i < letterCount; i++) {
-        if (kamenickyLetters[i] == c) return uint8_t(firstLetterCode + i);
-    }
-    return 0;
+    const uint8_t code = KamenickyFromUnicode(c);
+    return code < 0x80 || IsKamenickyLetter(code) ? code : 0;
 }
 
-// The reverse of KamenickyFromUnicode.
-char32_t UnicodeFromKamenicky(uint8_t code)
+// The character of a typed code, as UTF-8.
+std::string TypedCodeUtf8(uint8_t code)
 {
-    if (code >= 0x20 && code < 0x7F) return code;
-    if (code >= firstLetterCode && code < firstLetterCode + letterCount) {
-        return kamenickyLetters[code - firstLetterCode];
-    }
-    return 0;
-}
-
-// One code as UTF-8 text.
-std::string KamenickyToUtf8(uint8_t code)
-{
-    char32_t c = UnicodeFromKamenicky(code);
-    std::string out;
-    if (c == 0) return out;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
+    if (code >= 0x80 && !IsKamenickyLetter(code)) return "";
+    const char32_t c = UnicodeFromKamenicky(code);
+    return c == 0 ? "" : EncodeUtf8(c);
 }
 
 // A key press: host keys give nothing here (the host has taken them), others their code.

@@ -44,13 +44,11 @@ KeyPress MapKeyPress(SDL_Scancode scancode, SDL_Keycode sym, uint16_t mod);
 // (and control characters) are left out.
 std::vector<uint8_t> MapText(std::string_view utf8);
 
-// The Kamenicky code of a Unicode character (printable ASCII and the Czech and Slovak
-// letters), or 0 when the code page has none.
-uint8_t KamenickyFromUnicode(char32_t c);
-// The Unicode character of a code of the code page, or 0 for codes without a letter.
-char32_t UnicodeFromKamenicky(uint8_t code);
-// A code of the code page written as UTF-8 (empty for codes without a character).
-std::string KamenickyToUtf8(uint8_t code);
+// The code a typed character gives (printable ASCII and the Czech and Slovak letters of the
+// code page), or 0 for a character that no key types.
+uint8_t TypedCode(char32_t c);
+// A typed code written as UTF-8 (empty for codes that no key types).
+std::string TypedCodeUtf8(uint8_t code);
 
 // Turns a stream of key-down and text-input events into buffer entries, dropping the text
 // that belongs to a key press already turned into a code.

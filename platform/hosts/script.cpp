@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/code_page.h"
 #include "platform/graphics.h"
 #include "platform/hosts/key_mapping.h"
 #include "platform/keyboard.h"
@@ -62,27 +63,16 @@ std::string Lower(std::string_view text)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Decodes one UTF-8 character at `at`, moving past it; 0xFFFD for a broken sequence.
-char32_t NextCharacter(std::string_view text, size_t& at)
+// An error text naming where `text` (which starts at `column` of its line) stops being UTF-8,
+// or "" when all of it is.
+std::string Utf8Error(const char* what, std::string_view text, size_t column)
 {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char first = byte(at++);
-    if (first < 0x80) return first;
-    int extra = first >= 0xF0 ? 3 : first >= 0xE0 ? 2 : first >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    char32_t c = first & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (at >= text.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (byte(at++) & 0x3F);
-    }
-    return c;
-}
-
-// The code of one printable character, or 0 when it has none.
-uint8_t CharacterCode(char32_t c)
-{
-    if (c < 0x20 || c == 0x7F) return 0;
-    return KamenickyFromUnicode(c);
+    size_t badAt = 0;
+    if (IsUtf8(text, badAt)) return "";
+    char where[64];
+    std::snprintf(where, sizeof where, " (byte 0x%02X at column %zu)",
+                  static_cast<unsigned>(static_cast<uint8_t>(text[badAt])), column + badAt + 1);
+    return std::string(what) + " is not valid UTF-8" + where;
 }
 
 // A whole decimal number in 0..limit.
@@ -132,9 +122,10 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
         std::string_view chars = line.substr(end + 1);
         if (chars.empty()) return "text needs the characters to type";
         command.op = ScriptOp::Text;
+        if (std::string error = Utf8Error("the text", chars, end + 1); !error.empty()) return error;
         for (size_t at = 0; at < chars.size();) {
-            char32_t c = NextCharacter(chars, at);
-            uint8_t code = CharacterCode(c);
+            char32_t c = DecodeUtf8(chars, at);
+            uint8_t code = TypedCode(c);
             if (code == 0) {
                 char hex[16];
                 std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
@@ -159,6 +150,9 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
     if (name == "key") {
         command.op = ScriptOp::Key;
         if (!(error = expect(1, "key NAME")).empty()) return error;
+        error =
+            Utf8Error("the key name", words[1], static_cast<size_t>(words[1].data() - line.data()));
+        if (!error.empty()) return error;
         ScriptKey key{};
         if (!ParseScriptKey(words[1], key)) return "unknown key '" + std::string(words[1]) + "'";
         command.keys.push_back(key);
@@ -233,9 +227,9 @@ bool ParseScriptKey(std::string_view name, ScriptKey& key)
     }
     if (name.empty()) return false;
     size_t at = 0;
-    char32_t c = NextCharacter(name, at);
-    if (at != name.size()) return false;
-    uint8_t code = CharacterCode(c);
+    char32_t c = DecodeUtf8(name, at);
+    if (c == BrokenUtf8 || at != name.size()) return false;
+    uint8_t code = TypedCode(c);
     if (code == 0) return false;
     key = {false, code};
     return true;

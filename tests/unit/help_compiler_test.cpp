@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,15 +70,6 @@ std::string AllErrors(const helpc::Result& result)
     return all;
 }
 
-// The fonts the program draws styled help text with.
-helpc::FontMetrics ProgramFonts()
-{
-    helpc::FontMetrics fonts;
-    fonts.known = helpc::ReadFontAdvances(TriplexFontData, TriplexFontSize, fonts.triplex) &&
-                  helpc::ReadFontAdvances(SmallFontData, SmallFontSize, fonts.small);
-    return fonts;
-}
-
 // The shipped topics, as the build compiles them.
 helpc::Result CompileShippedHelp()
 {
@@ -88,7 +80,7 @@ helpc::Result CompileShippedHelp()
             files.push_back({entry.path().filename().string(), ReadFile(entry.path())});
         }
     }
-    return helpc::CompileHelp(files, ProgramFonts());
+    return helpc::CompileHelp(files);
 }
 
 // Program bytes of a UTF-8 text.
@@ -97,7 +89,7 @@ std::string Plain(const std::string& utf8)
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        for (uint8_t b : kamenicky::Encode(kamenicky::NextUtf8(utf8, at))) out.push_back(char(b));
+        for (uint8_t b : KamenickyCodesOf(DecodeUtf8(utf8, at))) out.push_back(char(b));
     }
     return out;
 }
@@ -108,12 +100,12 @@ std::string Bytes(const std::string& utf8)
     std::string out;
     size_t at = 0;
     while (at < utf8.size()) {
-        char32_t c = kamenicky::NextUtf8(utf8, at);
+        char32_t c = DecodeUtf8(utf8, at);
         if (c == U' ') {
-            out.push_back(char(helpc::HardSpace));
+            out.push_back(char(HelpHardSpace));
             continue;
         }
-        for (uint8_t b : kamenicky::Encode(c)) out.push_back(char(b));
+        for (uint8_t b : KamenickyCodesOf(c)) out.push_back(char(b));
     }
     return out;
 }
@@ -188,7 +180,7 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow)
          "01-tema.txt:2:", "longer than 30"},
     };
     for (const Case& c : cases) {
-        helpc::Result result = helpc::CompileHelp(c.files, ProgramFonts());
+        helpc::Result result = helpc::CompileHelp(c.files);
         std::string all = AllErrors(result);
         EXPECT_TRUE(result.bytes.empty()) << c.name;
         EXPECT_NE(all.find(c.where), std::string::npos) << c.name << ": " << all;
@@ -209,7 +201,7 @@ TEST(HelpCompiler, AcceptsTheLimits)
         {"15 pages", WithFirstTopic("%Téma 1%\n" + FillerLines(13 * 15))},
     };
     for (const auto& [name, files] : cases) {
-        helpc::Result result = helpc::CompileHelp(files, ProgramFonts());
+        helpc::Result result = helpc::CompileHelp(files);
         EXPECT_EQ(AllErrors(result), "") << name;
         EXPECT_FALSE(result.bytes.empty()) << name;
     }
@@ -224,7 +216,7 @@ TEST(HelpCompiler, WritesTheHelpFileFormat)
         "Pozri [Téma 2], *pozor*, {u:čiara}.\n"
         "{>}T = 2π·√(m/k), ω_{0}, A^{2}, dĺžka\n"
         "{serif:a}{tall:b}{big:c}\n");
-    helpc::Result result = helpc::CompileHelp(files, ProgramFonts());
+    helpc::Result result = helpc::CompileHelp(files);
     ASSERT_EQ(AllErrors(result), "");
     const std::string& b = result.bytes;
     std::string header = "%" + Bytes("Voľné kmity") + "%\r";
@@ -252,14 +244,14 @@ TEST(HelpCompiler, WritesTheHelpFileFormat)
                            "\x1D"
                            "\r\n%";
     EXPECT_EQ(b.substr(header.size(), expected.size()), expected);
-    EXPECT_EQ(uint8_t(b.back()), helpc::EndMark);
+    EXPECT_EQ(uint8_t(b.back()), HelpEndMark);
     EXPECT_EQ(std::count(b.begin(), b.end(), '%'), 2 * 51);
 }
 
 // The program's own index loader reads what the compiler writes: titles and start positions.
 TEST(HelpCompiler, TheProgramIndexesTheFile)
 {
-    helpc::Result result = helpc::CompileHelp(PlainTopics(55), ProgramFonts());
+    helpc::Result result = helpc::CompileHelp(PlainTopics(55));
     ASSERT_EQ(AllErrors(result), "");
     fs::path dir = fs::temp_directory_path() / ("help_compiler_test_" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -280,67 +272,18 @@ TEST(HelpCompiler, TheProgramIndexesTheFile)
     fs::remove_all(dir);
 }
 
-// The page layout follows the window's rules: the wrap at w - 20, the page start after a
-// word held over (one byte earlier when a link is open), and the line-height command.
-TEST(HelpCompiler, LaysOutPagesAsTheWindowDoes)
-{
-    helpc::FontMetrics fonts;
-    auto layOut = [&](const std::string& text, int32_t start, int& lineHeight) {
-        std::vector<int> lines(text.size(), 1);
-        return helpc::detail::LayOutPage(text, lines, start, lineHeight, fonts);
-    };
-    // A line of 44 characters ends at x 372 and stays; a longer one wraps its last word.
-    // Thirteen lines of 12 pixels fit; the word that does not fit on the last line is held
-    // over and starts the next page.
-    std::string eight;
-    for (int i = 0; i < 8; i++) eight += "aaaa ";
-    std::string page44 = "\n", page46 = "\n", page45 = "\n";
-    for (int i = 0; i < 13; i++) {
-        page44 += eight + "aaaa\r\n";
-        page45 += eight + "aaaa \r\n";
-        page46 += eight + "bbbbbb\r\n";
-    }
-    int lh = 12;
-    EXPECT_EQ(layOut(page44 + "%", 0, lh).lastByte, '%');
-    lh = 12;
-    helpc::detail::PageLayout layout = layOut(page46 + "%", 0, lh);
-    EXPECT_EQ(layout.lastByte, '\r');
-    EXPECT_EQ(layout.heldWord, "bbbbbb");
-    // each line takes two lines of the window: line 7 ends the page, at its last word
-    EXPECT_EQ(layout.nextStart, int32_t(1 + 6 * 48 + 40));
-    // A word that reaches x 380 on the last line is held over too.
-    lh = 12;
-    layout = layOut(page45 + "%", 0, lh);
-    EXPECT_EQ(layout.heldWord, "aaaa ");
-    EXPECT_EQ(layout.nextStart, int32_t(1 + 6 * 47 + 40));
-
-    // A link open when the page ends: the next page starts at the link's own mark.
-    std::string linked = "\n";
-    for (int i = 0; i < 13; i++) linked += "riadok\r\n";
-    size_t mark = linked.size();
-    linked += "\x02odkaz\x02\r\n%";
-    lh = 12;
-    EXPECT_EQ(layOut(linked, 0, lh).nextStart, int32_t(mark));
-
-    // The command after a control byte: "3" in its fourth byte after "@" is 16 pixels.
-    std::string command = "\n\r\n@abc3de" + std::string("x\r\n%");
-    lh = 8;
-    layOut(command, 0, lh);
-    EXPECT_EQ(lh, 16);
-}
-
 // A line that opens a highlight at the top of a page gets a space before its mark, so the
 // next page reads the mark again instead of inverting the highlight.
 TEST(HelpCompiler, KeepsAHighlightWholeAtAPageTop)
 {
-    helpc::Result result = helpc::CompileHelp(
-        WithFirstTopic("%Téma 1%\n" + FillerLines(13) + "*Nadpis* a text.\n"), ProgramFonts());
+    helpc::Result result =
+        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + FillerLines(13) + "*Nadpis* a text.\n"));
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_EQ(result.topics[0].pages, 2);
     EXPECT_NE(result.bytes.find("\r\n \x04Nadpis\x04"), std::string::npos);
     // Elsewhere such a line is written as it stands.
-    result = helpc::CompileHelp(
-        WithFirstTopic("%Téma 1%\n" + FillerLines(2) + "*Nadpis* a text.\n"), ProgramFonts());
+    result =
+        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + FillerLines(2) + "*Nadpis* a text.\n"));
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_NE(result.bytes.find("\r\n\x04Nadpis\x04"), std::string::npos);
 }
@@ -353,7 +296,7 @@ TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages)
     for (int i = 0; i < 8; i++) eight += "aaaa ";
     // "bbbφ" ends at x 372 and its subscript would end at 380: both go to the next line.
     helpc::Result result =
-        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + eight + "bbbφ_{0} = 1\n"), ProgramFonts());
+        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + eight + "bbbφ_{0} = 1\n"));
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_NE(result.bytes.find(eight + " bbb" + Plain("φ") +
                                 "\x16"
@@ -361,16 +304,15 @@ TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages)
               std::string::npos);
     // The link ends at x 372 and its full stop would end at 380.
     std::string seven = eight.substr(5);
-    result =
-        helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + seven + "bb [Téma 2].\n"), ProgramFonts());
+    result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + seven + "bb [Téma 2].\n"));
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_NE(result.bytes.find("::" + seven + "bb  \x02"), std::string::npos);
 
     const std::string text = "%Téma 1%\nPrvá strana.\n";
-    result = helpc::CompileHelp(WithFirstTopic(text + "Ďalej.\n"), ProgramFonts());
+    result = helpc::CompileHelp(WithFirstTopic(text + "Ďalej.\n"));
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_EQ(result.topics[0].pages, 1);
-    result = helpc::CompileHelp(WithFirstTopic(text + "@page\nĎalej.\n"), ProgramFonts());
+    result = helpc::CompileHelp(WithFirstTopic(text + "@page\nĎalej.\n"));
     ASSERT_EQ(AllErrors(result), "");
     EXPECT_EQ(result.topics[0].pages, 2);
     // thirteen lines of the first page: its own line and twelve empty ones
@@ -401,9 +343,10 @@ TEST(HelpCompiler, TheShippedHelpKeepsTheRules)
     for (int t = 40; t <= 51; t++) EXPECT_TRUE(result.topics[t - 1].links.empty()) << t;
 }
 
-// The help window lays out every page of the shipped help exactly as the compiler's layout
-// does: the same page starts, links and last bytes. The compiler's checks and mends rest on
-// that agreement.
+// The help window, reading the help file, shows every page of the shipped help as the
+// compiler laid it out from the topic's own text: the same page starts, links and last
+// bytes, and as many pages and links on a page as the compiler counted. The compiler's checks
+// and mends rest on that agreement.
 TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes)
 {
     helpc::Result result = CompileShippedHelp();
@@ -423,28 +366,37 @@ TEST(HelpCompiler, TheWindowLaysOutTheShippedHelpAsTheCompilerDoes)
     RegisterBGIfont(TriplexFontData, TriplexFontSize);
     RegisterBGIfont(SmallFontData, SmallFontSize);
     SetViewPort(120, 70, 520, 270, true);
-    helpc::FontMetrics fonts = ProgramFonts();
     for (const helpc::CompiledTopic& topic : result.topics) {
+        // The topic's own text, as the compiler checks it: from its line feed to the next "%".
+        const size_t to =
+            std::min(result.bytes.find('%', size_t(topic.start)), result.bytes.size() - 1);
+        const std::string own =
+            result.bytes.substr(size_t(topic.start), to - size_t(topic.start) + 1);
         HelpPageState state;
         state.topic = int16_t(topic.number);
         state.pageStarts[1] = topic.start;
         state.lineHeight = 8;  // as the window opens
-        int lineHeight = 8;
-        std::vector<int> lines(result.bytes.size(), 0);
+        int16_t lineHeight = 8;
+        int32_t start = 0;
+        int pages = 0, mostLinks = 0;
         for (int16_t page = 1; page <= MaxHelpPages; page++) {
             state.page = page;
             RenderHelpPage(state, 400, 200, 9);
-            helpc::detail::PageLayout layout = helpc::detail::LayOutPage(
-                result.bytes, lines, state.pageStarts[page], lineHeight, fonts);
+            const HelpPageLayout layout = helpc::detail::CheckPage(own, start, lineHeight).layout;
             std::string where = topic.file + " page " + std::to_string(page);
+            ASSERT_EQ(state.pageStarts[page], topic.start + start) << where;
             ASSERT_EQ(state.lastByte, layout.lastByte) << where;
-            ASSERT_EQ(state.linkCount, layout.links) << where;
-            for (int k = 0; k < layout.links; k++)
-                EXPECT_EQ(state.links[k + 1].target, layout.targets[k]) << where;
+            ASSERT_EQ(state.linkCount, layout.linkCount) << where;
+            for (int k = 1; k <= layout.linkCount; k++)
+                EXPECT_EQ(state.links[k].target, layout.links[k].target) << where;
             EXPECT_EQ(state.lineHeight, lineHeight) << where;
+            pages = page;
+            mostLinks = std::max(mostLinks, int(state.linkCount));
             if (state.lastByte == '%' || state.lastByte == 26) break;
-            ASSERT_EQ(state.pageStarts[page + 1], layout.nextStart) << where;
+            start = layout.nextStart;
         }
+        EXPECT_EQ(pages, topic.pages) << topic.file;
+        EXPECT_EQ(mostLinks, topic.mostLinksOnPage) << topic.file;
     }
     CloseGraph();
     FileClose(HelpFile);

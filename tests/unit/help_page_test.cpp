@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/builtin_fonts.h"
+#include "help/help_codes.h"
 #include "help/help_index.h"
 #include "help/help_page.h"
 #include "help_fixture.h"
@@ -165,7 +166,7 @@ TEST_F(HelpPage, TopicEndsAtTheNextHeaderOrTheEndMark)
     state.topic = 1;
     state.pageStarts[1] = HelpIndex.topics[1].start;
     RenderHelpPage(state, W, H, Window);
-    EXPECT_EQ(state.lastByte, 26);
+    EXPECT_EQ(state.lastByte, HelpEndMark);
 }
 
 TEST_F(HelpPage, LineHeightCommandFollowsAControlByte)

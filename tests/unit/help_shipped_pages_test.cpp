@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/builtin_fonts.h"
+#include "help/help_codes.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "platform/graphics.h"
@@ -38,7 +39,7 @@ void CheckPage()
             Problems.push_back(where + "link to no topic: " + shown.links[k].target);
     if (shown.linkCount >= MaxHelpLinks)
         Problems.push_back(where + "as many links as the window records; more may be lost");
-    const bool ends = shown.lastByte == 37 || shown.lastByte == 26;
+    const bool ends = shown.lastByte == HelpTitleMark || shown.lastByte == HelpEndMark;
     if (!ends && shown.page == MaxHelpPages)
         Problems.push_back(where + "the topic goes on past the last page");
     if (ends && shown.page < MaxHelpPages) {

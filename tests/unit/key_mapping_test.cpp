@@ -155,19 +155,19 @@ TEST(KeyMapping, HostKeysNeverReachTheProgram)
     EXPECT_EQ(ClassifyHostKey(SDLK_RETURN, KMOD_NONE), HostKey::None);
 }
 
-TEST(KeyMapping, CodePageRoundTrip)
+// The keyboard types printable ASCII and the letters of the code page, and nothing else of it.
+TEST(KeyMapping, TypesAsciiAndTheLettersOfTheCodePage)
 {
     for (int code = 0; code < 256; code++) {
-        char32_t c = UnicodeFromKamenicky(uint8_t(code));
-        bool hasCharacter = (code >= 0x20 && code < 0x7F) || (code >= 0x80 && code <= 0xAB);
-        ASSERT_EQ(c != 0, hasCharacter) << code;
-        if (!c) continue;
-        EXPECT_EQ(KamenickyFromUnicode(c), code) << code;
-        EXPECT_EQ(MapText(KamenickyToUtf8(uint8_t(code))), std::vector<uint8_t>{uint8_t(code)})
-            << code;
+        const bool typed = (code >= 0x20 && code < 0x7F) || (code >= 0x80 && code <= 0xAB);
+        const std::string utf8 = TypedCodeUtf8(uint8_t(code));
+        ASSERT_EQ(!utf8.empty(), typed) << code;
+        if (utf8.empty()) continue;
+        EXPECT_EQ(MapText(utf8), std::vector<uint8_t>{uint8_t(code)}) << code;
     }
-    EXPECT_EQ(KamenickyToUtf8(0x80), "Č");
-    EXPECT_EQ(KamenickyToUtf8(0x0D), "");
+    EXPECT_EQ(TypedCodeUtf8(0x80), "Č");
+    EXPECT_EQ(TypedCode(U'α'), 0);  // 0xE0 in the code page, but no key types it
+    EXPECT_EQ(TypedCode(U'\r'), 0);
 }
 
 }  // namespace

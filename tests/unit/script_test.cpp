@@ -93,7 +93,7 @@ TEST(ScriptParse, KeyNames)
         ASSERT_TRUE(ParseScriptKey(c.name, key)) << c.name;
         EXPECT_EQ(key, (ScriptKey{c.extended, static_cast<uint8_t>(c.code)})) << c.name;
     }
-    for (const char* bad : {"", "F13", "F0", "xy", "Ctrl-X", "€", "Alt+X"}) {
+    for (const char* bad : {"", "F13", "F0", "xy", "Ctrl-X", "€", "Alt+X", "\xC1\x81", "\x81"}) {
         ScriptKey key{};
         EXPECT_FALSE(ParseScriptKey(bad, key)) << bad;
     }
@@ -114,7 +114,13 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"text ", "text needs"},
         {"text \x01", "without a key code"},
         {"text caf\xE2\x82\xAC", "without a key code (U+20AC)"},
-        {"text \xC3", "without a key code (U+FFFD)"},  // a cut-off UTF-8 sequence
+        // Bytes that are not UTF-8: cut off, an overlong "A", a surrogate, a stray continuation.
+        {"text \xC3", "the text is not valid UTF-8 (byte 0xC3 at column 6)"},
+        {"text ab\xC1\x81", "the text is not valid UTF-8 (byte 0xC1 at column 8)"},
+        {"text \xED\xA0\x80", "the text is not valid UTF-8 (byte 0xED at column 6)"},
+        {"text a\x81", "the text is not valid UTF-8 (byte 0x81 at column 7)"},
+        {"key \xC1\x81", "the key name is not valid UTF-8 (byte 0xC1 at column 5)"},
+        {"key  \x80", "the key name is not valid UTF-8 (byte 0x80 at column 6)"},
         {"wait", "missing argument"},
         {"wait -1", "wait needs"},
         {"wait 1.5", "wait needs"},
@@ -251,6 +257,11 @@ TEST(HeadlessHost, AMalformedScriptStopsBeforeAnythingRuns)
     const std::string file = ScriptFile("bad", "key F1\nwait 2\nkey F99\n");
     EXPECT_EXIT(CreateHeadlessHost(file), ::testing::ExitedWithCode(64),
                 "kmity_script_bad.txt:3: unknown key 'F99'");
+    // An overlong "A" is no letter A: the line is refused before anything runs.
+    const std::string overlong = ScriptFile("overlong", "key F1\ntext \xC1\x81\n");
+    EXPECT_EXIT(CreateHeadlessHost(overlong), ::testing::ExitedWithCode(64),
+                "kmity_script_overlong.txt:2: the text is not valid UTF-8");
+    fs::remove(overlong);
     EXPECT_EXIT(CreateHeadlessHost("/nonexistent/script.txt"), ::testing::ExitedWithCode(64),
                 "cannot read the script");
     fs::remove(file);
