@@ -60,9 +60,9 @@ fuzz: deps
 # event; replay a failure with the seed it prints.
 soak: deps
 	cmake -S . -B $(TEST_BUILD) -DKMITY_SANITIZE=ON -DKMITY_TESTS=ON
-	cmake --build $(TEST_BUILD) -j $(JOBS) --target hardening_soak_test
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target program_soak_test
 	cd $(TEST_BUILD)/tests && KMITY_SOAK_EVENTS=$(SOAK_EVENTS) KMITY_SOAK_SEED=$(SOAK_SEED) \
-		./hardening_soak_test --gtest_filter='*RandomInput*'
+		./program_soak_test --gtest_filter='*RandomInput*'
 
 bench: deps
 	cmake -S . -B build/bench -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DKMITY_BENCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
