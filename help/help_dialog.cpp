@@ -273,7 +273,8 @@ void OpenHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour,
     MouseHide();
     MouseSetPage(page);
     MouseMoveTo(left, top);
-    MouseSetWindow(left, left + w - 4, top, top + h - 4);
+    MouseSetWindow(left, static_cast<int16_t>(left + w - 4), top,
+                   static_cast<int16_t>(top + h - 4));
 
     HelpDialogState& d = HelpDialog;
     d.savedColour = GetColor();

@@ -10,7 +10,7 @@ namespace {
 // A file of the disk, read through the C library's buffered stream.
 class DiskFileReader : public FileReader {
 public:
-    explicit DiskFileReader(std::FILE* stream) : stream(stream) {}
+    explicit DiskFileReader(std::FILE* file) : stream(file) {}
     ~DiskFileReader() override { std::fclose(stream); }
     DiskFileReader(const DiskFileReader&) = delete;
     DiskFileReader& operator=(const DiskFileReader&) = delete;

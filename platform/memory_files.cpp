@@ -8,8 +8,8 @@ namespace {
 // An opened file in memory: its bytes and a byte position in them.
 class MemoryFileReader : public FileReader {
 public:
-    explicit MemoryFileReader(std::shared_ptr<const std::vector<uint8_t>> bytes)
-        : bytes(std::move(bytes))
+    explicit MemoryFileReader(std::shared_ptr<const std::vector<uint8_t>> contents)
+        : bytes(std::move(contents))
     {
     }
 

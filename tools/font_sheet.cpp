@@ -222,7 +222,7 @@ void KeyBars()
         int font = s == 6 ? fallbackFont : userFont;
         SetViewPort(0, 16 + 33 * s, 639, 16 + 33 * s + 29, true);
         for (int i = 0; i < 10; ++i) {
-            int x = 63 * i + 2, y = 2, w = 60, h = 24;
+            const int16_t x = static_cast<int16_t>(63 * i + 2), y = 2, w = 60, h = 24;
             DrawButton(x, y, w, h);
             std::string name = (s == 0 && i == 9) ? "ALT-X" : "F" + std::to_string(i + 1);
             Text(font, 1, 10, 63 * i + 32, 10, name, CenterText, CenterText);

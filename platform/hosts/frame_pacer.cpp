@@ -10,11 +10,11 @@ constexpr int64_t MicrosecondsPerSecond = 1000000;
 }  // namespace
 
 // A pacer whose first slot is now.
-FramePacer::FramePacer(PacerClock& clock, int fps, int64_t earlyAllowance)
-    : clock(&clock),
-      fps(std::clamp(fps, MinFramesPerSecond, MaxFramesPerSecond)),
-      earlyAllowance(earlyAllowance),
-      origin(clock.Now())
+FramePacer::FramePacer(PacerClock& timeSource, int framesPerSecond, int64_t allowance)
+    : clock(&timeSource),
+      fps(std::clamp(framesPerSecond, MinFramesPerSecond, MaxFramesPerSecond)),
+      earlyAllowance(allowance),
+      origin(timeSource.Now())
 {
 }
 

@@ -84,11 +84,11 @@ Clock::time_point SteadyTime(int64_t microseconds)
 
 class DesktopHost : public Host {
 public:
-    DesktopHost(const HostOptions& options, SDL_Window* window, SDL_Renderer* renderer,
-                SDL_Texture* texture)
-        : window(window),
-          renderer(renderer),
-          texture(texture),
+    DesktopHost(const HostOptions& options, SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer,
+                SDL_Texture* sdlTexture)
+        : window(sdlWindow),
+          renderer(sdlRenderer),
+          texture(sdlTexture),
           rgb(ScreenWidth * ScreenHeight * 3),
           mouseAbsolute(options.mouseAbsolute),
           start(Clock::now()),

@@ -281,11 +281,13 @@ bool ScriptPoll(ScriptRun& run)
                 ++run.next;
                 break;
             case ScriptOp::Down:
-                MouseDriverSetButtons(MouseDriverSnapshot().buttons | command.button);
+                MouseDriverSetButtons(
+                    static_cast<uint16_t>(MouseDriverSnapshot().buttons | command.button));
                 ++run.next;
                 break;
             case ScriptOp::Up:
-                MouseDriverSetButtons(MouseDriverSnapshot().buttons & ~command.button);
+                MouseDriverSetButtons(
+                    static_cast<uint16_t>(MouseDriverSnapshot().buttons & ~command.button));
                 ++run.next;
                 break;
             case ScriptOp::Shot:

@@ -219,8 +219,8 @@ TEST_P(DamagedFile, EndsWithItsRunTimeErrorOrFallsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<DamagedCase>& info) {
-                             return info.param.name;
+                         [](const testing::TestParamInfo<DamagedCase>& param) {
+                             return param.param.name;
                          });
 
 // The user font's fallback is the 8 x 8 font: a damaged font file gives the same main screen

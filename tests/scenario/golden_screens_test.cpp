@@ -49,9 +49,9 @@ std::string ScriptOf(size_t index)
 {
     const std::string name = Screens[index].name;
     std::string keys = Screens[index].keys;
-    static const char* sections[] = {"free-oscillations",         "forced-oscillations",
-                                     "parallel-composition",      "perpendicular-composition",
-                                     "progressive-waves",         "standing-waves"};
+    static const char* sections[] = {"free-oscillations",    "forced-oscillations",
+                                     "parallel-composition", "perpendicular-composition",
+                                     "progressive-waves",    "standing-waves"};
     for (int n = 0; n < 6; ++n)
         if (name.rfind(sections[n], 0) == 0) keys = Item(n) + keys;
     return keys + "shot screen.png\n";

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitingPlace{"FreeOscillationSetUp", "key Enter\nwait 5\n"},
                       WaitingPlace{"MenuAgainAfterADemonstration",
                                    "key Enter\nwait 3\nkey F10\nwait 5\n"}),
-    [](const ::testing::TestParamInfo<WaitingPlace>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<WaitingPlace>& param) {
+        return std::string(param.param.name);
     });
 
 }  // namespace

@@ -196,7 +196,7 @@ private:
             // A held button: down, some polls, up.
             int x, y;
             RandomPoint(x, y);
-            const uint32_t polls = static_cast<uint32_t>(Uniform(1, 40));
+            const uint32_t heldPolls = static_cast<uint32_t>(Uniform(1, 40));
             ScriptCommand move{};
             move.op = ScriptOp::Move;
             move.x = x;
@@ -207,7 +207,7 @@ private:
             event.commands.push_back(down);
             ScriptCommand wait{};
             wait.op = ScriptOp::Wait;
-            wait.count = polls;
+            wait.count = heldPolls;
             event.commands.push_back(wait);
             command.op = ScriptOp::Up;
             event.commands.push_back(command);

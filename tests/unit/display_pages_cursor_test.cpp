@@ -21,7 +21,7 @@ namespace {
 // with F10; counts the frames shown while the run goes on and those shown without the cursor.
 class FrameWatchHost : public VirtualClockHost {
 public:
-    explicit FrameWatchHost(uint8_t runKey) : runKey(runKey) {}
+    explicit FrameWatchHost(uint8_t key) : runKey(key) {}
     int shownFrames = 0, framesWithoutCursor = 0;
 
     void Poll() override
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnimatedScreen{"ProgressiveWaves", [] { RunWaves(Section::ProgressiveWaves); },
                        ScanCode::F2},
         AnimatedScreen{"StandingWaves", [] { RunWaves(Section::StandingWaves); }, ScanCode::F3}),
-    [](const ::testing::TestParamInfo<AnimatedScreen>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<AnimatedScreen>& param) {
+        return std::string(param.param.name);
     });
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_P(Files, WholeFileOrNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(DiskAndMemory, Files, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Memory" : "Disk"; });
+                         [](const auto& param) { return param.param ? "Memory" : "Disk"; });
 
 // A handler that throws lets a run-time error end one piece of work instead of the program;
 // a short record read has still read what there was.

@@ -99,7 +99,8 @@ TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs)
 {
     std::vector<MappedKey> keys;
     for (uint8_t f = 59; f <= 68; f++) keys.push_back({true, f});
-    for (uint8_t scan : {94, 104, 45, 72, 80, 75, 77, 73, 81}) keys.push_back({true, scan});
+    for (int scan : {94, 104, 45, 72, 80, 75, 77, 73, 81})
+        keys.push_back({true, static_cast<uint8_t>(scan)});
     for (int c = 0x20; c < 0x7F; c++) keys.push_back({false, uint8_t(c)});
     for (int c = 0x80; c <= 0xAB; c++) keys.push_back({false, uint8_t(c)});
     keys.push_back({false, 13});
