@@ -94,7 +94,7 @@ void BandGetPut(benchmark::State& state)
         SetActivePage(0);
         GetImage(0, 70, 639, 139, band.data());
         SetActivePage(1);
-        PutImage(0, 70, band.data(), band.size(), CopyPut);
+        PutImage(0, 70, band.data(), band.size());
     }
     SetActivePage(0);
     state.SetBytesProcessed(state.iterations() * 640 * 70);

@@ -48,7 +48,7 @@ void CopyPage(int16_t page)
         void* band = AllocateBlock(size, "CopyPage");
         GetImage(0, top, 639, top + 69, band);
         SetActivePage(other);
-        PutImage(0, top, band, size, CopyPut);
+        PutImage(0, top, band, size);
         ReleaseBlock(band);
         SetActivePage(page);
     }

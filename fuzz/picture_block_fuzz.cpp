@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int places[][2] = {{0, 0}, {-3, -5}, {601, 317}, {639, 349}, {-40000, 20}, {20, 40000}};
     SetViewPort(350, 181, 450, 318, true);
     for (const auto& place : places) {
-        for (int mode = 0; mode <= 4; ++mode) PutImage(place[0], place[1], data, size, mode);
+        PutImage(place[0], place[1], data, size);
     }
     FuzzEndInput();
     return 0;

@@ -333,7 +333,7 @@ int16_t CloseHelpDialog()
 {
     HelpDialogState& d = HelpDialog;
     MouseHide();
-    PutImage(0, 0, d.under, d.underSize, CopyPut);
+    PutImage(0, 0, d.under, d.underSize);
     MouseSetStandardWindow();
     ReleaseBlock(d.under);
     d.under = nullptr;

@@ -23,9 +23,6 @@ constexpr int EmptyFill = 0, SolidFill = 1, SlashFill = 4;
 constexpr int SolidLine = 0;
 constexpr int NormWidth = 1, ThickWidth = 3;
 
-// Put mode (PutImage).
-constexpr int CopyPut = 0;
-
 // Fonts: 0 is the 8 x 8 bitmap font, 1 triplex and 2 small once registered;
 // InstallUserFont hands out numbers from 3 on.
 constexpr int DefaultFont = 0, TriplexFont = 1, SmallFont = 2;
@@ -136,8 +133,9 @@ unsigned ImageSize(int x1, int y1, int x2, int y2);
 void GetImage(int x1, int y1, int x2, int y2, void* buffer);
 // Places the block with its top-left corner at (x, y) of the viewport, clipped to the page
 // (not to the viewport). `size` is the number of bytes the buffer holds: a block whose
-// header promises more is drawn only as far as its data go.
-void PutImage(int x, int y, const void* buffer, size_t size, int mode);
+// header promises more is drawn only as far as its data go. The block's pixels replace the
+// page's (the only way the program puts a block).
+void PutImage(int x, int y, const void* buffer, size_t size);
 
 // --- For the hosts, shots and tests ------------------------------------------------------
 

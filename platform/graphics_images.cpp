@@ -24,23 +24,6 @@ inline void WriteU16(uint8_t* p, unsigned value)
     p[1] = static_cast<uint8_t>((value >> 8) & 0xFF);
 }
 
-// Combines a block's pixel with the page's in one of the put modes.
-inline uint8_t Combine(uint8_t page, uint8_t block, int mode)
-{
-    switch (mode) {
-        case 1:
-            return page ^ block;  // exclusive or
-        case 2:
-            return page | block;  // or
-        case 3:
-            return page & block;  // and
-        case 4:
-            return static_cast<uint8_t>(~block & 15);  // inverse copy
-        default:
-            return block;  // copy
-    }
-}
-
 }  // namespace
 
 // Bytes needed for the rectangle x1..x2, y1..y2 (inclusive) as an image block.
@@ -101,7 +84,7 @@ void GetImage(int x1, int y1, int x2, int y2, void* buffer)
 
 // Puts a block with its top-left corner at (x, y) of the viewport, clipped to the page.
 // Only the pixels whose bytes lie within the `size` bytes of the buffer are drawn.
-void PutImage(int x, int y, const void* buffer, size_t size, int mode)
+void PutImage(int x, int y, const void* buffer, size_t size)
 {
     RequireGraphics();
     if (!buffer || size < HeaderBytes) return;
@@ -131,27 +114,18 @@ void PutImage(int x, int y, const void* buffer, size_t size, int mode)
         const int64_t last = std::min(lastColumn, held - 1);
         uint8_t* row = pixels + py * ScreenWidth;
         const uint8_t* source = data + rowStart;
-        if (mode == CopyPut) {
-            int64_t column = firstColumn;
-            if ((column & 1) && column <= last) {
-                row[left + column] = source[column / 2] & 15;
-                ++column;
-            }
-            // Whole bytes: two pixels each.
-            for (; column + 1 <= last; column += 2) {
-                const uint8_t packed = source[column / 2];
-                row[left + column] = packed >> 4;
-                row[left + column + 1] = packed & 15;
-            }
-            if (column <= last) row[left + column] = source[column / 2] >> 4;
-            continue;
+        int64_t column = firstColumn;
+        if ((column & 1) && column <= last) {
+            row[left + column] = source[column / 2] & 15;
+            ++column;
         }
-        for (int64_t column = firstColumn; column <= last; ++column) {
-            uint8_t packed = source[column / 2];
-            uint8_t value = (column & 1) ? (packed & 15) : (packed >> 4);
-            uint8_t& target = row[left + column];
-            target = Combine(target, value, mode);
+        // Whole bytes: two pixels each.
+        for (; column + 1 <= last; column += 2) {
+            const uint8_t packed = source[column / 2];
+            row[left + column] = packed >> 4;
+            row[left + column + 1] = packed & 15;
         }
+        if (column <= last) row[left + column] = source[column / 2] >> 4;
     }
     MarkActivePageChanged();
 }

@@ -26,7 +26,6 @@ struct GraphicsState {
     int color = 15;
     FillSettings fill = {SolidFill, 15};
     LineSettings line = {SolidLine, NormWidth};
-    unsigned linePattern = 0xFFFF;
     int currentX = 0, currentY = 0;
     TextSettings text = {DefaultFont, 0, 1, LeftText, TopText};
     // The stroked fonts' scale factors multX / divX and multY / divY.
@@ -61,9 +60,8 @@ inline void PlotClipped(int x, int y, int color)
     ActivePixels()[y * ScreenWidth + x] = static_cast<uint8_t>(color & 15);
 }
 
-// A one pixel wide line between two absolute points, both ends drawn, clipped; `pattern`
-// is the 16-bit line style pattern, its most significant bit for the first pixel.
-void DrawThinLine(int x1, int y1, int x2, int y2, int color, unsigned pattern = 0xFFFF);
+// A one pixel wide solid line between two absolute points, both ends drawn, clipped.
+void DrawThinLine(int x1, int y1, int x2, int y2, int color);
 
 // Fills the absolute rectangle (inclusive, already ordered) with the fill style, clipped.
 void FillRectangle(int left, int top, int right, int bottom);

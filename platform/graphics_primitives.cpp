@@ -46,19 +46,18 @@ void DrawStyledLine(int x1, int y1, int x2, int y2)
     y1 += v.y1;
     y2 += v.y1;
     int color = Graphics.color;
-    unsigned pattern = Graphics.linePattern;
     if (Graphics.line.thickness == ThickWidth) {
         // Three parallel lines, side by side across the line's main direction.
         bool mostlyHorizontal =
             std::abs(static_cast<long>(x2) - x1) >= std::abs(static_cast<long>(y2) - y1);
         for (int d = -1; d <= 1; ++d) {
             if (mostlyHorizontal)
-                DrawThinLine(x1, y1 + d, x2, y2 + d, color, pattern);
+                DrawThinLine(x1, y1 + d, x2, y2 + d, color);
             else
-                DrawThinLine(x1 + d, y1, x2 + d, y2, color, pattern);
+                DrawThinLine(x1 + d, y1, x2 + d, y2, color);
         }
     } else {
-        DrawThinLine(x1, y1, x2, y2, color, pattern);
+        DrawThinLine(x1, y1, x2, y2, color);
     }
     MarkActivePageChanged();
 }
@@ -68,7 +67,7 @@ void DrawStyledLine(int x1, int y1, int x2, int y2)
 // A one pixel wide line between absolute points. Pixel i along the main axis lies at
 // minor offset round(i * minorDelta / majorDelta), so only the part inside the clip on the
 // main axis needs to be walked, whatever the end points.
-void DrawThinLine(int x1, int y1, int x2, int y2, int color, unsigned pattern)
+void DrawThinLine(int x1, int y1, int x2, int y2, int color)
 {
     const ClipRect& c = Graphics.clip;
     if ((x1 < c.left && x2 < c.left) || (x1 > c.right && x2 > c.right) ||
@@ -113,7 +112,6 @@ void DrawThinLine(int x1, int y1, int x2, int y2, int color, unsigned pattern)
                 ++minorOffset;
             }
         }
-        if (!((pattern >> (15 - (i & 15))) & 1)) continue;
         int64_t major = major0 + majorStep * i;
         int64_t minor = minor0 + minorStep * minorOffset;
         int64_t x = xMajor ? major : minor;

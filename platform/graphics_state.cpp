@@ -17,10 +17,6 @@ const char BuiltInDriver[] = "kmity 640x350x16 two-page display";
 // The palette that the mode starts with: the sixteen standard colours of the adapter.
 constexpr uint8_t DefaultPalette[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
-// The bit patterns of the predefined line styles: solid, dotted, centre, dashed.
-constexpr unsigned LineStylePatterns[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
-constexpr int UserBitLine = 4;
-
 // Recomputes the clip rectangle from the viewport.
 void UpdateClip()
 {
@@ -73,7 +69,6 @@ void InitGraph(int driver, int mode, std::string_view)
     Graphics.color = 15;
     Graphics.fill = {SolidFill, 15};
     Graphics.line = {SolidLine, NormWidth};
-    Graphics.linePattern = 0xFFFF;
     Graphics.currentX = Graphics.currentY = 0;
     Graphics.text = {DefaultFont, 0, 1, LeftText, TopText};
     Graphics.multX = Graphics.divX = Graphics.multY = Graphics.divY = 1;
@@ -190,13 +185,13 @@ void SetFillStyle(int pattern, int color)
 
 FillSettings GetFillSettings() { return Graphics.fill; }
 
-// Sets the line style (0..3 predefined, 4 the user's bit pattern) and width 1 or 3.
-void SetLineStyle(int style, unsigned pattern, int thickness)
+// Sets the line width, 1 or 3. Lines are always solid: a style other than SolidLine, like a
+// width other than the two, is refused and the old setting kept; the pattern is not used.
+void SetLineStyle(int style, unsigned /*pattern*/, int thickness)
 {
-    if (style < 0 || style > UserBitLine) return;
+    if (style != SolidLine) return;
     if (thickness != NormWidth && thickness != ThickWidth) return;
     Graphics.line = {style, thickness};
-    Graphics.linePattern = style == UserBitLine ? (pattern & 0xFFFF) : LineStylePatterns[style];
 }
 
 LineSettings GetLineSettings() { return Graphics.line; }

@@ -31,7 +31,7 @@ void PutPictureBlock(unsigned records, const char* where)
     const size_t size = static_cast<size_t>(records) * PictureRecordSize;
     void* block = AllocateBlock(size, where);
     FileReadRecords(PictureFile, block, records);
-    PutImage(0, 0, block, size, CopyPut);
+    PutImage(0, 0, block, size);
     ReleaseBlock(block);
 }
 

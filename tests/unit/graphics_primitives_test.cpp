@@ -99,6 +99,21 @@ TEST_F(GraphicsPrimitives, ThickLinesAreThreeParallelLinesAcrossTheMainDirection
     EXPECT_EQ(GetLineSettings().thickness, ThickWidth);
 }
 
+// Lines are solid: a dotted style or a width other than 1 and 3 keeps the old setting, and a
+// line drawn after it is the old solid line, every pixel set.
+TEST_F(GraphicsPrimitives, OnlySolidLinesOfWidthOneOrThree)
+{
+    SetLineStyle(SolidLine, 0, ThickWidth);
+    SetLineStyle(1, 0, NormWidth);
+    SetLineStyle(SolidLine, 0, 2);
+    EXPECT_EQ(GetLineSettings().style, SolidLine);
+    EXPECT_EQ(GetLineSettings().thickness, ThickWidth);
+    SetLineStyle(SolidLine, 0xAAAA, NormWidth);
+    SetColor(11);
+    Line(10, 20, 41, 20);
+    EXPECT_EQ(PageExtent(), Box(10, 20, 41, 20, 32));
+}
+
 TEST_F(GraphicsPrimitives, RectangleOutlinesAndBarFillsBothCornersIncluded)
 {
     SetColor(3);
