@@ -180,8 +180,8 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     do {
         ReadCommand(25, 3, false);
         if (stepMode) WaitForStep(3);
-        if (AppState.command == ScanCode::F5) stepMode = true;
-        if (AppState.command == ScanCode::F8) stepMode = false;
+        if (IsCommand(ScanCode::F5)) stepMode = true;
+        if (IsCommand(ScanCode::F8)) stepMode = false;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
         t += period / 25.0;
         AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
