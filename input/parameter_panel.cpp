@@ -38,6 +38,12 @@ std::string Character(char c) { return std::string(1, c); }
 // The coupling stays until the next screen hands over its own.
 void SetPanelCoupling(const PanelCoupling& screenCoupling) { coupling = screenCoupling; }
 
+// Nothing is drawn: the panel is drawn with the settled values afterwards.
+void SettleCoupledDefaults()
+{
+    if (coupling.settleDefaults != nullptr) coupling.settleDefaults();
+}
+
 // Draws every part of one row: body, buttons, track, value box, symbol, scale and unit.
 void DrawParameterRow(int16_t row, int16_t top)
 {

@@ -266,9 +266,19 @@ void FollowForcedOscillationChange(int16_t row)
     }
 }
 
+// From the first frame on, the panel shows the natural frequency, the spring's stretch and the
+// force limit that the default mass, stiffness and damping give, as the first change would.
+void SettleForcedOscillationDefaults()
+{
+    AppState.springStretch = PanelSpringStretch();
+    CoupleSetting();
+    Row(NaturalRow).position = ComputedRowPosition(NaturalFrequencyHeld());
+}
+
 }  // namespace
 
-const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange};
+const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange,
+                                                 SettleForcedOscillationDefaults};
 
 void RunForcedOscillations()
 {

@@ -106,9 +106,9 @@ void SetUpParameters()
     MouseShow();
 }
 
-// What a change in the panel brings along: the period, the amplitude limits that keep the
-// figure in its strip, the figure's length, and what every spring screen adds.
-void FollowFreeOscillationChange(int16_t row)
+// The period, the amplitude limits that keep the figure in its strip and the figure's length,
+// for the spring's stretch as it stands.
+void ComputeFreeOscillationValues()
 {
     ParameterRow* rows = SectionLayout.rows;
     const int16_t s = AppState.springStretch;
@@ -118,12 +118,29 @@ void FollowFreeOscillationChange(int16_t row)
     rows[0].minPosition = static_cast<int16_t>(350 - rows[0].maxPosition);
     AppState.massOffset = static_cast<int16_t>((rows[0].position - 175) / 2);
     AppState.figureLength = static_cast<int16_t>(rows[0].position / 4 + s);
+}
+
+// What a change in the panel brings along: the computed values, and what every spring screen
+// adds.
+void FollowFreeOscillationChange(int16_t row)
+{
+    ComputeFreeOscillationValues();
     FollowSpringChange(row, false);
+}
+
+// From the first frame on, the panel shows the period and the spring's stretch that the
+// default mass and stiffness give, as the first change would leave them.
+void SettleFreeOscillationDefaults()
+{
+    AppState.springStretch = PanelSpringStretch();
+    ComputeFreeOscillationValues();
+    SectionLayout.rows[4].position = ComputedRowPosition(false);
 }
 
 }  // namespace
 
-const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange};
+const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange,
+                                               SettleFreeOscillationDefaults};
 
 void RunFreeOscillations()
 {

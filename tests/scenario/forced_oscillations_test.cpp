@@ -199,7 +199,7 @@ TEST(ForcedOscillations, F7DuringARunBringsBackTheDefaultsAndAnEmptyGraph)
     EXPECT_EQ(reset["selectedRow"], 0);
     EXPECT_EQ(reset["dampingOnly"], false);
     EXPECT_EQ(reset["rows"][0]["position"], 0);
-    EXPECT_EQ(reset["rows"][4]["position"], 93);
+    EXPECT_EQ(reset["rows"][4]["position"], 90);  // w0 = sqrt(k / m) = 11.704 s^-1
     EXPECT_EQ(reset["rows"][5]["position"], 0);
     // The graph area is bare again: no zoom box, no legend, no curve.
     const Shot empty = ReadShot(folder / "reset.png");
@@ -274,9 +274,10 @@ TEST(ForcedOscillations, SixthCurveAndItsLegendLineAreBlack)
     // Colours 11 .. 15, then 16 drawn as 0, then 17 as 1.
     for (int c = 11; c <= 17; ++c)
         EXPECT_TRUE(AnyIn(shot, 350, LegendY(c) - 4, 395, LegendY(c) + 4, Colour(c))) << c;
-    // With no force the curves lie on the axis; the sixth, black, was drawn last there (the
-    // next run draws the axis again).
-    EXPECT_EQ(ReadShot(folder / "sixth.png").At(126, 227), Colour(16));
+    // With no force the curves lie on the axis (B + 25 below the graph's top, B = 70 for the
+    // default mass and stiffness); the sixth, black, was drawn last there (the next run draws
+    // the axis again).
+    EXPECT_EQ(ReadShot(folder / "sixth.png").At(126, 130 + 70 + 25), Colour(16));
 }
 
 TEST(ForcedOscillations, SweepsWithoutFiniteAmplitude)
