@@ -226,10 +226,11 @@ TEST_F(PanelTest, ForcedOscillationWithoutMass)
     EXPECT_EQ(Pixel(page, SliderX(350), SliderY(4)), 12);
     for (int x = SliderX(351); x <= 638; ++x) EXPECT_NE(Pixel(page, x, SliderY(4)), 12) << x;
 
-    // Running, the amplitude has no finite value either.
+    // Running, the amplitude formula has no finite value either, but without force the
+    // amplitude is 0.
     SetCurrentScreen(ScreenVariant::ForcedRunning);
     ChangeParameter(2, 5);
-    EXPECT_EQ(AppState.massOffset, INT16_MAX);
+    EXPECT_EQ(AppState.massOffset, 0);
 }
 
 TEST_F(PanelTest, ForcedOscillationSteadyAmplitude)
