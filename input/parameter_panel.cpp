@@ -3,7 +3,9 @@
 #include "input/parameter_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/app_state.h"
@@ -33,12 +35,55 @@ int16_t OtherPage(int16_t page) { return static_cast<int16_t>((page + 1) % 2); }
 // A one-character text.
 std::string Character(char c) { return std::string(1, c); }
 
+// Where the track's positions 0 and 350 stand in the viewport of the row's texts, whose
+// origin lies 10 pixels left of the sliders'.
+constexpr int TextTrackStart = TrackLeft + 10;
+constexpr int TextTrackEnd = TextTrackStart + TrackLength;
+
+// The width a text draws in the current style: each character advances by its own
+// truncated width, which for the small digits is less than TextWidth of the whole text.
+int DrawnWidth(const std::string& text)
+{
+    int width = 0;
+    for (char c : text) width += TextWidth(Character(c));
+    return width;
+}
+
+// The row's scale: each tick text of the label is centred over the slider position of the
+// value it reads, and one that would run past an end of the track is drawn flush with that
+// end. The small digits leave the first pixel of their cells blank, so the ink of a text
+// drawn from x spans x + 1 .. x + width - 1.
+void DrawScaleLabel(const ParameterRow& r, int y)
+{
+    SetTextStyle(SmallFont, HorizontalText, 3);
+    SetTextJustify(LeftText, BottomText);
+    size_t start = r.scaleLabel.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const size_t end = std::min(r.scaleLabel.find(' ', start), r.scaleLabel.size());
+        const std::string tick = r.scaleLabel.substr(start, end - start);
+        const double value = std::strtod(tick.c_str(), nullptr);
+        const double centre = TextTrackStart + r.zeroPosition + value * r.scale;
+        const int width = DrawnWidth(tick);
+        const long left = std::lround(centre - width / 2.0);
+        OutTextXY(
+            static_cast<int>(std::clamp<long>(left, TextTrackStart - 1, TextTrackEnd + 1 - width)),
+            y + 8, tick);
+        start = r.scaleLabel.find_first_not_of(' ', end);
+    }
+}
+
 }  // namespace
 
 // The coupling stays until the next screen hands over its own.
 void SetPanelCoupling(const PanelCoupling& screenCoupling) { coupling = screenCoupling; }
 
 const PanelCoupling& CurrentPanelCoupling() { return coupling; }
+
+// Nothing is drawn: the panel is drawn with the settled values afterwards.
+void SettleCoupledDefaults()
+{
+    if (coupling.settleDefaults != nullptr) coupling.settleDefaults();
+}
 
 // Draws every part of one row: body, buttons, track, value box, symbol, scale and unit.
 void DrawParameterRow(int16_t row, int16_t top)
@@ -75,9 +120,7 @@ void DrawParameterRow(int16_t row, int16_t top)
     UseUserFont();
     SetTextJustify(CenterText, CenterText);
     OutTextXY(7, y + 14, Character(r.symbol));
-    SetTextStyle(SmallFont, HorizontalText, 3);
-    SetTextJustify(RightText, BottomText);
-    OutTextXY(425, y + 8, r.scaleLabel);
+    DrawScaleLabel(r, y);
     UseUserFont();
     SetTextJustify(LeftText, CenterText);
     OutTextXY(490, y + 15, r.unit);

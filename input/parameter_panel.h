@@ -22,12 +22,18 @@ struct PanelCoupling {
     // Called once a changed row is drawn, for what follows from the change; null when
     // nothing does.
     void (*followChange)(int16_t row) = nullptr;
+    // Called once the screen's tables hold their defaults, before the panel is drawn, to bring
+    // the values computed from other rows in line with them; null when none are.
+    void (*settleDefaults)() = nullptr;
 };
 
 // Hands the panel the coupling of the screen that starts; PanelCoupling{} couples nothing.
 void SetPanelCoupling(const PanelCoupling& coupling);
 // The coupling handed over last.
 const PanelCoupling& CurrentPanelCoupling();
+
+// Brings the computed values of the fresh defaults in line, as the current coupling says.
+void SettleCoupledDefaults();
 // Draws parameter row `row` completely, not selected, under a viewport whose top is `top`.
 void DrawParameterRow(int16_t row, int16_t top);
 // Draws the track and the filled part zeroPos..pos of the row at y = pitch * row + 10 of the

@@ -3,54 +3,11 @@
 // own signs, the comment beside it shows how it reads on the screen.
 #include "input/section_layout.h"
 
-#include <initializer_list>
-
 #include "core/app_state.h"
 
 SectionLayoutRecord SectionLayout;
 
 namespace {
-
-// One tick text of a scale label and the character column it starts at.
-struct Tick {
-    const char* text;
-    int column;
-};
-
-// A scale label: its length in characters and its ticks, blanks everywhere else.
-struct ScaleLabelLayout {
-    int length;
-    std::initializer_list<Tick> ticks;
-};
-
-// The thirteen scale labels; rows refer to them by number 1..13.
-const ScaleLabelLayout ScaleLabelLayouts[13] = {
-    {87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}},                                        // 1
-    {87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}},  // 2
-    {87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}},                   // 3
-    {86, {{"0", 0}, {"1", 42}, {"2", 85}}},                                             // 4
-    {87, {{"0", 0}, {"1", 86}}},                                                        // 5
-    {86, {{"0", 0}, {"1", 28}, {"2", 56}, {"3", 85}}},                                  // 6
-    {86, {{"0", 0}, {"10", 19}, {"20", 38}, {"30", 57}, {"40", 76}}},                   // 7
-    {87, {{"0", 0}, {"0.1", 84}}},                                                      // 8
-    {87, {{"0", 0}, {"2", 86}}},                                                        // 9
-    {87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}},                               // 10
-    {87, {{"0", 0}, {"2", 81}}},                                                        // 11
-    {87, {{"0", 0}, {"1", 16}, {"2", 32}, {"3", 48}, {"4", 64}, {"5", 80}}},            // 12
-    {87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}},        // 13
-};
-
-// Lays the ticks of label `number` (1..13) out over a line of blanks.
-std::string ScaleLabel(int number)
-{
-    const ScaleLabelLayout& layout = ScaleLabelLayouts[number - 1];
-    std::string label(static_cast<size_t>(layout.length), ' ');
-    for (const Tick& tick : layout.ticks) {
-        const std::string text = tick.text;
-        label.replace(static_cast<size_t>(tick.column), text.size(), text);
-    }
-    return label;
-}
 
 // The default of one parameter row.
 struct RowDefault {
@@ -64,7 +21,7 @@ struct RowDefault {
     int16_t minPosition;
     int16_t maxPosition;
     int16_t zeroPosition;
-    int label;
+    const char* scaleLabel;  // the tick texts, each the value it stands over
 };
 
 // Codes of the program's own signs.
@@ -76,53 +33,53 @@ constexpr const char* PhaseUnit = "\x14";  // π: phases are set in multiples of
 // Free oscillations of a spring-mass oscillator: amplitude, mass, stiffness, damping and the
 // period, which is computed from mass and stiffness.
 const RowDefault FreeRows[] = {
-    {'A', ' ', "[m]", "", 0.0, 1750, 175, 47, 302, 175, 1},
-    {'m', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0, 2},
-    {'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0, 3},
-    {'b', ' ', "[s ]", "-1", 0, 175, 0, 0, 350, 0, 4},
-    {'T', ' ', "[s]", "", 0.53, 233, 123, 0, 350, 0, 4},
+    {'A', ' ', "[m]", "", 0.0, 1750, 175, 47, 302, 175, "-0.1 0 0.1"},
+    {'m', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0, "0 0.1 0.2 0.3 0.4 0.5"},
+    {'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0, "0 10 20 30 40"},
+    {'b', ' ', "[s ]", "-1", 0, 175, 0, 0, 350, 0, "0 1 2"},
+    {'T', ' ', "[s]", "", 0.53, 233, 123, 0, 350, 0, "0 0.5 1 1.5"},
 };
 
 // Forced oscillations: force amplitude, mass, stiffness, damping, the natural angular
 // frequency (computed) and the driving angular frequency (the screen's own row).
 const RowDefault ForcedRows[] = {
-    {'F', ' ', "[N]", "", 0, 350, 0, 0, 87, 0, 5},
-    {'m', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0, 2},
-    {'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0, 3},
-    {'b', ' ', "[s ]", "-1", 1, 116, 116, 0, 350, 0, 6},
-    {Omega, ' ', "[s ]", "-1", 11.855, 7.7, 93, 0, 350, 0, 7},
-    {Omega, ' ', "[s ]", "-1", 0, 7.7, 0, 0, 210, 0, 7},
+    {'F', ' ', "[N]", "", 0, 350, 0, 0, 87, 0, "0 1"},
+    {'m', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0, "0 0.1 0.2 0.3 0.4 0.5"},
+    {'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0, "0 10 20 30 40"},
+    {'b', ' ', "[s ]", "-1", 1, 116, 116, 0, 350, 0, "0 1 2 3"},
+    {Omega, ' ', "[s ]", "-1", 11.855, 7.7, 93, 0, 350, 0, "0 10 20 30 40"},
+    {Omega, ' ', "[s ]", "-1", 0, 7.7, 0, 0, 210, 0, "0 10 20 30 40"},
 };
 
 // Composition of parallel oscillations: two amplitudes, the phase difference and two
 // angular frequencies.
 const RowDefault ParallelRows[] = {
-    {'A', '1', "[m]", "", 0.035, 2000, 70, 0, 145, 0, 8},
-    {'A', '2', "[m]", "", 0.035, 2000, 70, 0, 145, 0, 8},
-    {Delta, ' ', PhaseUnit, "", 0, 160, 0, 0, 346, 0, 9},
-    {Omega, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
-    {Omega, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
+    {'A', '1', "[m]", "", 0.035, 2000, 70, 0, 145, 0, "0 0.05 0.1 0.15"},
+    {'A', '2', "[m]", "", 0.035, 2000, 70, 0, 145, 0, "0 0.05 0.1 0.15"},
+    {Delta, ' ', PhaseUnit, "", 0, 160, 0, 0, 346, 0, "0 1 2"},
+    {Omega, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+    {Omega, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
 };
 
 // Composition of perpendicular oscillations: two angular frequencies and the phase difference.
 const RowDefault PerpendicularRows[] = {
-    {Omega, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
-    {Omega, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, 10},
-    {Delta, ' ', PhaseUnit, "", 0, 160, 0, 0, 322, 0, 11},
+    {Omega, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+    {Omega, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+    {Delta, ' ', PhaseUnit, "", 0, 160, 0, 0, 322, 0, "0 1 2"},
 };
 
 // Progressive waves: amplitude, wavelength and period.
 const RowDefault ProgressiveRows[] = {
-    {'A', ' ', "[cm]", "", 3, 64, 192, 0, 320, 0, 12},
-    {Lambda, ' ', "[cm]", "", 12, 14, 168, 0, 350, 0, 13},
-    {'T', ' ', "[s]", "", 2.4, 64, 154, 0, 320, 0, 12},
+    {'A', ' ', "[cm]", "", 3, 64, 192, 0, 320, 0, "0 1 2 3 4 5"},
+    {Lambda, ' ', "[cm]", "", 12, 14, 168, 0, 350, 0, "0 5 10 15 20 25"},
+    {'T', ' ', "[s]", "", 2.4, 64, 154, 0, 320, 0, "0 1 2 3 4 5"},
 };
 
 // Standing waves: the same quantities with other defaults.
 const RowDefault StandingRows[] = {
-    {'A', ' ', "[cm]", "", 2, 64, 130, 0, 160, 0, 12},
-    {Lambda, ' ', "[cm]", "", 12, 14, 168, 0, 350, 0, 13},
-    {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, 12},
+    {'A', ' ', "[cm]", "", 2, 64, 130, 0, 160, 0, "0 1 2 3 4 5"},
+    {Lambda, ' ', "[cm]", "", 12, 14, 168, 0, 350, 0, "0 5 10 15 20 25"},
+    {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, "0 1 2 3 4 5"},
 };
 
 // The captions and menu texts that hold letters or signs beyond ASCII.
@@ -218,7 +175,7 @@ void FillRow(ParameterRow& row, const RowDefault& def)
     row.subscript = def.subscript;
     row.unit = def.unit;
     row.unitExponent = def.unitExponent;
-    row.scaleLabel = ScaleLabel(def.label);
+    row.scaleLabel = def.scaleLabel;
 }
 
 }  // namespace

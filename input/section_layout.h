@@ -25,7 +25,7 @@ struct ParameterRow {
     char subscript = ' ';      // small character below right of the symbol, or a blank
     std::string unit;          // drawn right of the value box
     std::string unitExponent;  // drawn small and raised over the blank inside the unit
-    std::string scaleLabel;    // tick texts above the track
+    std::string scaleLabel;    // tick texts above the track, blank-separated numbers of the unit
     std::string valueText;     // the value as last formatted for the value box
 };
 

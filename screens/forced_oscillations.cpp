@@ -4,9 +4,10 @@
 // frequency. Each step adds one segment of the resonance curve to both pages and, within
 // 5 s^-1 of the natural frequency, a three times wider copy of it in the zoom box.
 //
-// The amplitude is a pixel count (1 pixel per millimetre). Where it has no finite value (no
-// mass, or resonance without damping) the panel holds it at the largest 16-bit value: the
-// mass and the curve then leave the visible area and are clipped away.
+// The amplitude is a pixel count (1 pixel per millimetre). Without force it is 0, whatever the
+// other values: so also without mass, or at resonance without damping, where the force is
+// held at 0. The curve stands on the driving frequency's scale below the graph: its
+// frequency 0 is at screen x 135, where that row's slider starts.
 #include "screens/forced_oscillations.h"
 
 #include <cmath>
@@ -35,6 +36,11 @@ constexpr int16_t SetUpHelpTopic = 15, RunHelpTopic = 16;
 constexpr int16_t DampingRow = 3, NaturalRow = 4, DrivingRow = 5;
 // Row 5 is drawn under a viewport whose top is this far down the screen.
 constexpr int16_t DrivingRowTop = 170;
+
+// Graph x (viewport origin 100) of the driving frequency 0, and the curve's viewport: its
+// origin at that frequency, its right edge just left of the legend box.
+constexpr int CurveOrigin = 35;
+constexpr int CurveLeft = 100 + CurveOrigin, CurveRight = 344;
 
 // The first curve's colour after the frame was built; each change of damping takes the next.
 constexpr int16_t FirstCurveColour = 11;
@@ -76,8 +82,8 @@ void DrawAxesAndCaption()
     const int axis = AppState.springStretch + 25;
     SetViewPort(100, 130, 638, 319, true);
     SetColor(14);
-    Line(25, 0, 25, axis);
-    Line(25, axis, 235, axis);
+    Line(CurveOrigin, 0, CurveOrigin, axis);
+    Line(CurveOrigin, axis, CurveRight - 100, axis);
     SetFillStyle(SolidFill, 0);
     Bar(25, 1, 90, 11);
     SetColor(13);
@@ -105,8 +111,9 @@ void DrawGraphBoxes()
     Bar(245, 115, 295, 124);
     SetFillStyle(SolidFill, 3);
     Bar(300, 1, 533, 159);
-    // The window lies 25 pixels right of the sweep positions it frames.
-    const int windowLeft = p4 - ZoomHalfSpan + 25, windowRight = p4 + ZoomHalfSpan + 25;
+    // The window frames the sweep positions it magnifies, on the curve's scale.
+    const int windowLeft = p4 - ZoomHalfSpan + CurveOrigin;
+    const int windowRight = p4 + ZoomHalfSpan + CurveOrigin;
     Bar(windowLeft, b - 45, windowRight, b + 19);
 
     SetColor(13);
@@ -117,9 +124,11 @@ void DrawGraphBoxes()
 
     UseLabelText();
     SetColor(7);
-    OutTextXY(250, 12, "\xEB[s ]");  // delta, the damping, in s^-1
+    OutTextXY(250, 12, "b[s ]");  // the damping, in s^-1, named as in the panel
+    // The exponent over the blank of the unit, 15 pixels after its bracket as in the rows.
+    const int unitLeft = 250 + TextWidth("b");
     SetTextStyle(SmallFont, 0, 3);
-    OutTextXY(273, 7, "-1");
+    OutTextXY(unitLeft + 15, 7, "-1");
     UseLabelText();
     OutTextXY(250, 121, "A[m]");
 }
@@ -220,12 +229,21 @@ bool EndsRun() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || Is
 // While setting, a mass of 0 leaves the natural frequency without a finite value.
 bool NaturalFrequencyHeld() { return Row(1).value == 0.0; }
 
+// The largest force position for a damping b: the force that keeps the resonance peak of the
+// curve, and of its magnified copy, within the graph.
+int16_t ForceLimit(double b)
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const int16_t s = AppState.springStretch;
+    return SaturateToInt16(0.7 * rows[1].value * b * rows[4].value * (72 - std::abs(72 - s)));
+}
+
 // While setting: the natural angular frequency and the force limit.
 void CoupleSetting()
 {
     ParameterRow* rows = SectionLayout.rows;
     const int16_t s = AppState.springStretch;
-    const double m = rows[1].value, k = rows[2].value, b = rows[3].value;
+    const double m = rows[1].value, k = rows[2].value;
     CoupleMassAndStiffness();
     if (NaturalFrequencyHeld()) {
         // Without mass the natural frequency is infinite: it is held at the largest position
@@ -235,7 +253,21 @@ void CoupleSetting()
         rows[4].value = std::sqrt(k / m);
     }
     AppState.figureLength = s;
-    rows[0].maxPosition = SaturateToInt16(0.7 * m * b * rows[4].value * (72 - std::abs(72 - s)));
+    rows[0].maxPosition = ForceLimit(rows[3].value);
+}
+
+// When only the damping is set again, for a curve to compare with the last, the force stays
+// as it was: the damping goes no lower than the lowest value, in steps from where it stands,
+// whose force limit still holds that force.
+void HoldForceWhileDampingChanges()
+{
+    ParameterRow& damping = Row(DampingRow);
+    const int16_t force = Row(0).position;
+    int lowest = damping.position;
+    while (lowest - 2 >= 0 &&
+           ForceLimit((lowest - 2 - damping.zeroPosition) / damping.scale) >= force)
+        lowest -= 2;
+    damping.minPosition = static_cast<int16_t>(lowest);
 }
 
 // While running: the steady amplitude of the mass in millimetres.
@@ -246,9 +278,13 @@ void CoupleRunning()
     const double w0 = rows[4].value, w = rows[5].value;
     const double detuning = w0 * w0 - w * w;
     const double denominator = m * std::sqrt(detuning * detuning + 4.0 * b * b * w * w);
-    if (denominator == 0.0) {
-        // No mass, or resonance without damping: the amplitude has no finite value and is
-        // held at the largest value the 16-bit offset field can take.
+    if (f == 0.0) {
+        // No force, no motion: also where the formula has no finite value (no mass, or
+        // resonance without damping), for there the force limit is 0.
+        AppState.massOffset = 0;
+    } else if (denominator == 0.0) {
+        // A force over a zero denominator, which the force limit does not let arise: held at
+        // the largest value the 16-bit offset field can take.
         AppState.massOffset = INT16_MAX;
     } else {
         AppState.massOffset = SaturateToInt16(1000.0 * f / denominator);
@@ -266,9 +302,19 @@ void FollowForcedOscillationChange(int16_t row)
     }
 }
 
+// From the first frame on, the panel shows the natural frequency, the spring's stretch and the
+// force limit that the default mass, stiffness and damping give, as the first change would.
+void SettleForcedOscillationDefaults()
+{
+    AppState.springStretch = PanelSpringStretch();
+    CoupleSetting();
+    Row(NaturalRow).position = ComputedRowPosition(NaturalFrequencyHeld());
+}
+
 }  // namespace
 
-const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange};
+const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange,
+                                                 SettleForcedOscillationDefaults};
 
 void RunForcedOscillations()
 {
@@ -292,6 +338,7 @@ void RunForcedOscillations()
         } else if (IsCommand(ScanCode::F9)) {
             AppState.dampingOnly = true;
             AppState.selectedRow = DampingRow;
+            HoldForceWhileDampingChanges();
         }
 
         SetVisualPage(AppState.activePage);
@@ -307,6 +354,8 @@ void RunForcedOscillations()
         if (IsLeavingCommand()) return;
 
         PrepareRun(colour);
+        // The curve starts at the frequency 0 with the amplitude F / k.
+        CoupleRunning();
         int16_t previousX = Row(DrivingRow).position;
         int16_t previousY = CurveY(AppState.massOffset);
         const int16_t speed = AppState.mouseSpeed;
@@ -348,7 +397,7 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
     // so the curve's last columns are alike on the two pages and do not flicker as they
     // alternate.
     DrawOnBothPages([&] {
-        SetViewPort(125, 130, 638, 319, true);
+        SetViewPort(CurveLeft, 130, CurveRight, 319, true);
         SetColor(PaletteIndex(colour));
         MouseHide();
         Line(previousX, previousY, p5, y);
@@ -366,7 +415,7 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
         }
         // The resonance window's outline, drawn again over the curve.
         SetColor(13);
-        SetViewPort(125, 130, 333, 319, true);
+        SetViewPort(CurveLeft, 130, CurveLeft + 208, 319, true);
         MousePin();
         Rectangle(zoomLeft, b - 45, p4 + ZoomHalfSpan, b + 19);
         ReleaseMouse();

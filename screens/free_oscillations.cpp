@@ -106,9 +106,9 @@ void SetUpParameters()
     MouseShow();
 }
 
-// What a change in the panel brings along: the period, the amplitude limits that keep the
-// figure in its strip, the figure's length, and what every spring screen adds.
-void FollowFreeOscillationChange(int16_t row)
+// The period, the amplitude limits that keep the figure in its strip and the figure's length,
+// for the spring's stretch as it stands.
+void ComputeFreeOscillationValues()
 {
     ParameterRow* rows = SectionLayout.rows;
     const int16_t s = AppState.springStretch;
@@ -118,12 +118,29 @@ void FollowFreeOscillationChange(int16_t row)
     rows[0].minPosition = static_cast<int16_t>(350 - rows[0].maxPosition);
     AppState.massOffset = static_cast<int16_t>((rows[0].position - 175) / 2);
     AppState.figureLength = static_cast<int16_t>(rows[0].position / 4 + s);
+}
+
+// What a change in the panel brings along: the computed values, and what every spring screen
+// adds.
+void FollowFreeOscillationChange(int16_t row)
+{
+    ComputeFreeOscillationValues();
     FollowSpringChange(row, false);
+}
+
+// From the first frame on, the panel shows the period and the spring's stretch that the
+// default mass and stiffness give, as the first change would leave them.
+void SettleFreeOscillationDefaults()
+{
+    AppState.springStretch = PanelSpringStretch();
+    ComputeFreeOscillationValues();
+    SectionLayout.rows[4].position = ComputedRowPosition(false);
 }
 
 }  // namespace
 
-const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange};
+const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange,
+                                               SettleFreeOscillationDefaults};
 
 void RunFreeOscillations()
 {
@@ -161,7 +178,8 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     const int16_t amplitude = static_cast<int16_t>((rows[0].position - rows[0].zeroPosition) / 2);
     const double damping = rows[3].value;
     const double period = rows[4].value;
-    const int16_t columnStep = static_cast<int16_t>(rows[4].position / 25);
+    // The period on the graph's time axis, the period row's pixels a second.
+    const double periodPixels = rows[4].value * rows[4].scale;
     const int16_t stretch = AppState.springStretch;
     const int16_t zeroLine = static_cast<int16_t>(stretch + 52);
     const int16_t speed = AppState.mouseSpeed;
@@ -171,8 +189,11 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         return SaturateToInt16(zeroLine + SaturateToInt16(swing * SineTable[phase] / divisor));
     };
 
+    // A period is 24 frames of one 15-degree step each: frame n shows the time n T / 24 at the
+    // column n / 24 of a period's pixels from the first, rounded, so that the drawn periods
+    // keep their length without a remainder lost from frame to frame.
+    int64_t frame = 0;
     int16_t x = FirstColumn;
-    double t = 0.0;
     int16_t figurePhase = 18;
     int16_t curvePhase = startPhase;
     int16_t previousY = CurveY(amplitude, curvePhase);
@@ -180,10 +201,11 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     do {
         ReadCommand(25, 3, false);
         if (stepMode) WaitForStep(3);
-        if (AppState.command == ScanCode::F5) stepMode = true;
-        if (AppState.command == ScanCode::F8) stepMode = false;
+        if (IsCommand(ScanCode::F5)) stepMode = true;
+        if (IsCommand(ScanCode::F8)) stepMode = false;
+        ++frame;
+        const double t = static_cast<double>(frame) * period / 24.0;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
-        t += period / 25.0;
         AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
         SetActivePage(AppState.activePage);
         curvePhase = static_cast<int16_t>((curvePhase + 1) % 24);
@@ -191,13 +213,15 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         SetSpringLength(stretch, swing, SineTable[figurePhase]);
         DrawSpringAndMass(0, 100, 20);
         const int16_t y = CurveY(swing, curvePhase);
+        const int16_t nextX = SaturateToInt16(
+            FirstColumn + std::round(static_cast<double>(frame) * periodPixels / 24.0));
         if (plotCurve && x < PlotLimit) {
             SetColor(colour);
             SetLineStyle(SolidLine, 0, ThickWidth);
             DrawOnBothPages([&] {
                 SetViewPort(100, 100, 639, 349, true);
                 MouseHide();
-                Line(x, previousY, x + columnStep, y);
+                Line(x, previousY, nextX, y);
                 MouseShow();
             });
             SetLineStyle(SolidLine, 0, NormWidth);
@@ -207,9 +231,8 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
         previousY = y;
-        // Past the plotting limit the column stays put: it must not grow until it wraps
-        // round the 16-bit range and the curve starts again somewhere on the left.
-        if (x < PlotLimit) x = static_cast<int16_t>(x + columnStep);
+        // Past the plotting limit the column stays put.
+        if (x < PlotLimit) x = nextX;
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));

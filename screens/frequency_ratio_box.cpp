@@ -10,6 +10,26 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 
+namespace {
+
+// The band between the box's headings is 79 pixels wide (x 1..79 of the box); a ratio drawn
+// centred in it keeps this much width, so that it neither touches the box's border nor is cut.
+constexpr int RatioWidth = 74;
+
+// Writes the ratio centred in its band in the triplex font at size 2, narrowed across (not in
+// height) where it would be wider than the band; the style is left at size 2.
+void DrawRatioText()
+{
+    const std::string ratio = FrequencyRatioText();
+    SetTextStyle(TriplexFont, 0, 2);
+    const int width = TextWidth(ratio);
+    if (width > RatioWidth) SetUserCharSize(2 * RatioWidth, 3 * width, 2, 3);
+    OutTextXY(40, 35, ratio);
+    SetTextStyle(TriplexFont, 0, 2);
+}
+
+}  // namespace
+
 // The largest even number that divides both frequency positions; with the first at 0 the
 // ratio reads 0:1 (or 0:0 when both are 0).
 int16_t RatioDivisor()
@@ -57,10 +77,9 @@ void DrawFrequencyRatioBox()
     OutTextXY(20, 70, "\xEB[\x14]");  // delta, then the unit sign in brackets
 
     SetViewPort(301, 84, 380, 196, true);
-    SetTextStyle(TriplexFont, 0, 2);
     SetColor(11);
     SetTextJustify(CenterText, CenterText);
-    OutTextXY(40, 35, FrequencyRatioText());
+    DrawRatioText();
     char phase[32];
     std::snprintf(phase, sizeof phase, "%6.3f", SectionLayout.rows[2].value);
     SetTextJustify(LeftText, CenterText);
@@ -81,10 +100,9 @@ void RedrawFrequencyRatioBox()
     Bar(1, 23, 79, 59);
     Bar(1, 81, 79, 109);
     SetViewPort(301, 84, 380, 196, true);
-    SetTextStyle(TriplexFont, 0, 2);
     SetColor(11);
     SetTextJustify(CenterText, CenterText);
-    OutTextXY(40, 35, FrequencyRatioText());
+    DrawRatioText();
     char phase[16];
     std::snprintf(phase, sizeof phase, "%6.3f", SectionLayout.rows[2].value);
     OutTextXY(40, 90, phase);

@@ -62,17 +62,27 @@ void CoupleMassAndStiffness()
     rows[1].maxPosition = SaturateToInt16(rows[2].position / 125.0 * 140.0);
 }
 
+// The stiffness position is odd, never 0.
+int16_t PanelSpringStretch()
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    return SaturateToInt16(static_cast<double>(rows[1].position) / rows[2].position * 125.0);
+}
+
+int16_t ComputedRowPosition(bool naturalFrequencyHeld)
+{
+    const ParameterRow& computed = SectionLayout.rows[4];
+    return naturalFrequencyHeld ? INT16_MAX : SaturateToInt16(computed.value * computed.scale);
+}
+
 // The computed row, the spring's new stretch, the amplitude within its limits, the figure.
 void FollowSpringChange(int16_t row, bool naturalFrequencyHeld)
 {
     ParameterRow* rows = SectionLayout.rows;
-    rows[4].position =
-        naturalFrequencyHeld ? INT16_MAX : SaturateToInt16(rows[4].value * rows[4].scale);
+    rows[4].position = ComputedRowPosition(naturalFrequencyHeld);
     RedrawRowPinned(4);
 
-    // The static extension 10000 m / k in pixels; the stiffness position is odd, never 0.
-    AppState.springStretch =
-        SaturateToInt16(static_cast<double>(rows[1].position) / rows[2].position * 125.0);
+    AppState.springStretch = PanelSpringStretch();
 
     ParameterRow& amplitude = rows[0];
     if (amplitude.position > amplitude.maxPosition || amplitude.position < amplitude.minPosition) {

@@ -8,6 +8,10 @@
 // Limits of mass and stiffness that keep the static extension within the figure: the
 // stiffness may not fall below, nor the mass rise above, the pair's ratio.
 void CoupleMassAndStiffness();
+// The spring's static extension 10000 m / k in pixels, from the mass and stiffness positions.
+int16_t PanelSpringStretch();
+// Row 4's position for its value (the largest a slider field takes when naturalFrequencyHeld).
+int16_t ComputedRowPosition(bool naturalFrequencyHeld);
 // What follows a change of `row` once the screen has computed row 4's value: row 4's slider
 // (at the largest position when naturalFrequencyHeld), the spring's new stretch, the
 // amplitude held within its limits and, when the figure's length moved enough, the panel and

@@ -216,8 +216,8 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     do {
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) WaitForStep(HighestRow);
-        if (AppState.command == ScanCode::F5) stepMode = true;
-        if (AppState.command == ScanCode::F8) stepMode = false;
+        if (IsCommand(ScanCode::F5)) stepMode = true;
+        if (IsCommand(ScanCode::F8)) stepMode = false;
         AppState.stepMode = stepMode;
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(amplitude1 * std::sin(omega1 * t) / 3.0);

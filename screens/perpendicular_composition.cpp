@@ -176,8 +176,8 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
             MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
             WaitForStep(HighestRow);
         }
-        if (AppState.command == ScanCode::F5) stepMode = true;
-        if (AppState.command == ScanCode::F8) stepMode = false;
+        if (IsCommand(ScanCode::F5)) stepMode = true;
+        if (IsCommand(ScanCode::F8)) stepMode = false;
         AppState.stepMode = stepMode;
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(verticalAmplitude * std::sin(omega1 * t));

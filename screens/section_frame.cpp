@@ -32,6 +32,7 @@ void BuildSectionScreen(Section section)
     ClearDevice();
     SetSectionPalette();
     FillSectionLayout(section);
+    SettleCoupledDefaults();
     DrawSectionOutline(AppState.lastRow, section);
 
     // Title box with the family word.

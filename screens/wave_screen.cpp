@@ -1,11 +1,12 @@
 // The progressive and the standing waves. The particles are 33 pixels (one centimetre of the
 // model) apart; the animation takes the amplitude from its slider position PA and draws a
 // transverse displacement of PA sin / 6 pixels and a longitudinal one of PA sin / 7. Each frame
-// is 0.2 s of model time; the wave front moves on by lambda / T particles per second, and the
-// particles ahead of it stay at rest. Frames are drawn on the hidden page while the previous
-// one is shown.
+// is 0.2 s of model time, or a sixth of the period where that is shorter; the wave front moves
+// on by lambda / T particles per second, and the particles ahead of it stay at rest. Frames are
+// drawn on the hidden page while the previous one is shown.
 #include "screens/wave_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -27,7 +28,11 @@ namespace {
 
 constexpr int16_t HighestRow = 2;
 constexpr int16_t LastParticle = WaveParticleCount - 1;
+// Model time per frame, and the fewest frames a period takes: a shorter period is shown
+// slowed down, since a crest that moved on by more than half a wavelength in one frame would
+// seem to run backwards.
 constexpr double FrameTime = 0.2;
+constexpr double FramesPerShortestPeriod = 6.0;
 
 // The particles at rest, in the boxes' viewports.
 constexpr int16_t RestY = 74;  // transverse box
@@ -94,6 +99,12 @@ WaveModel CurrentModel()
     const ParameterRow* rows = SectionLayout.rows;
     return {rows[0].position, rows[1].value, rows[2].value,
             CurrentScreen() == ScreenVariant::StandingWaves};
+}
+
+// The model time one frame advances for this wave.
+double FrameTimeOf(const WaveModel& model)
+{
+    return std::min(FrameTime, model.period / FramesPerShortestPeriod);
 }
 
 // The set-up phase: the panel is live until a run key or a leaving key arrives.
@@ -256,11 +267,12 @@ void DrawWaveFrame()
 void AnimateWave(WaveKind kind)
 {
     const WaveModel model = CurrentModel();
+    const double frameTime = FrameTimeOf(model);
     int16_t front = 0;
     double t = 0.0;
     do {
         AnimateFrame(kind, model, t, front);
-        t += FrameTime;
+        t += frameTime;
         front = AdvanceWaveFront(model, t, front);
     } while (!EndsRun());
     PutParticlesAtRest();

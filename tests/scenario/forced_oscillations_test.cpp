@@ -8,10 +8,13 @@
 // `wait N` is taken at the poll of frame N + 2, after that frame was drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/display_pages.h"
 #include "tests/support/program_run.h"
@@ -49,6 +52,10 @@ bool AnyIn(const Shot& shot, int x1, int y1, int x2, int y2, uint32_t colour)
             if (shot.At(x, y) == colour) return true;
     return false;
 }
+
+// The screen column of the resonance curve's frequency 0: the driving frequency's slider
+// starts there, at panel x 25 of the viewport at 110.
+constexpr int CurveZeroX = 135;
 
 // The screen row of the legend line in colour c.
 int LegendY(int c) { return 130 + 10 * c - 80; }
@@ -88,15 +95,16 @@ TEST(ForcedOscillations, SweepRisesIntoTheResonanceWindowAndIsMagnified)
     const Shot later = ReadShot(folder / "later.png");
     EXPECT_EQ(shot.rgb, later.rgb);
 
-    // The curve (colour 11) above the axis at screen y 227: low at W 1.3, high at w0, inside
-    // the resonance window there.
-    const int axis = 130 + end["springStretch"].get<int>() + 25;
-    const int start = TopOf(shot, 125 + 10, 130, axis, Colour(11));
-    const int peak = TopOf(shot, 125 + 90, 130, axis, Colour(11));
+    // The curve (colour 11) above the axis at screen y B + 155, its frequency 0 at x 135: low
+    // at W 1.3, high at w0, inside the resonance window there.
+    const int stretch = end["springStretch"].get<int>();
+    const int axis = 130 + stretch + 25;
+    const int start = TopOf(shot, CurveZeroX + 10, 130, axis, Colour(11));
+    const int peak = TopOf(shot, CurveZeroX + 90, 130, axis, Colour(11));
     ASSERT_GT(start, 0);
     ASSERT_GT(peak, 0);
     EXPECT_LT(peak, start - 10);
-    EXPECT_GE(peak, 130 + 72 - 45);
+    EXPECT_GE(peak, 130 + stretch - 45);
     // The zoom box holds the peak two and a half times higher above its base line (y 304).
     const int zoomPeak = TopOf(shot, 401 + 3 * (90 - 52), 132, 288, Colour(11));
     ASSERT_GT(zoomPeak, 0);
@@ -179,11 +187,11 @@ TEST(ForcedOscillations, F9KeepsTheCurvesAndOffersOnlyTheDamping)
     EXPECT_TRUE(AnyIn(second, 350, LegendY(12) - 4, 395, LegendY(12) + 4, Colour(12)));
     // The stronger damping gives a lower peak: the first curve's peak is still there, and the
     // second curve in colour 12 runs below it.
-    const int axis = 130 + 72 + 25;
-    const int firstPeak = TopOf(first, 125 + 90, 130, axis, Colour(11));
+    const int axis = 130 + 70 + 25;
+    const int firstPeak = TopOf(first, CurveZeroX + 90, 130, axis, Colour(11));
     ASSERT_GT(firstPeak, 0);
-    EXPECT_EQ(TopOf(second, 125 + 90, 130, axis, Colour(11)), firstPeak);
-    EXPECT_GT(TopOf(second, 125 + 90, 130, axis, Colour(12)), firstPeak);
+    EXPECT_EQ(TopOf(second, CurveZeroX + 90, 130, axis, Colour(11)), firstPeak);
+    EXPECT_GT(TopOf(second, CurveZeroX + 90, 130, axis, Colour(12)), firstPeak);
 }
 
 TEST(ForcedOscillations, F7DuringARunBringsBackTheDefaultsAndAnEmptyGraph)
@@ -199,7 +207,7 @@ TEST(ForcedOscillations, F7DuringARunBringsBackTheDefaultsAndAnEmptyGraph)
     EXPECT_EQ(reset["selectedRow"], 0);
     EXPECT_EQ(reset["dampingOnly"], false);
     EXPECT_EQ(reset["rows"][0]["position"], 0);
-    EXPECT_EQ(reset["rows"][4]["position"], 93);
+    EXPECT_EQ(reset["rows"][4]["position"], 90);  // w0 = sqrt(k / m) = 11.704 s^-1
     EXPECT_EQ(reset["rows"][5]["position"], 0);
     // The graph area is bare again: no zoom box, no legend, no curve.
     const Shot empty = ReadShot(folder / "reset.png");
@@ -274,53 +282,219 @@ TEST(ForcedOscillations, SixthCurveAndItsLegendLineAreBlack)
     // Colours 11 .. 15, then 16 drawn as 0, then 17 as 1.
     for (int c = 11; c <= 17; ++c)
         EXPECT_TRUE(AnyIn(shot, 350, LegendY(c) - 4, 395, LegendY(c) + 4, Colour(c))) << c;
-    // With no force the curves lie on the axis; the sixth, black, was drawn last there (the
-    // next run draws the axis again).
-    EXPECT_EQ(ReadShot(folder / "sixth.png").At(126, 227), Colour(16));
+    // With no force the curves lie on the axis (B + 25 below the graph's top, B = 70 for the
+    // default mass and stiffness); the sixth, black, was drawn last there (the next run draws
+    // the axis again).
+    EXPECT_EQ(ReadShot(folder / "sixth.png").At(CurveZeroX + 1, 130 + 70 + 25), Colour(16));
 }
 
-TEST(ForcedOscillations, SweepsWithoutFiniteAmplitude)
+// Without mass, or at exact resonance without damping, the force is held at 0, and no force
+// means no amplitude: the read-out stays 0, the curve lies on the axis and the mass rests,
+// where the amplitude formula itself has no finite value.
+TEST(ForcedOscillations, ZeroForceGivesNoMotion)
 {
     struct Case {
         const char* name;
         std::string setUp;
-        int heldFrame;    // a frame whose poll sees the amplitude held at the limit
-        int finiteFrame;  // a later frame whose amplitude is finite again, or 0
+        int frame;  // a frame whose poll sees the formula's zero denominator
     } cases[] = {
-        {"no mass", "key Down\n" + Keys("Left", 49), 30, 0},
+        {"no mass", "key Down\n" + Keys("Left", 49), 30},
         // m = 0.2 kg, k = 20 N/m: w0 = 10 s^-1 exactly, at position 77, reached by the 57th
         // step; b = 0 leaves no damping.
         {"undamped resonance",
-         "key Down\n" + Keys("Right", 21) + "key Down\nkey Down\n" + Keys("Left", 58), 345, 351},
+         "key Down\n" + Keys("Right", 21) + "key Down\nkey Down\n" + Keys("Left", 58), 345},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        std::string script = OpenScreen + c.setUp + "shot setup.png\nkey F2\nkey F8\nwait " +
-                             std::to_string(c.heldFrame - 2) + "\nstate held.json\n";
-        if (c.finiteFrame)
-            script +=
-                "wait " + std::to_string(c.finiteFrame - c.heldFrame) + "\nstate finite.json\n";
-        script += "wait 1200\nstate end.json\nshot end.png\n";
+        const std::string script = OpenScreen + c.setUp +
+                                   "state setup.json\nshot setup.png\nkey F2\nkey F8\nwait " +
+                                   std::to_string(c.frame - 2) +
+                                   "\nstate held.json\nshot held.png\nwait 1\nshot next.png\n"
+                                   "wait 1200\nstate end.json\nshot end.png\n";
         const ProgramRun run = RunProgramScript(folder, script);
-        ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
-        EXPECT_EQ(ReadStateDump(folder / "held.json")["massOffset"], INT16_MAX) << c.name;
-        if (c.finiteFrame) {
-            EXPECT_EQ(ReadStateDump(folder / "finite.json")["massOffset"], 0) << c.name;
-        }
-        EXPECT_EQ(ReadStateDump(folder / "end.json")["rows"][5]["position"], 210) << c.name;
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(ReadStateDump(folder / "setup.json")["rows"][0]["value"], 0.0);
+        EXPECT_EQ(ReadStateDump(folder / "held.json")["massOffset"], 0);
+        const auto end = ReadStateDump(folder / "end.json");
+        EXPECT_EQ(end["massOffset"], 0);
+        EXPECT_EQ(end["rows"][5]["position"], 210);
+        const Shot setup = ReadShot(folder / "setup.png");
+        const Shot held = ReadShot(folder / "held.png");
+        const Shot next = ReadShot(folder / "next.png");
+        const Shot shot = ReadShot(folder / "end.png");
+        // The mass rests: its strip is the same from frame to frame.
+        for (int y = 101; y <= 318; ++y)
+            for (int x = 30; x <= 70; ++x)
+                ASSERT_EQ(held.At(x, y), next.At(x, y)) << "strip at " << x << "," << y;
+        // The curve lies on the axis: nothing of it above.
+        const int axis = 130 + end["springStretch"].get<int>() + 25;
+        EXPECT_FALSE(AnyIn(shot, CurveZeroX + 1, 131, 344, axis - 2, Colour(11)));
         // The title box, the left column beside the spring's strip and the key bar are as the
         // set-up left them.
-        const Shot setup = ReadShot(folder / "setup.png");
-        const Shot end = ReadShot(folder / "end.png");
         for (int y = 0; y < 350; ++y) {
             for (int x = 0; x < 640; ++x) {
                 const bool keyBar = y >= 320;
                 const bool besideStrip = x < 99 && y < 320 && (x < 30 || x > 70 || y < 101);
                 if (!keyBar && !besideStrip) continue;
-                ASSERT_EQ(end.At(x, y), setup.At(x, y)) << c.name << " at " << x << "," << y;
+                ASSERT_EQ(shot.At(x, y), setup.At(x, y)) << "at " << x << "," << y;
             }
         }
     }
+}
+
+// The force, mass, stiffness and damping of a resonance curve, as the dump has them.
+struct Oscillator {
+    double f, m, k, b;
+    // The steady amplitude in millimetres at the driving frequency w.
+    double Amplitude(double w) const
+    {
+        const double w0Squared = k / m;
+        return 1000 * f /
+               (m * std::sqrt((w0Squared - w * w) * (w0Squared - w * w) + 4 * b * b * w * w));
+    }
+};
+
+Oscillator OscillatorOf(const nlohmann::json& dump)
+{
+    const auto& rows = dump["rows"];
+    return {rows[0]["value"].get<double>(), rows[1]["value"].get<double>(),
+            rows[2]["value"].get<double>(), rows[3]["value"].get<double>()};
+}
+
+// The curve starts at the frequency 0 with the static amplitude F / k: its first point stands
+// on the vertical axis, F / k above the horizontal one, and the read-out shows it at once.
+TEST(ForcedOscillations, CurveStartsAtTheStaticAmplitude)
+{
+    ScratchFolder folder;
+    // Damping position 348 (b 3), which allows the force position 250 (0.714 N): with the
+    // stiffness 20 N/m, F / k = 35 mm.
+    const ProgramRun run = RunProgramScript(
+        folder, OpenScreen + Keys("Down", 3) + Keys("Right", 116) + Keys("Up", 3) +
+                    Keys("Right", 125) +
+                    "state setup.json\nkey F2\nwait 2\nstate start.json\nkey F5\nwait 6\n"
+                    "shot first.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto setup = ReadStateDump(folder / "setup.json");
+    ASSERT_EQ(setup["rows"][0]["position"], 250);
+    ASSERT_EQ(setup["rows"][3]["position"], 348);
+    const Oscillator o = OscillatorOf(setup);
+    const int staticAmplitude = static_cast<int>(1000 * o.f / o.k);
+    ASSERT_EQ(staticAmplitude, 35);
+    EXPECT_EQ(ReadStateDump(folder / "start.json")["massOffset"], staticAmplitude);
+    // After one step the curve runs from its start on the axis of frequency 0.
+    const Shot shot = ReadShot(folder / "first.png");
+    const int axis = 130 + setup["springStretch"].get<int>() + 25;
+    int left = 9999, leftY = -1;
+    for (int x = 100; x <= 344; ++x)
+        for (int y = 131; y < axis; ++y)
+            if (shot.At(x, y) == Colour(11) && x < left) left = x, leftY = y;
+    EXPECT_EQ(left, CurveZeroX);
+    EXPECT_NEAR(leftY, axis - staticAmplitude, 1);
+}
+
+// The curve stands on the driving frequency's scale below the graph: read there through its
+// 7.7 pixels per s^-1, its points give A(W) = F / (m sqrt((w0^2 - W^2)^2 + 4 b^2 W^2)) and its
+// peak stands at W = sqrt(w0^2 - 2 b^2), each within a pixel.
+TEST(ForcedOscillations, CurveStandsOnTheFrequencyScale)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(
+        folder, OpenScreen + Keys("Right", 30) +
+                    "state setup.json\nkey F2\nkey F8\nwait 1300\nstate end.json\nshot end.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto end = ReadStateDump(folder / "end.json");
+    ASSERT_EQ(end["rows"][5]["position"], 209);
+    const Oscillator o = OscillatorOf(ReadStateDump(folder / "setup.json"));
+    const double scale = end["rows"][5]["scale"].get<double>();
+    const int axis = 130 + end["springStretch"].get<int>() + 25;
+    const Shot shot = ReadShot(folder / "end.png");
+    // Columns where the curve is shallow: the middle of its pixels there is A(W).
+    for (int position : {20, 40, 60, 130, 160, 200}) {
+        const int x = CurveZeroX + position;
+        int top = 9999, bottom = -1;
+        for (int y = 131; y <= axis; ++y)
+            if (shot.At(x, y) == Colour(11)) top = std::min(top, y), bottom = std::max(bottom, y);
+        ASSERT_GE(bottom, 0) << "no curve at " << x;
+        const double expected = axis - o.Amplitude(position / scale);
+        EXPECT_NEAR((top + bottom) / 2.0, expected, 1.0) << "at W " << position / scale;
+    }
+    // The peak: the topmost point of the curve.
+    int peakX = -1, peakY = 9999;
+    for (int x = CurveZeroX; x <= 344; ++x) {
+        const int y = TopOf(shot, x, 131, axis, Colour(11));
+        if (y >= 0 && y < peakY) peakX = x, peakY = y;
+    }
+    const double w0Squared = o.k / o.m;
+    const double resonance = std::sqrt(w0Squared - 2 * o.b * o.b);
+    EXPECT_NEAR(peakX, CurveZeroX + resonance * scale, 1.0)
+        << "reads " << (peakX - CurveZeroX) / scale;
+    EXPECT_NEAR(axis - peakY, o.Amplitude(resonance), 1.0);
+}
+
+// After F9 the force stays what it was: the damping goes no lower than the force limit allows
+// for that force, so a weaker damping gives a higher peak, as A(W) says.
+TEST(ForcedOscillations, ChangedDampingKeepsTheForce)
+{
+    ScratchFolder folder;
+    // Force position 60 (0.171 N); after F9, 20 steps down on the damping are asked for.
+    const ProgramRun run = RunProgramScript(
+        folder,
+        OpenScreen + Keys("Right", 30) +
+            "key F2\nkey F8\nwait 1300\nstate first.json\nkey F9\nwait 2\n" + Keys("Left", 20) +
+            "state set.json\nkey F2\nkey F8\nwait 1300\nstate second.json\nshot second.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto first = ReadStateDump(folder / "first.json");
+    const auto second = ReadStateDump(folder / "second.json");
+    EXPECT_EQ(second["rows"][0]["position"], first["rows"][0]["position"]);
+    EXPECT_EQ(second["rows"][0]["value"], first["rows"][0]["value"]);
+    const int damping = second["rows"][3]["position"].get<int>();
+    EXPECT_LT(damping, 116);       // the damping did fall
+    EXPECT_GT(damping, 116 - 40);  // but not below what the force allows
+    // Each curve's peak is the one of its own damping with the same force.
+    const Shot shot = ReadShot(folder / "second.png");
+    const int axis = 130 + second["springStretch"].get<int>() + 25;
+    const Oscillator curves[2] = {OscillatorOf(first), OscillatorOf(second)};
+    int peaks[2];
+    for (int c = 0; c < 2; ++c) {
+        peaks[c] = 9999;
+        for (int x = CurveZeroX; x <= 344; ++x) {
+            const int y = TopOf(shot, x, 131, axis, Colour(11 + c));
+            if (y >= 0) peaks[c] = std::min(peaks[c], y);
+        }
+        const Oscillator& o = curves[c];
+        const double resonance = std::sqrt(o.k / o.m - 2 * o.b * o.b);
+        EXPECT_NEAR(axis - peaks[c], o.Amplitude(resonance), 1.0) << "curve " << c;
+    }
+    EXPECT_LT(peaks[1], peaks[0] - 10);
+}
+
+// The legend's head names the damping b, as the panel's row does: its first letter is the
+// panel's "b".
+TEST(ForcedOscillations, LegendHeadNamesTheDampingAsThePanel)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(folder, OpenScreen + "key F2\nwait 2\nshot s.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Shot shot = ReadShot(folder / "s.png");
+    // The ink of one letter, as offsets from the top-left of its box.
+    auto Letter = [&](int x1, int y1, int x2, int y2, uint32_t colour) {
+        std::vector<std::pair<int, int>> ink;
+        int left = 9999, top = 9999;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (shot.At(x, y) == colour) left = std::min(left, x), top = std::min(top, y);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (shot.At(x, y) == colour) ink.push_back({x - left, y - top});
+        return ink;
+    };
+    // The panel's symbol of row 3 is centred at (107, 89); the head's first letter starts at
+    // x 350, centred on y 142.
+    const auto panel = Letter(102, 82, 112, 96, Colour(15));
+    const auto head = Letter(350, 135, 355, 149, Colour(7));
+    ASSERT_FALSE(panel.empty());
+    EXPECT_EQ(head, panel);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // function keys do in set-up, during a run and in the wait after the graph key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/support/program_run.h"
 
@@ -14,13 +17,16 @@ constexpr int Yellow = 0x3E, LightRed = 0x3C, LightBlue = 0x39, PlotArea = 0x03,
 // Keys that open free oscillations from the main menu (item 0 is highlighted on entry).
 const std::string OpenScreen = "key Enter\n";
 
-// Right presses that move the amplitude slider from 175 to 301.
-std::string AmplitudeTo301()
+// `count` presses of the key `name`.
+std::string Presses(const std::string& name, int count)
 {
     std::string keys;
-    for (int i = 0; i < 63; ++i) keys += "key Right\n";
+    for (int i = 0; i < count; ++i) keys += "key " + name + "\n";
     return keys;
 }
+
+// Right presses that move the amplitude slider from 175 to 301.
+std::string AmplitudeTo301() { return Presses("Right", 63); }
 
 // The screen row of a point of the graph whose graph y is `y`.
 int ScreenY(int y) { return 100 + y; }
@@ -53,6 +59,120 @@ TEST(FreeOscillations, FirstPointsOfTheThreeCurvesForAmplitude301)
     }
 }
 
+// The rightmost column of the flat displacement curve that default parameters draw along the
+// zero line at screen row `zeroY`.
+int CurveEnd(const Shot& shot, int zeroY)
+{
+    int end = -1;
+    for (int x = 100; x < 639; ++x)
+        if (shot.At(x, zeroY) == EgaColour(Yellow)) end = x;
+    return end;
+}
+
+// What a displacement run drew: the zero line, and for each column of the graph the lowest
+// pixel of the curve, as its depth below the zero line (-1 where the column has none).
+struct DrawnCurve {
+    double mass = 0, stiffness = 0, damping = 0;
+    std::vector<int> depth;  // by screen column
+};
+
+// Sets the amplitude to position 301 (63 pixels) and the mass and damping with `keys` (from
+// the amplitude row), then runs the displacement curve to the plotting limit.
+DrawnCurve RunDisplacement(const std::string& keys)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(
+        folder, OpenScreen + AmplitudeTo301() + keys +
+                    "state setup.json\nkey F2\nwait 1\nkey F8\nwait 300\nshot run.png\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto setup = ReadStateDump(folder / "setup.json");
+    DrawnCurve curve;
+    curve.mass = setup["rows"][1]["value"].get<double>();
+    curve.stiffness = setup["rows"][2]["value"].get<double>();
+    curve.damping = setup["rows"][3]["value"].get<double>();
+    const int zeroY = ScreenY(setup["springStretch"].get<int>() + 52);
+    const Shot shot = ReadShot(folder / "run.png");
+    curve.depth.assign(640, -1);
+    for (int x = 100; x < 639; ++x)
+        for (int y = 128; y <= 318; ++y)  // the swing may reach into the title strip
+            if (shot.At(x, y) == EgaColour(Yellow)) curve.depth[x] = y - zeroY;
+    return curve;
+}
+
+// The period of the oscillation, 2 pi sqrt(m / k), in seconds.
+double PeriodOf(const DrawnCurve& c)
+{
+    return 2 * 3.14159265358979 * std::sqrt(c.mass / c.stiffness);
+}
+
+// The time axis of the graph: the period row's 233 pixels a second.
+constexpr double PixelsPerSecond = 233;
+
+// The middle of the columns around `x` (within 10) where the curve reaches `depth`, or -1.
+double PeakColumn(const DrawnCurve& c, double x, int depth)
+{
+    int left = 9999, right = -1;
+    for (int col = static_cast<int>(x) - 10; col <= static_cast<int>(x) + 10; ++col)
+        if (col >= 0 && col < 640 && c.depth[col] == depth) {
+            left = std::min(left, col);
+            right = std::max(right, col);
+        }
+    return right < 0 ? -1 : (left + right) / 2.0;
+}
+
+// Undamped: every drawn period is the period in pixels, 233 T, within a pixel, whatever the
+// mass (periods of 55 to 148 pixels): the peaks stand one period apart from the start at 122.
+TEST(FreeOscillations, DrawnPeriodFollowsThePeriod)
+{
+    const std::string toMass = "key Down\n";
+    struct Case {
+        const char* name;
+        std::string keys;  // from the amplitude row
+    } cases[] = {
+        {"m 0.146", ""},
+        {"m 0.140", toMass + "key Right\nkey Left\n"},
+        {"m 0.206", toMass + Presses("Right", 23)},  // position 144
+        {"m 0.029", toMass + Presses("Left", 39)},   // position 20
+        {"m 0.174", toMass + Presses("Right", 12)},  // position 122
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DrawnCurve curve = RunDisplacement(c.keys);
+        const double period = PixelsPerSecond * PeriodOf(curve);
+        // The lowest row of the 3-pixel line at the start, where the mass is furthest down (a
+        // large mass stretches the spring, and the amplitude is held lower).
+        const int peakDepth = curve.depth[122];
+        ASSERT_GE(peakDepth, 10);
+        int peaks = 0;
+        for (int j = 1; 122 + j * period < 600; ++j, ++peaks) {
+            const double expected = 122 + j * period;
+            EXPECT_NEAR(PeakColumn(curve, expected, peakDepth), expected, 1.0)
+                << "peak " << j << ", period " << period << " px";
+        }
+        EXPECT_GE(peaks, 2);
+    }
+}
+
+// Damped: at the end of each drawn period the curve's peak stands at A e^(-b t), with t the
+// time of that peak (j periods), within a pixel.
+TEST(FreeOscillations, DampedPeaksFollowTheEnvelope)
+{
+    // Damping position 174: b 0.994.
+    const DrawnCurve curve = RunDisplacement(Presses("Down", 3) + Presses("Right", 87));
+    ASSERT_NEAR(curve.damping, 0.994, 0.001);
+    const double period = PeriodOf(curve);
+    const int startDepth = curve.depth[122];
+    const int thickness = startDepth - 63;  // the line's rows below its own points
+    for (int j = 1; j <= 3; ++j) {
+        const double x = 122 + j * period * PixelsPerSecond;
+        int deepest = -1;
+        for (int col = static_cast<int>(x) - 2; col <= static_cast<int>(x) + 2; ++col)
+            deepest = std::max(deepest, curve.depth[col]);
+        const double envelope = 63 * std::exp(-curve.damping * j * period);
+        EXPECT_NEAR(deepest - thickness, std::trunc(envelope), 1.0) << "peak " << j;
+    }
+}
+
 TEST(FreeOscillations, CurveStopsAtThePlottingLimit)
 {
     ScratchFolder folder;
@@ -63,12 +183,16 @@ TEST(FreeOscillations, CurveStopsAtThePlottingLimit)
         OpenScreen +
             "state setup.json\nkey F2\nwait 1\nkey F8\nwait 300\nshot end.png\nstate end.json\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const int zeroY =
-        ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
+    const auto setup = ReadStateDump(folder / "setup.json");
+    const int zeroY = ScreenY(setup["springStretch"].get<int>() + 52);
     const Shot shot = ReadShot(folder / "end.png");
     EXPECT_EQ(shot.At(122, zeroY), EgaColour(Yellow));
-    EXPECT_EQ(shot.At(618, zeroY), EgaColour(Yellow));
-    EXPECT_EQ(shot.At(619, zeroY), EgaColour(Brown));  // the zero line beyond the curve
+    // The last segment starts left of graph column 515 (screen 615) and is one frame long.
+    const double frameStep = PixelsPerSecond * setup["rows"][4]["value"].get<double>() / 24;
+    const int end = CurveEnd(shot, zeroY);
+    EXPECT_GE(end, 615);
+    EXPECT_LE(end, 615 + frameStep + 1);
+    EXPECT_EQ(shot.At(end + 1, zeroY), EgaColour(Brown));  // the zero line beyond the curve
 }
 
 TEST(FreeOscillations, KeysInEachPhase)
@@ -120,18 +244,8 @@ TEST(FreeOscillations, KeysInEachPhase)
     }
 }
 
-// The rightmost column of the flat displacement curve that default parameters draw along the
-// zero line at screen row `zeroY`.
-int CurveEnd(const Shot& shot, int zeroY)
-{
-    int end = -1;
-    for (int x = 100; x < 639; ++x)
-        if (shot.At(x, zeroY) == EgaColour(Yellow)) end = x;
-    return end;
-}
-
-// F5 freezes a continuous run into single steps, each key then adds one frame (4 pixels with
-// the default period), and F8 lets the frames run on again.
+// F5 freezes a continuous run into single steps, each key then adds one frame (a 24th of the
+// period's pixels, 5 or 6 with the default period), and F8 lets the frames run on again.
 TEST(FreeOscillations, StepAndContinuousRunning)
 {
     ScratchFolder folder;
@@ -147,8 +261,10 @@ TEST(FreeOscillations, StepAndContinuousRunning)
         ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
     const int frozen = CurveEnd(ReadShot(folder / "frozen.png"), zeroY);
     EXPECT_GT(frozen, 122);
-    EXPECT_EQ(CurveEnd(ReadShot(folder / "step.png"), zeroY), frozen + 4);
-    EXPECT_GE(CurveEnd(ReadShot(folder / "on.png"), zeroY), frozen + 4 + 4 * 20);
+    const int step = CurveEnd(ReadShot(folder / "step.png"), zeroY) - frozen;
+    EXPECT_GE(step, 5);
+    EXPECT_LE(step, 6);
+    EXPECT_GE(CurveEnd(ReadShot(folder / "on.png"), zeroY), frozen + 5 + 5 * 20);
 }
 
 // With the mass at 0 the period is 0: the run goes on, but time and column stand still, so the

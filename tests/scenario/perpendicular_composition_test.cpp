@@ -188,6 +188,47 @@ TEST(PerpendicularComposition, RatioBoxShowsTheReducedRatio)
     }
 }
 
+// Seven-character ratios are narrowed into the box: the whole ratio stands inside the band
+// between the headings, the box's border stays whole, and a shorter ratio that replaces one
+// leaves nothing of it on the border.
+TEST(PerpendicularComposition, LongRatiosFitTheBox)
+{
+    constexpr int BoxBorder = 0x39;  // colour 13 of the section palette
+    struct Case {
+        std::string keys;
+        const char* name;
+    } cases[] = {
+        {Repeat("key Right", 26) + "key Down\n" + Repeat("key Right", 75), "101:150"},
+        {Repeat("key Right", 99) + "key Down\n" + Repeat("key Right", 100), "174:175"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        const ProgramRun run = RunScreen(folder, c.keys + "wait 1\nshot long.png\n" +
+                                                     Repeat("key Left", 3) + "shot short.png\n");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const Shot shot = ReadShot(folder / "long.png");
+        int left = 9999, right = -1;
+        for (int y = 106; y <= 142; ++y)
+            for (int x = 296; x <= 384; ++x)
+                if (shot.At(x, y) == EgaColour(LightRed)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        // Clear of both edges of the band (x 301 .. 379): nothing is cut off.
+        EXPECT_GT(left, 302);
+        EXPECT_LT(right, 378);
+        EXPECT_GT(right - left, 55);  // still a full-size ratio, only narrower
+        for (const char* file : {"long.png", "short.png"}) {
+            const Shot s = ReadShot(folder / file);
+            for (int y = 84; y <= 192; ++y) {
+                EXPECT_EQ(s.At(300, y), EgaColour(BoxBorder)) << file << " y " << y;
+                EXPECT_EQ(s.At(380, y), EgaColour(BoxBorder)) << file << " y " << y;
+            }
+        }
+    }
+}
+
 TEST(PerpendicularComposition, BallsOfOneOscillationAlone)
 {
     // Phase row to position 40: a quarter of pi, so a resting horizontal oscillation stands at

@@ -3,6 +3,7 @@
 // other box, and what the function keys do in set-up, during a run and after F6.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -139,11 +140,12 @@ TEST(ProgressiveWaves, DefaultPeriodIsTwelveFramesAndParticle12MovesWithParticle
 
 TEST(ProgressiveWaves, FrontStopsAtTheLastParticle)
 {
-    // Wavelength 25 (position 350) and period 0.5 (position 32): ten particles per frame.
+    // Wavelength 25 (position 350) and period 0.5 (position 32), a period being six frames:
+    // the front advances 25 / 6 particles per frame.
     ScratchFolder folder;
     const std::string setUp = "key Down\n" + Repeat("key Right\n", 91) + "key Down\n" +
                               Repeat("key Left\n", 61) + "state setup.json\n";
-    const ProgramRun run = RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 6));
+    const ProgramRun run = RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 8));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto setup = ReadStateDump(folder / "setup.json");
     ASSERT_EQ(setup["rows"][1]["position"], 350);
@@ -151,18 +153,49 @@ TEST(ProgressiveWaves, FrontStopsAtTheLastParticle)
 
     EXPECT_EQ(TransverseDisplacements(ReadShot(folder / FrameShot(1))), AtRest);
     const std::vector<int> second = TransverseDisplacements(ReadShot(folder / FrameShot(2)));
-    for (int i = 11; i < ParticleCount; ++i) EXPECT_EQ(second[i], 0) << "particle " << i;
-    // Particle 10 is reached too, but at phase 0.
-    for (int i = 0; i <= 9; ++i) EXPECT_NE(second[i], 0) << "particle " << i;
-    const std::vector<int> third = TransverseDisplacements(ReadShot(folder / FrameShot(3)));
-    for (int i = 0; i < ParticleCount; ++i) EXPECT_NE(third[i], 0) << "particle " << i;
-    for (int k = 3; k <= 6; ++k) {
+    for (int i = 0; i <= 4; ++i) EXPECT_NE(second[i], 0) << "particle " << i;
+    for (int i = 5; i < ParticleCount; ++i) EXPECT_EQ(second[i], 0) << "particle " << i;
+    const std::vector<int> fifth = TransverseDisplacements(ReadShot(folder / FrameShot(5)));
+    for (int i = 0; i < ParticleCount; ++i) EXPECT_NE(fifth[i], 0) << "particle " << i;
+    for (int k = 5; k <= 8; ++k) {
         const Shot shot = ReadShot(folder / FrameShot(k));
         // Right of the last particle only the line through the rest positions shows.
         for (int x = 584; x <= 632; ++x)
             for (int y = 82; y <= 228; ++y)
                 ASSERT_EQ(IsGrey(shot, x, y), y == RestRow)
                     << "frame " << k << " at " << x << "," << y;
+    }
+}
+
+// Short periods down to the slider's smallest: once the front has passed the whole row, the
+// crest (the highest particle) moves on to the right from frame to frame, by less than half a
+// wavelength, so the wave never seems to run backwards.
+TEST(ProgressiveWaves, CrestsMoveForwardForEveryPeriod)
+{
+    constexpr int Wavelength = 12;  // the default, in particles
+    for (int periodPosition : {2, 16, 26, 40, 64}) {
+        SCOPED_TRACE(testing::Message() << "period position " << periodPosition);
+        ScratchFolder folder;
+        const std::string setUp = "key Down\nkey Down\n" +
+                                  Repeat("key Left\n", (154 - periodPosition) / 2) +
+                                  "state setup.json\n";
+        const ProgramRun run =
+            RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 40));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ASSERT_EQ(ReadStateDump(folder / "setup.json")["rows"][2]["position"], periodPosition);
+        int previousCrest = -1;
+        // By frame 20 the front has passed the row at any of these periods (it moves on by at
+        // least two particles a frame).
+        for (int k = 20; k <= 40; ++k) {
+            const std::vector<int> d = TransverseDisplacements(ReadShot(folder / FrameShot(k)));
+            const int crest = static_cast<int>(std::max_element(d.begin(), d.end()) - d.begin());
+            if (previousCrest >= 0) {
+                const int shift = ((crest - previousCrest) % Wavelength + Wavelength) % Wavelength;
+                EXPECT_GT(shift, 0) << "frame " << k;
+                EXPECT_LT(shift, Wavelength / 2) << "frame " << k;
+            }
+            previousCrest = crest;
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // One step of the frequency sweep of forced oscillations: the steady amplitude it leaves
 // against the physics of a driven damped oscillator, the step width near and away from
 // resonance, the curve point and its magnified copy on both pages, the end of the sweep, and
-// the sweeps whose amplitude has no finite value (no mass, resonance without damping).
+// the sweeps without force, where the amplitude formula may have no finite value (no mass,
+// resonance without damping).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,9 +27,12 @@ std::vector<uint8_t> Page(int page)
     return std::vector<uint8_t>(PagePixels(page), PagePixels(page) + ScreenWidth * ScreenHeight);
 }
 
-// True when the pixel lies where the curve and its zoom may draw: the viewport (125, 130) -
-// (638, 319) of the curve, which holds the zoom box and the sweep row too.
-bool InCurveArea(int x, int y) { return x >= 125 && x <= 638 && y >= 130 && y <= 319; }
+// Screen x of the driving frequency 0: the curve stands on the scale of row 5's slider.
+constexpr int CurveZeroX = 135;
+
+// True when the pixel lies where the curve and its zoom may draw: from the curve's viewport
+// (135, 130) - (344, 319) to the zoom box and the sweep row.
+bool InCurveArea(int x, int y) { return x >= CurveZeroX && x <= 638 && y >= 130 && y <= 319; }
 
 // The forced-oscillation frame with the defaults, then the set-up changes `changes` (row,
 // number of steps of +2 or -2), as the arrow keys make them.
@@ -52,14 +56,16 @@ protected:
             for (int i = 0; i < (change.count > 0 ? change.count : -change.count); ++i)
                 ChangeParameter(step, change.row);
         }
-        // What the start of a run leaves: the sweep at 0, the amplitude from now on computed.
+        // What the start of a run leaves: the sweep at 0 with the static amplitude F / k in
+        // millimetres, the amplitude from now on computed.
         SetCurrentScreen(ScreenVariant::ForcedRunning);
         AppState.sweepStep = 2;
-        AppState.massOffset = 0;
+        const ParameterRow* rows = SectionLayout.rows;
+        AppState.massOffset = static_cast<int16_t>(1000 * rows[0].value / rows[2].value);
         SectionLayout.rows[5].position = 0;
         SectionLayout.rows[5].value = 0.0;
         previousX = 0;
-        previousY = static_cast<int16_t>(AppState.springStretch + 25);
+        previousY = static_cast<int16_t>(AppState.springStretch + 25 - AppState.massOffset);
         SetViewPort(110, 170, 638, 330, true);
     }
 
@@ -106,7 +112,7 @@ TEST_F(Sweep, AmplitudeStepWidthAndCurvePointAlongTheSweep)
         EXPECT_EQ(previousX, c.position);
         EXPECT_EQ(previousY, axis - 130 - c.amplitude);
         for (int page = 0; page < PageCount; ++page) {
-            EXPECT_EQ(Pixel(page, 125 + c.position, axis - c.amplitude), FirstCurveColour)
+            EXPECT_EQ(Pixel(page, CurveZeroX + c.position, axis - c.amplitude), FirstCurveColour)
                 << "page " << page << " at " << c.position;
         }
     }
@@ -154,7 +160,7 @@ TEST_F(Sweep, EndOfTheSweepDrawsNothingNew)
     EXPECT_EQ(Page(0), page0);
     EXPECT_EQ(Page(1), page1);
     // Both pages carry the same curve, to its last column.
-    for (int x = 125; x <= 335; ++x) {
+    for (int x = CurveZeroX; x <= 344; ++x) {
         for (int y = 130; y <= 294; ++y) {
             ASSERT_EQ(Pixel(0, x, y), Pixel(1, x, y)) << x << "," << y;
         }
@@ -167,20 +173,20 @@ TEST_F(Sweep, CurveColourWrapsToItsLowFourBits)
     Prepare({{0, 10}});
     StepTo(90, 16);
     const int y = 130 + AppState.springStretch + 25 - AppState.massOffset;
-    EXPECT_EQ(Pixel(0, 125 + 90, y), 0);
-    EXPECT_EQ(Pixel(1, 125 + 90, y), 0);
+    EXPECT_EQ(Pixel(0, CurveZeroX + 90, y), 0);
+    EXPECT_EQ(Pixel(1, CurveZeroX + 90, y), 0);
 }
 
-// Without mass, and at exact resonance without damping, the amplitude has no finite value:
-// it is held at the largest 16-bit value, the curve leaves the graph upwards and nothing is
-// drawn outside the curve's area on either page.
-TEST_F(Sweep, AmplitudeWithoutFiniteValueStaysInsideTheGraph)
+// Without mass, and at exact resonance without damping, the amplitude formula has no finite
+// value, but the force is then held at 0, and no force gives no amplitude: the curve lies on
+// the axis and nothing is drawn outside the curve's area on either page.
+TEST_F(Sweep, NoForceWhereTheFormulaHasNoValueLeavesTheCurveOnTheAxis)
 {
     struct Case {
         const char* name;
         std::vector<Change> changes;
-        int held;       // the position whose amplitude is held at the limit
-        int heldUntil;  // the first position after it with a finite amplitude, or -1
+        int held;       // a position where the formula's denominator is 0
+        int heldUntil;  // a later position where it is not, or -1
     } cases[] = {
         // Mass 0: every position.
         {"no mass", {{1, -49}}, 2, -1},
@@ -192,11 +198,12 @@ TEST_F(Sweep, AmplitudeWithoutFiniteValueStaysInsideTheGraph)
         const std::vector<uint8_t> page0 = Page(0), page1 = Page(1);
         StepTo(c.held, FirstCurveColour);
         ASSERT_EQ(SectionLayout.rows[5].position, c.held) << c.name;
-        EXPECT_EQ(AppState.massOffset, INT16_MAX) << c.name;
-        EXPECT_EQ(previousY, AppState.springStretch + 25 - INT16_MAX) << c.name;
+        EXPECT_EQ(SectionLayout.rows[0].value, 0.0) << c.name;
+        EXPECT_EQ(AppState.massOffset, 0) << c.name;
+        EXPECT_EQ(previousY, AppState.springStretch + 25) << c.name;
         if (c.heldUntil >= 0) {
             StepTo(c.heldUntil, FirstCurveColour);
-            EXPECT_EQ(AppState.massOffset, 0) << c.name;  // the force is 0 without damping
+            EXPECT_EQ(AppState.massOffset, 0) << c.name;
         }
         StepTo(210, FirstCurveColour);
         for (int page = 0; page < PageCount; ++page) {

@@ -2,7 +2,9 @@
 // refused steps, the rows as drawn, and the selection highlight.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/app_state.h"
 #include "input/parameter_panel.h"
@@ -12,6 +14,7 @@
 #include "screens/frequency_ratio_box.h"
 #include "shell/program_state.h"
 #include "tests/unit/panel_coupling_setup.h"
+#include "tests/unit/screens_test_setup.h"
 
 namespace {
 
@@ -221,10 +224,11 @@ TEST_F(PanelTest, ForcedOscillationWithoutMass)
     EXPECT_EQ(Pixel(page, SliderX(350), SliderY(4)), 12);
     for (int x = SliderX(351); x <= 638; ++x) EXPECT_NE(Pixel(page, x, SliderY(4)), 12) << x;
 
-    // Running, the amplitude has no finite value either.
+    // Running, the amplitude formula has no finite value either, but without force the
+    // amplitude is 0.
     SetCurrentScreen(ScreenVariant::ForcedRunning);
     ChangeParameter(2, 5);
-    EXPECT_EQ(AppState.massOffset, INT16_MAX);
+    EXPECT_EQ(AppState.massOffset, 0);
 }
 
 TEST_F(PanelTest, ForcedOscillationSteadyAmplitude)
@@ -341,6 +345,89 @@ TEST_F(PanelTest, MoveHighlightInTheMainMenu)
     EXPECT_EQ(Pixel(0, 546, 28 + 45 + 11), 10);
     EXPECT_EQ(Pixel(0, 403, 28 + 45 + 19), 10);
     EXPECT_EQ(Pixel(0, 403, 28 + 45 + 20), 0);
+}
+
+// The drawn scale of one row: where its tick texts' ink stands on the screen.
+struct TickInk {
+    int left, right;  // screen columns
+};
+
+// The runs of white columns in the band above the track of the row drawn under top `top`,
+// one run per tick text: the characters of a text stand at most 2 columns apart.
+std::vector<TickInk> DrawnTicks(int row, int top)
+{
+    std::vector<TickInk> ticks;
+    const int band = top + 25 * row;
+    int last = -100;
+    for (int x = 125; x <= 500; ++x) {
+        bool ink = false;
+        for (int y = band + 1; y <= band + 9; ++y)
+            ink = ink || PagePixels(GetActivePage())[y * ScreenWidth + x] == 15;
+        if (!ink) continue;
+        if (x - last > 3) ticks.push_back({x, x});
+        ticks.back().right = x;
+        last = x;
+    }
+    return ticks;
+}
+
+// The tick texts of a label, left to right.
+std::vector<std::string> TickTexts(const std::string& label)
+{
+    std::vector<std::string> texts;
+    size_t start = label.find_first_not_of(' ');
+    while (start != std::string::npos) {
+        const size_t end = std::min(label.find(' ', start), label.size());
+        texts.push_back(label.substr(start, end - start));
+        start = label.find_first_not_of(' ', end);
+    }
+    return texts;
+}
+
+// Every row of every screen, the forced oscillations' driving frequency below the graph too:
+// each tick text, read at its drawn place through the row's scale, gives the number it shows
+// within a pixel. A text stands centred over its place, or flush with the end of the track
+// (position 0 at screen 135, 350 at 485) when its place is that end.
+TEST(PanelScales, EveryTickStandsWhereItsValueIs)
+{
+    StartScreenGraphics(KMITY_DATA_DIR);
+    struct Drawn {
+        int section, row, top;
+    };
+    std::vector<Drawn> drawn;
+    for (int section = 1; section <= 6; ++section) {
+        FillSectionLayout(static_cast<Section>(section));
+        for (int row = 0; row <= AppState.lastRow; ++row) drawn.push_back({section, row, 0});
+    }
+    drawn.push_back({2, 5, 170});
+    constexpr int TrackStart = 135, TrackEnd = 485;
+    for (const Drawn& d : drawn) {
+        FillSectionLayout(static_cast<Section>(d.section));
+        const ParameterRow& row = SectionLayout.rows[d.row];
+        SCOPED_TRACE(testing::Message() << "section " << d.section << " row " << d.row << " \""
+                                        << row.scaleLabel << "\"");
+        SetActivePage(0);
+        SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
+        ClearDevice();
+        DrawParameterRow(static_cast<int16_t>(d.row), static_cast<int16_t>(d.top));
+        const std::vector<TickInk> ink = DrawnTicks(d.row, d.top);
+        const std::vector<std::string> texts = TickTexts(row.scaleLabel);
+        ASSERT_GE(texts.size(), 2u);
+        ASSERT_EQ(ink.size(), texts.size());
+        for (size_t k = 0; k < texts.size(); ++k) {
+            // Small digits, points and minus signs draw 4 pixels apart, 3 wide.
+            EXPECT_EQ(ink[k].right - ink[k].left + 1, 4 * static_cast<int>(texts[k].size()) - 1)
+                << texts[k];
+            double place = (ink[k].left + ink[k].right) / 2.0;
+            if (ink[k].left == TrackStart) place = TrackStart;
+            if (ink[k].right == TrackEnd) place = TrackEnd;
+            const double readValue = (place - TrackStart - row.zeroPosition) / row.scale;
+            const double shown = std::strtod(texts[k].c_str(), nullptr);
+            EXPECT_NEAR(readValue * row.scale, shown * row.scale, 1.0)
+                << texts[k] << " reads " << readValue;
+        }
+    }
+    StopScreenGraphics();
 }
 
 }  // namespace

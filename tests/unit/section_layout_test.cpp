@@ -2,8 +2,8 @@
 // each screen sets, and what a screen leaves of the one before.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/app_state.h"
@@ -137,42 +137,33 @@ TEST_F(SectionLayoutTest, MenuItems)
     EXPECT_EQ(SectionLayout.menuItems[3].size(), 17u);
 }
 
-// A scale label as its length, its ticks (text, column) and the blanks after the last tick.
-struct LabelCase {
-    int16_t section;
-    int row;
-    size_t length;
-    std::vector<std::pair<std::string, size_t>> ticks;
-    size_t trailingBlanks;
-};
-
-TEST_F(SectionLayoutTest, ScaleLabelsPlaceTheirTicks)
+// Every row's scale label is a list of numbers, left to right in ascending order, whose slider
+// positions lie on the track; the first names the track's start.
+TEST_F(SectionLayoutTest, ScaleLabelsNameValuesOnTheirTracks)
 {
-    const LabelCase cases[] = {
-        {1, 0, 87, {{"-0.1", 0}, {"0", 43}, {"0.1", 84}}, 0},
-        {1, 1, 87, {{"0", 0}, {"0.1", 16}, {"0.2", 34}, {"0.3", 51}, {"0.4", 68}, {"0.5", 84}}, 0},
-        {1, 2, 87, {{"0", 0}, {"10", 21}, {"20", 42}, {"30", 64}, {"40", 85}}, 0},
-        {1, 3, 86, {{"0", 0}, {"1", 42}, {"2", 85}}, 0},
-        {1, 4, 86, {{"0", 0}, {"1", 42}, {"2", 85}}, 0},
-        {2, 0, 87, {{"0", 0}, {"1", 86}}, 0},
-        {2, 3, 86, {{"0", 0}, {"1", 28}, {"2", 56}, {"3", 85}}, 0},
-        {2, 5, 86, {{"0", 0}, {"10", 19}, {"20", 38}, {"30", 57}, {"40", 76}}, 8},
-        {3, 0, 87, {{"0", 0}, {"0.1", 84}}, 0},
-        {3, 2, 87, {{"0", 0}, {"2", 86}}, 0},
-        {3, 4, 87, {{"0", 0}, {"10", 24}, {"20", 49}, {"30", 73}}, 12},
-        {4, 2, 87, {{"0", 0}, {"2", 81}}, 5},
-        {5, 0, 87, {{"0", 0}, {"1", 16}, {"2", 32}, {"3", 48}, {"4", 64}, {"5", 80}}, 6},
-        {6, 1, 87, {{"0", 0}, {"5", 17}, {"10", 34}, {"15", 52}, {"20", 69}, {"25", 85}}, 0},
-    };
-    for (const LabelCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "section " << c.section << " row " << c.row);
-        FillSectionLayout(static_cast<Section>(c.section));
-        const std::string& label = SectionLayout.rows[c.row].scaleLabel;
-        ASSERT_EQ(label.size(), c.length);
-        std::string expected(c.length, ' ');
-        for (const auto& [text, column] : c.ticks) expected.replace(column, text.size(), text);
-        EXPECT_EQ(label, expected);
-        EXPECT_EQ(label.size() - 1 - label.find_last_not_of(' '), c.trailingBlanks);
+    for (int section = 1; section <= 6; ++section) {
+        FillSectionLayout(static_cast<Section>(section));
+        const int lastRow = section == 2 ? 5 : AppState.lastRow;
+        for (int r = 0; r <= lastRow; ++r) {
+            const ParameterRow& row = SectionLayout.rows[r];
+            SCOPED_TRACE(testing::Message() << "section " << section << " row " << r << " \""
+                                            << row.scaleLabel << "\"");
+            std::vector<double> positions;
+            const char* text = row.scaleLabel.c_str();
+            for (;;) {
+                char* end = nullptr;
+                const double value = std::strtod(text, &end);
+                if (end == text) break;
+                ASSERT_TRUE(*end == ' ' || *end == 0) << "not a number at " << text;
+                positions.push_back(row.zeroPosition + value * row.scale);
+                text = end;
+            }
+            EXPECT_EQ(*text, 0) << "left over: " << text;
+            ASSERT_GE(positions.size(), 2u);
+            EXPECT_NEAR(positions.front(), 0, 0.5);
+            for (size_t k = 1; k < positions.size(); ++k) EXPECT_GT(positions[k], positions[k - 1]);
+            EXPECT_LE(positions.back(), 350.5);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The metrics the screens' layouts need of the three stroked fonts, checked through TextWidth
 // and through the pixels the fonts draw: the triplex words in their boxes, the small font's
-// scale labels over the slider positions they name, the user font's texts in their buttons,
-// frames and strips, and the texts that must keep clear of each other.
+// digits, the user font's texts in their buttons, frames and strips, and the texts that must
+// keep clear of each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,49 +183,6 @@ TEST_F(FontsMetrics, SmallNumbersAdvanceSixUnits)
     for (const Ink2D& g : InkGroups(90, 80, 140, 110, 1)) lefts.push_back(g.left);
     ASSERT_EQ(lefts.size(), 4u);
     for (size_t i = 1; i < lefts.size(); ++i) EXPECT_EQ(lefts[i] - lefts[i - 1], 4);
-}
-
-// Every scale label, right-aligned at panel x 425 in the small font at size 3, puts each tick
-// text within 9 pixels of the slider position its value has.
-TEST_F(FontsMetrics, ScaleLabelTicksStandOverTheirSliderPositions)
-{
-    struct Use {
-        int section, row;
-        bool onlyZero;  // the label names values this row never reaches: only its 0 is checked
-    };
-    // One row for each label L1..L13, the first that carries it.
-    const Use uses[] = {{1, 0, false}, {1, 1, false}, {1, 2, false}, {1, 3, false}, {2, 0, false},
-                        {2, 3, false}, {2, 4, false}, {3, 0, true},  {3, 2, true},  {3, 3, false},
-                        {4, 2, false}, {5, 0, false}, {5, 1, false}};
-    for (const Use& u : uses) {
-        FillSectionLayout(static_cast<Section>(u.section));
-        const ParameterRow& row = SectionLayout.rows[u.row];
-        SCOPED_TRACE(testing::Message() << "section " << u.section << " row " << u.row << " \""
-                                        << row.scaleLabel << "\"");
-        // The ticks and the values they name, read from the label's text.
-        std::vector<double> values;
-        for (size_t i = 0; i < row.scaleLabel.size();) {
-            if (row.scaleLabel[i] == ' ') {
-                ++i;
-                continue;
-            }
-            size_t end = row.scaleLabel.find(' ', i);
-            if (end == std::string::npos) end = row.scaleLabel.size();
-            values.push_back(std::stod(row.scaleLabel.substr(i, end - i)));
-            i = end;
-        }
-        ClearDevice();
-        SetViewPort(100, 0, 638, 130, true);
-        Write(SmallFont, 3, 425, 8, row.scaleLabel, RightText, BottomText);
-        std::vector<Ink2D> ticks = InkGroups(100, 0, 638, 12, 5);
-        ASSERT_EQ(ticks.size(), values.size());
-        for (size_t k = 0; k < ticks.size(); ++k) {
-            if (u.onlyZero && values[k] != 0) continue;
-            double slider = 110 + 25 + row.zeroPosition + values[k] * row.scale;  // screen x
-            double centre = (ticks[k].left + ticks[k].right) / 2.0;
-            EXPECT_LE(std::fabs(centre - slider), 9.0) << "tick " << values[k];
-        }
-    }
 }
 
 // Subscripts and unit exponents at size 3 stay inside the row body (y 3..22 of row 0).
