@@ -24,6 +24,7 @@ TEST(ProgramEnd, LastItemAndAltXEndTheProgramAtOnce)
          "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"},
         {"last item by Up from the first", "key Up\nkey Enter\n"},
         {"Alt-X in the menu", "key Alt-X\n"},
+        {"the menu's button ALT-X EXIT", "click 600 330\n"},
         {"Alt-X inside free oscillations", "key Enter\nwait 2\nkey Alt-X\n"},
     };
     for (const Case& c : cases) {
@@ -35,13 +36,18 @@ TEST(ProgramEnd, LastItemAndAltXEndTheProgramAtOnce)
     }
 }
 
-TEST(ProgramEnd, MinusCharacterDoesNotEndTheMenu)
+TEST(ProgramEnd, MinusCharacterAndF10DoNotEndTheMenu)
 {
-    ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(folder, "key -\nwait 1\nstate after.json\n");
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_TRUE(fs::exists(folder / "after.json"));
-    EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0);
+    // "-" has Alt-X's code without the extended flag; the key F10 (unlike the click on the
+    // button that stands where F10 does on the other screens) has nothing to leave here.
+    for (const char* key : {"key -\n", "key F10\n"}) {
+        ScratchFolder folder;
+        const ProgramRun run =
+            RunProgramScript(folder, std::string(key) + "wait 1\nstate after.json\n");
+        EXPECT_EQ(run.exitCode, 0) << key;
+        ASSERT_TRUE(fs::exists(folder / "after.json")) << key;
+        EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0) << key;
+    }
 }
 
 TEST(ProgramStart, MissingHelpFileStopsBeforeGraphics)
@@ -137,15 +143,6 @@ TEST(MainMenu, PagesGoOnFromWhereTheDemonstrationLeftThem)
     EXPECT_EQ(menu["sectionCode"], 0);
     EXPECT_EQ(menu["activePage"], 0);
     EXPECT_EQ(menu["visualPage"], 1);
-}
-
-TEST(MainMenu, ExitButtonIsIgnoredByTheMenu)
-{
-    ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(folder, "click 600 330\nwait 3\nstate after.json\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_TRUE(fs::exists(folder / "after.json"));
-    EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0);
 }
 
 TEST(MainMenu, MouseSpeedChoiceAndCancel)
