@@ -3,6 +3,7 @@
 // place left for the help on the window, and puts the screen back when it closes.
 #include "help/help_dialog.h"
 
+#include "core/app_state.h"
 #include "core/mouse.h"
 #include "help/help_index.h"
 #include "platform/clock.h"
@@ -225,8 +226,13 @@ uint8_t WaitHelpInput()
                     key = NoKey;  // nothing selected, or a link to no topic
                     break;
                 }
-                if (shown.topic == MouseSpeedTopic)
-                    MouseSetRatio(MouseSpeedOfTopic(target), MouseSpeedOfTopic(target));
+                // A choice of the speed chooser holds from here on, however the chooser was
+                // reached (F5 in the main menu, or a link in the help).
+                if (shown.topic == MouseSpeedTopic && target >= FirstSpeedTopic &&
+                    target <= LastSpeedTopic) {
+                    AppState.mouseSpeed = MouseSpeedOfTopic(target);
+                    MouseSetRatio(AppState.mouseSpeed, AppState.mouseSpeed);
+                }
                 // A full history keeps its entries; the newest step is then not recorded.
                 if (d.level <= MaxHelpHistory) {
                     d.history[d.level] = CurrentPlace();

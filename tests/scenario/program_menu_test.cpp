@@ -161,15 +161,45 @@ TEST(MainMenu, MouseSpeedChoiceAndCancel)
         EXPECT_EQ(state["mouse"]["ratioY"], 6);
     }
     {
+        // Leaving the chooser without a choice keeps the speed and the ratio of start-up.
         ScratchFolder folder;
         const ProgramRun run =
             RunProgramScript(folder, "key F5\nkey Esc\nwait 2\nstate after.json\n");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto state = ReadStateDump(folder / "after.json");
         EXPECT_EQ(state["mouseSpeed"], 3);
-        EXPECT_EQ(state["mouse"]["ratioX"], 3);
-        EXPECT_EQ(state["mouse"]["ratioY"], 3);
+        EXPECT_EQ(state["mouse"]["ratioX"], 5);
+        EXPECT_EQ(state["mouse"]["ratioY"], 5);
     }
+}
+
+// The chooser reached through the link on the second page of the main menu's help (F1)
+// sets the speed for good: a run of a demonstration afterwards moves the cursor with it,
+// and so does the menu after the demonstration's still phases.
+TEST(MainMenu, MouseSpeedChosenThroughTheHelpHolds)
+{
+    ScratchFolder folder;
+    std::string script = "key F1\nkey PgDn\nkey Right\nkey Right\nkey Enter\n";
+    for (int i = 0; i < 7; ++i) script += "key Right\n";
+    script +=
+        "key Enter\nkey Esc\nwait 2\nstate menu.json\n"
+        "key Enter\nwait 2\nkey F2\nkey Space\nstate run.json\n"
+        "key F10\nwait 2\nstate back.json\n";
+    const ProgramRun run = RunProgramScript(folder, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto menu = ReadStateDump(folder / "menu.json");
+    EXPECT_EQ(menu["sectionCode"], 0);
+    EXPECT_EQ(menu["mouseSpeed"], 6);
+    EXPECT_EQ(menu["mouse"]["ratioX"], 6);
+    const auto during = ReadStateDump(folder / "run.json");
+    EXPECT_EQ(during["sectionCode"], 1);
+    EXPECT_EQ(during["mouseSpeed"], 6);
+    EXPECT_EQ(during["mouse"]["ratioX"], 6);
+    EXPECT_EQ(during["mouse"]["ratioY"], 6);
+    const auto back = ReadStateDump(folder / "back.json");
+    EXPECT_EQ(back["sectionCode"], 0);
+    EXPECT_EQ(back["mouseSpeed"], 6);
+    EXPECT_EQ(back["mouse"]["ratioX"], 8);  // the still phases' ratio, speed + 2
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/app_state.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help_fixture.h"
@@ -406,9 +407,12 @@ TEST_F(HelpDialogTest, MouseSpeedChoiceSetsTheRatioAtOnce)
     host.steps.push_back([] {
         EXPECT_EQ(MouseDriverSnapshot().ratioX, 7);
         EXPECT_EQ(MouseDriverSnapshot().ratioY, 7);
+        EXPECT_EQ(AppState.mouseSpeed, 7);
     });
     Key(EscKey);
+    AppState.mouseSpeed = DefaultMouseSpeed;
     EXPECT_EQ(Run(39), 45);
+    EXPECT_EQ(AppState.mouseSpeed, 7);
 }
 
 TEST_F(HelpDialogTest, OtherTopicsLeaveTheRatio)
