@@ -311,10 +311,7 @@ void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour,
     try {
         do {
             RenderHelpPage(d.shown, w, h, colour);
-            const uint8_t lastByte = d.shown.lastByte;
             key = WaitHelpInput();
-            // On the last page of the file only paging keeps the window open.
-            if (lastByte == EndMark && key != PageUpKey && key != PageDownKey) break;
         } while (key != CloseKey);
     } catch (...) {
         // The run ends while the window is open (the window closed, the script ended): the

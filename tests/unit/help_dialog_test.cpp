@@ -363,16 +363,20 @@ TEST_F(HelpDialogTest, HelpOnHelpKeepsTheHistory)
 
 TEST_F(HelpDialogTest, LastPageOfTheFile)
 {
-    // Topic 55 ends with the end mark: paging does nothing and keeps the window open, while
-    // F1 closes it with the help topic handed back.
+    // Topic 55 ends with the end mark: paging does nothing and keeps the window open, and F1
+    // shows the help on the window there as on any other page; Esc comes back to it.
     Extended(ScanCode::PgDn);
     Extended(ScanCode::PgUp);
     Look();
     Extended(ScanCode::F1);
-    Key(EscKey);  // never read
-    EXPECT_EQ(Run(55), 38);
-    EXPECT_EQ(seen.size(), 1u);
-    EXPECT_EQ(host.steps.size(), 1u);
+    Look();
+    Key(EscKey);
+    Look();
+    Key(EscKey);
+    EXPECT_EQ(Run(55), 55);
+    const std::vector<Seen> expected = {{55, 1, 0}, {38, 1, 0}, {55, 1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(host.steps.empty());
 }
 
 TEST_F(HelpDialogTest, LastPageOfTheFileFollowsLinks)
