@@ -126,6 +126,34 @@ TEST(MainMenu, HighlightExistsOnPageZeroOnly)
     EXPECT_EQ(page1.At(405, 43), EgaColour(LightGrey));
 }
 
+// The highlight lives on page 0 only; the item texts must stand on the same pixels on both
+// pages, so that they keep still while the pages alternate, also after the highlight moved.
+TEST(MainMenu, ItemTextsStandStillWhileTheHighlightMoves)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(
+        folder, "key Down\nkey Down\nwait 1\nshot a.png\nstate a.json\nwait 1\nshot b.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const bool aIsPage0 = ReadStateDump(folder / "a.json")["visualPage"] == 0;
+    const Shot page0 = ReadShot(folder / (aIsPage0 ? "a.png" : "b.png"));
+    const Shot page1 = ReadShot(folder / (aIsPage0 ? "b.png" : "a.png"));
+    // The MENU heading's box is white on both pages; the texts are written in that white.
+    const uint32_t white = page1.At(405, 5);
+    ASSERT_EQ(page0.At(405, 5), white);
+    for (int item = 0; item < 7; ++item) {
+        int differing = 0, written = 0;
+        for (int y = 39 + 15 * item; y <= 47 + 15 * item; ++y) {
+            for (int x = 403; x <= 547; ++x) {
+                const bool ink0 = page0.At(x, y) == white, ink1 = page1.At(x, y) == white;
+                written += ink1;
+                differing += ink0 != ink1;
+            }
+        }
+        EXPECT_GT(written, 0) << "item " << item;
+        EXPECT_EQ(differing, 0) << "item " << item;
+    }
+}
+
 // Only the flips move the page being drawn: a demonstration that left page 1 drawn hands the
 // menu a first frame drawn on page 0 while page 1 is shown.
 TEST(MainMenu, PagesGoOnFromWhereTheDemonstrationLeftThem)
