@@ -70,7 +70,7 @@ std::string TestHelpFile()
                 text = "self " + Link(5);
                 break;
             case 38:
-                text = "help on help";
+                text = "help on help, see " + Link(3);
                 break;
             case 39:
                 text = "speeds";
@@ -359,6 +359,25 @@ TEST_F(HelpDialogTest, HelpOnHelpKeepsTheHistory)
     EXPECT_EQ(Run(1), 1);
     const std::vector<Seen> expected = {{1, 1, 0}};
     EXPECT_EQ(seen, expected);
+}
+
+// As the help on the window tells: the first Esc after F1 goes back to where F1 was pressed,
+// even after links were followed from there; reached again by Alt-F1, the topic closes on Esc.
+TEST_F(HelpDialogTest, EscAfterTheHelpOnHelp)
+{
+    Extended(ScanCode::F1);
+    Extended(ScanCode::Right);
+    Key(EnterKey);  // 38 -> 3
+    Look();
+    Key(EscKey);  // back to topic 1
+    Look();
+    Extended(ScanCode::AltF1);  // back along the link: topic 38
+    Look();
+    Key(EscKey);
+    EXPECT_EQ(Run(1), 38);
+    const std::vector<Seen> expected = {{3, 1, 0}, {1, 1, 0}, {38, 1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(host.steps.empty());
 }
 
 TEST_F(HelpDialogTest, LastPageOfTheFile)
