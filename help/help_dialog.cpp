@@ -3,6 +3,7 @@
 // place left for the help on the window, and puts the screen back when it closes.
 #include "help/help_dialog.h"
 
+#include "core/app_state.h"
 #include "core/mouse.h"
 #include "help/help_codes.h"
 #include "help/help_index.h"
@@ -224,8 +225,13 @@ uint8_t WaitHelpInput()
                     key = NoKey;  // nothing selected, or a link to no topic
                     break;
                 }
-                if (shown.topic == MouseSpeedTopic)
-                    MouseSetRatio(MouseSpeedOfTopic(target), MouseSpeedOfTopic(target));
+                // A choice of the speed chooser holds from here on, however the chooser was
+                // reached (F5 in the main menu, or a link in the help).
+                if (shown.topic == MouseSpeedTopic && target >= FirstSpeedTopic &&
+                    target <= LastSpeedTopic) {
+                    AppState.mouseSpeed = MouseSpeedOfTopic(target);
+                    MouseSetRatio(AppState.mouseSpeed, AppState.mouseSpeed);
+                }
                 // A full history keeps its entries; the newest step is then not recorded.
                 if (d.level <= MaxHelpHistory) {
                     d.history[d.level] = CurrentPlace();
@@ -314,11 +320,7 @@ bool HelpDialogStep()
 {
     HelpDialogState& d = HelpDialog;
     RenderHelpPage(d.shown, d.width, d.height, d.colour);
-    const uint8_t lastByte = d.shown.lastByte;
-    const uint8_t key = WaitHelpInput();
-    // On the last page of the file only paging keeps the window open.
-    if (lastByte == HelpEndMark && key != PageUpKey && key != PageDownKey) return false;
-    return key != CloseKey;
+    return WaitHelpInput() != CloseKey;
 }
 
 // Steps until the window is to close.

@@ -55,6 +55,14 @@ int KeyBarButtonAt(int x)
     return 0;
 }
 
+// The command of key-bar button `button` (1..10): its function key's, except that the main
+// screen's last button, named ALT-X, ends the program as that key does.
+uint8_t KeyBarCommand(int button)
+{
+    if (button == 10 && CurrentScreen() == ScreenVariant::MainMenu) return ScanCode::AltX;
+    return static_cast<uint8_t>(ScanCode::F1 + button - 1);
+}
+
 // A click in the main menu chooses the item under it.
 void ClickMenu(int x, int y)
 {
@@ -149,7 +157,7 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
             ClickPanel(x, y, rowPitch, highestRow);
         if (y > KeyBarAbove && y < KeyBarBelow) {
             const int button = KeyBarButtonAt(x);
-            if (button != 0) AppState.command = static_cast<uint8_t>(ScanCode::F1 + button - 1);
+            if (button != 0) AppState.command = KeyBarCommand(button);
             AppState.extended = true;
             AppState.inputEvent = true;
         }

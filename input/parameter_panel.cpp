@@ -183,10 +183,13 @@ void MoveHighlight(int16_t oldRow, int16_t newRow, int16_t rowPitch)
             Bar(3, 15 * oldRow + 11, 147, 15 * oldRow + 19);
             SetFillStyle(SolidFill, 10);
             Bar(3, 15 * newRow + 11, 147, 15 * newRow + 19);
+            // The texts go where the main screen wrote them (top-aligned at 40 + 15 i in the
+            // menu's own viewport, 28 pixels higher than this one), so that they keep still
+            // while page 0 and page 1 alternate.
             SetColor(15);
-            SetTextJustify(LeftText, CenterText);
-            OutTextXY(10, 15 * oldRow + 16, SectionLayout.menuItems[oldRow]);
-            OutTextXY(10, 15 * newRow + 16, SectionLayout.menuItems[newRow]);
+            SetTextJustify(LeftText, TopText);
+            OutTextXY(10, 15 * oldRow + 12, SectionLayout.menuItems[oldRow]);
+            OutTextXY(10, 15 * newRow + 12, SectionLayout.menuItems[newRow]);
         } else {
             const ParameterRow& o = SectionLayout.rows[oldRow];
             const ParameterRow& n = SectionLayout.rows[newRow];

@@ -100,6 +100,10 @@ constexpr const char* ForcedItem =
     "ten"
     "\x82"
     " kmity";  // "Nútené kmity"
+constexpr const char* StandingItem =
+    "Stojat"
+    "\x82"
+    " vlny";  // "Stojaté vlny"
 constexpr const char* ParallelItem =
     "Skladanie"
     "\xBA\xB9"
@@ -131,7 +135,7 @@ const char* const KeyCaptionTable[SectionCount][KeyCaptionCount] = {
 
 // The main-menu items, top to bottom; the two-byte signs are drawn by two glyphs together.
 const char* const MenuItemTable[MenuItemCount] = {
-    "Kmity", ForcedItem, ParallelItem, PerpendicularItem, "Vlny", "Stojate vlny", "Koniec programu",
+    "Kmity", ForcedItem, ParallelItem, PerpendicularItem, "Vlny", StandingItem, "Koniec programu",
 };
 
 // What each screen sets besides its texts and rows.

@@ -69,10 +69,9 @@ void RunMenuLoop()
 
 void ChooseMouseSpeed()
 {
+    // The window sets the speed and the mouse's ratio when a speed is chosen; leaving it
+    // without a choice changes neither.
     int16_t topic = MouseSpeedTopic;
     ShowHelpDialog(120, 70, 400, 200, 9, AppState.activePage, topic);
-    if (topic >= FirstSpeedTopic && topic <= LastSpeedTopic)
-        AppState.mouseSpeed = MouseSpeedOfTopic(topic);
     AppState.command = HelpShownCommand;
-    MouseSetRatio(AppState.mouseSpeed, AppState.mouseSpeed);
 }

@@ -141,7 +141,7 @@ void MenuAndTitles()
     NewPage("Menu panel, title box, banner, ratio box; lines mark where the texts must end");
     const std::string items[7] = {
         "Kmity", K("Nútené kmity"), "Skladanie\xBA\xB9kmitov", "Skladanie\xC8\xBCkmitov",
-        "Vlny",  "Stojate vlny",    "Koniec programu"};
+        "Vlny",  K("Stojaté vlny"), "Koniec programu"};
     for (int pass = 0; pass < 2; ++pass) {
         int font = pass == 0 ? userFont : fallbackFont;
         SetViewPort(20 + 170 * pass, 20, 170 + 170 * pass, 160, true);

@@ -24,6 +24,7 @@ TEST(ProgramEnd, LastItemAndAltXEndTheProgramAtOnce)
          "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\n"},
         {"last item by Up from the first", "key Up\nkey Enter\n"},
         {"Alt-X in the menu", "key Alt-X\n"},
+        {"the menu's button ALT-X EXIT", "click 600 330\n"},
         {"Alt-X inside free oscillations", "key Enter\nwait 2\nkey Alt-X\n"},
     };
     for (const Case& c : cases) {
@@ -35,13 +36,18 @@ TEST(ProgramEnd, LastItemAndAltXEndTheProgramAtOnce)
     }
 }
 
-TEST(ProgramEnd, MinusCharacterDoesNotEndTheMenu)
+TEST(ProgramEnd, MinusCharacterAndF10DoNotEndTheMenu)
 {
-    ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(folder, "key -\nwait 1\nstate after.json\n");
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_TRUE(fs::exists(folder / "after.json"));
-    EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0);
+    // "-" has Alt-X's code without the extended flag; the key F10 (unlike the click on the
+    // button that stands where F10 does on the other screens) has nothing to leave here.
+    for (const char* key : {"key -\n", "key F10\n"}) {
+        ScratchFolder folder;
+        const ProgramRun run =
+            RunProgramScript(folder, std::string(key) + "wait 1\nstate after.json\n");
+        EXPECT_EQ(run.exitCode, 0) << key;
+        ASSERT_TRUE(fs::exists(folder / "after.json")) << key;
+        EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0) << key;
+    }
 }
 
 TEST(ProgramStart, MissingHelpFileStopsBeforeGraphics)
@@ -120,6 +126,34 @@ TEST(MainMenu, HighlightExistsOnPageZeroOnly)
     EXPECT_EQ(page1.At(405, 43), EgaColour(LightGrey));
 }
 
+// The highlight lives on page 0 only; the item texts must stand on the same pixels on both
+// pages, so that they keep still while the pages alternate, also after the highlight moved.
+TEST(MainMenu, ItemTextsStandStillWhileTheHighlightMoves)
+{
+    ScratchFolder folder;
+    const ProgramRun run = RunProgramScript(
+        folder, "key Down\nkey Down\nwait 1\nshot a.png\nstate a.json\nwait 1\nshot b.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const bool aIsPage0 = ReadStateDump(folder / "a.json")["visualPage"] == 0;
+    const Shot page0 = ReadShot(folder / (aIsPage0 ? "a.png" : "b.png"));
+    const Shot page1 = ReadShot(folder / (aIsPage0 ? "b.png" : "a.png"));
+    // The MENU heading's box is white on both pages; the texts are written in that white.
+    const uint32_t white = page1.At(405, 5);
+    ASSERT_EQ(page0.At(405, 5), white);
+    for (int item = 0; item < 7; ++item) {
+        int differing = 0, written = 0;
+        for (int y = 39 + 15 * item; y <= 47 + 15 * item; ++y) {
+            for (int x = 403; x <= 547; ++x) {
+                const bool ink0 = page0.At(x, y) == white, ink1 = page1.At(x, y) == white;
+                written += ink1;
+                differing += ink0 != ink1;
+            }
+        }
+        EXPECT_GT(written, 0) << "item " << item;
+        EXPECT_EQ(differing, 0) << "item " << item;
+    }
+}
+
 // Only the flips move the page being drawn: a demonstration that left page 1 drawn hands the
 // menu a first frame drawn on page 0 while page 1 is shown.
 TEST(MainMenu, PagesGoOnFromWhereTheDemonstrationLeftThem)
@@ -139,15 +173,6 @@ TEST(MainMenu, PagesGoOnFromWhereTheDemonstrationLeftThem)
     EXPECT_EQ(menu["visualPage"], 1);
 }
 
-TEST(MainMenu, ExitButtonIsIgnoredByTheMenu)
-{
-    ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(folder, "click 600 330\nwait 3\nstate after.json\n");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_TRUE(fs::exists(folder / "after.json"));
-    EXPECT_EQ(ReadStateDump(folder / "after.json")["sectionCode"], 0);
-}
-
 TEST(MainMenu, MouseSpeedChoiceAndCancel)
 {
     {
@@ -164,15 +189,45 @@ TEST(MainMenu, MouseSpeedChoiceAndCancel)
         EXPECT_EQ(state["mouse"]["ratioY"], 6);
     }
     {
+        // Leaving the chooser without a choice keeps the speed and the ratio of start-up.
         ScratchFolder folder;
         const ProgramRun run =
             RunProgramScript(folder, "key F5\nkey Esc\nwait 2\nstate after.json\n");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto state = ReadStateDump(folder / "after.json");
         EXPECT_EQ(state["mouseSpeed"], 3);
-        EXPECT_EQ(state["mouse"]["ratioX"], 3);
-        EXPECT_EQ(state["mouse"]["ratioY"], 3);
+        EXPECT_EQ(state["mouse"]["ratioX"], 5);
+        EXPECT_EQ(state["mouse"]["ratioY"], 5);
     }
+}
+
+// The chooser reached through the link on the second page of the main menu's help (F1)
+// sets the speed for good: a run of a demonstration afterwards moves the cursor with it,
+// and so does the menu after the demonstration's still phases.
+TEST(MainMenu, MouseSpeedChosenThroughTheHelpHolds)
+{
+    ScratchFolder folder;
+    std::string script = "key F1\nkey PgDn\nkey Right\nkey Right\nkey Enter\n";
+    for (int i = 0; i < 7; ++i) script += "key Right\n";
+    script +=
+        "key Enter\nkey Esc\nwait 2\nstate menu.json\n"
+        "key Enter\nwait 2\nkey F2\nkey Space\nstate run.json\n"
+        "key F10\nwait 2\nstate back.json\n";
+    const ProgramRun run = RunProgramScript(folder, script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto menu = ReadStateDump(folder / "menu.json");
+    EXPECT_EQ(menu["sectionCode"], 0);
+    EXPECT_EQ(menu["mouseSpeed"], 6);
+    EXPECT_EQ(menu["mouse"]["ratioX"], 6);
+    const auto during = ReadStateDump(folder / "run.json");
+    EXPECT_EQ(during["sectionCode"], 1);
+    EXPECT_EQ(during["mouseSpeed"], 6);
+    EXPECT_EQ(during["mouse"]["ratioX"], 6);
+    EXPECT_EQ(during["mouse"]["ratioY"], 6);
+    const auto back = ReadStateDump(folder / "back.json");
+    EXPECT_EQ(back["sectionCode"], 0);
+    EXPECT_EQ(back["mouseSpeed"], 6);
+    EXPECT_EQ(back["mouse"]["ratioX"], 8);  // the still phases' ratio, speed + 2
 }
 
 }  // namespace

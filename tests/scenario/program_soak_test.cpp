@@ -1,9 +1,10 @@
 // The soak: random input (every key the program knows and some it does not, clicks and held
 // buttons anywhere, motion, waits) drives the whole program through the headless host's script
 // machinery, in this process, for a number of events. After every poll the state dump is
-// checked: the state record stays within its ranges, and the program ends only on Alt-X, on
-// "Koniec programu" or at the end of the input. Afterwards the data folder, which is the
-// current directory, holds exactly what it held before: the program wrote nothing.
+// checked: the state record stays within its ranges, and the program ends only on Alt-X (or
+// the main menu's button ALT-X EXIT), on "Koniec programu" or at the end of the input. Afterwards
+// the data folder, which is the current directory, holds exactly what it held before: the program
+// wrote nothing.
 //
 // KMITY_SOAK_EVENTS sets the number of events (20000 when unset), KMITY_SOAK_SEED the seed of
 // the generator; both are printed, so that a failing soak can be replayed.
@@ -103,7 +104,13 @@ public:
                                   pressedAt->second >= 128 && pressedAt->second <= 138;
         const bool endItemEnter =
             keyWaiting && lastKey.enter && lastState.value("selectedRow", -1) == 6;
-        if ((keyWaiting && lastKey.altX) || (menu && (endItemClick || endItemEnter))) return;
+        // The menu's key-bar button ALT-X EXIT ends the program as the keys do.
+        const bool exitButtonClick = pressedAt && pressedAt->first >= 571 &&
+                                     pressedAt->first <= 626 && pressedAt->second > 320 &&
+                                     pressedAt->second < 342;
+        if ((keyWaiting && lastKey.altX) ||
+            (menu && (endItemClick || endItemEnter || exitButtonClick)))
+            return;
         ADD_FAILURE() << "the program ended after '" << last.text << "' in section "
                       << lastState.value("sectionCode", -1) << Replay();
         failed = true;

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/app_state.h"
 #include "help/help_dialog.h"
 #include "help/help_index.h"
 #include "help_fixture.h"
@@ -66,7 +67,7 @@ std::string TestHelpFile()
                 text = "self " + Link(5);
                 break;
             case 38:
-                text = "help on help";
+                text = "help on help, see " + Link(3);
                 break;
             case 39:
                 text = "speeds";
@@ -355,18 +356,41 @@ TEST_F(HelpDialogTest, HelpOnHelpKeepsTheHistory)
     EXPECT_EQ(seen, expected);
 }
 
+// As the help on the window tells: the first Esc after F1 goes back to where F1 was pressed,
+// even after links were followed from there; reached again by Alt-F1, the topic closes on Esc.
+TEST_F(HelpDialogTest, EscAfterTheHelpOnHelp)
+{
+    Extended(ScanCode::F1);
+    Extended(ScanCode::Right);
+    Key(EnterKey);  // 38 -> 3
+    Look();
+    Key(EscKey);  // back to topic 1
+    Look();
+    Extended(ScanCode::AltF1);  // back along the link: topic 38
+    Look();
+    Key(EscKey);
+    EXPECT_EQ(Run(1), 38);
+    const std::vector<Seen> expected = {{3, 1, 0}, {1, 1, 0}, {38, 1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(host.steps.empty());
+}
+
 TEST_F(HelpDialogTest, LastPageOfTheFile)
 {
-    // Topic 55 ends with the end mark: paging does nothing and keeps the window open, while
-    // F1 closes it with the help topic handed back.
+    // Topic 55 ends with the end mark: paging does nothing and keeps the window open, and F1
+    // shows the help on the window there as on any other page; Esc comes back to it.
     Extended(ScanCode::PgDn);
     Extended(ScanCode::PgUp);
     Look();
     Extended(ScanCode::F1);
-    Key(EscKey);  // never read
-    EXPECT_EQ(Run(55), 38);
-    EXPECT_EQ(seen.size(), 1u);
-    EXPECT_EQ(host.steps.size(), 1u);
+    Look();
+    Key(EscKey);
+    Look();
+    Key(EscKey);
+    EXPECT_EQ(Run(55), 55);
+    const std::vector<Seen> expected = {{55, 1, 0}, {38, 1, 0}, {55, 1, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(host.steps.empty());
 }
 
 TEST_F(HelpDialogTest, LastPageOfTheFileFollowsLinks)
@@ -401,9 +425,12 @@ TEST_F(HelpDialogTest, MouseSpeedChoiceSetsTheRatioAtOnce)
     host.steps.push_back([] {
         EXPECT_EQ(MouseDriverSnapshot().ratioX, 7);
         EXPECT_EQ(MouseDriverSnapshot().ratioY, 7);
+        EXPECT_EQ(AppState.mouseSpeed, 7);
     });
     Key(EscKey);
+    AppState.mouseSpeed = DefaultMouseSpeed;
     EXPECT_EQ(Run(39), 45);
+    EXPECT_EQ(AppState.mouseSpeed, 7);
 }
 
 TEST_F(HelpDialogTest, OtherTopicsLeaveTheRatio)

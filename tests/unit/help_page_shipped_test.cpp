@@ -1,9 +1,13 @@
 // The help file that ships with the program, paged through in the help window: every link
 // leads to a topic, no page needs more links than the window records, no topic runs past the
-// last page the window holds, and no word is lost at the end of a topic.
+// last page the window holds, and no word is lost at the end of a topic. Its texts also keep
+// clear of what the window's fonts cannot show apart.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -95,4 +99,47 @@ TEST(ShippedHelp, EveryPageOfEveryTopicReadsWhole)
     }
     SetHost(nullptr);
     for (const std::string& problem : Problems) ADD_FAILURE() << problem;
+}
+
+// A subscript is drawn in the small font at half its height, where only digits stay legible
+// (a letter there is a blot), and in the 8 x 8 font the letter l looks like the digit 1, so
+// "2l" reads "21": no subscript holds anything but digits, and no symbol is a lone l.
+TEST(ShippedHelp, SubscriptsAreDigitsAndNoSymbolIsALoneL)
+{
+    const std::filesystem::path file = std::filesystem::path(KMITY_DATA_DIR) / "help.hlp";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "no help file built yet";
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr char SubscriptMark = 22, TitleMark = '%';
+    std::string subscript;
+    int topic = 0;
+    bool inTitle = false, inSubscript = false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == TitleMark) {
+            if (!inTitle) ++topic;
+            inTitle = !inTitle;
+            continue;
+        }
+        if (inTitle) continue;
+        if (c == SubscriptMark) {
+            if (inSubscript) {
+                for (char d : subscript)
+                    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(d)))
+                        << "topic " << topic << ": subscript \"" << subscript << "\"";
+            }
+            subscript.clear();
+            inSubscript = !inSubscript;
+            continue;
+        }
+        if (inSubscript) subscript += static_cast<char>(c);
+        // Letters are ASCII letters and the code page's letters above 127 (not the hard space
+        // 255 nor the 8-pixel step 141).
+        auto isLetter = [&](size_t k) {
+            const unsigned char b = static_cast<unsigned char>(bytes[k]);
+            return std::isalpha(b) || (b >= 128 && b != 255 && b != 141);
+        };
+        if (c == 'l' && (i == 0 || !isLetter(i - 1)) && (i + 1 == bytes.size() || !isLetter(i + 1)))
+            ADD_FAILURE() << "topic " << topic << ": a lone l at byte " << i;
+    }
 }

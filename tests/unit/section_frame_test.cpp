@@ -70,6 +70,46 @@ TEST_F(FrameParts, ButtonRimFaceAndShadow)
     EXPECT_EQ(GetFillSettings().color, 9);
 }
 
+// The two lines of every key-bar button, the key's name and its caption, keep at least one
+// free pixel between their inks: an accent that touches the digit above reads as a blot.
+TEST_F(FrameParts, KeyNamesAndCaptionsNeverTouch)
+{
+    // The faces of the ten buttons hold only their colour 9 and the texts in colour 10.
+    auto Ink = [] {
+        std::vector<bool> ink(ScreenWidth * ScreenHeight, false);
+        for (int i = 0; i < 10; ++i)
+            for (int y = 325; y <= 343; ++y)
+                for (int x = 63 * i + 5; x <= 63 * i + 59; ++x)
+                    ink[y * ScreenWidth + x] = Pixel(0, x, y) == 10;
+        return ink;
+    };
+    SetActivePage(0);
+    for (int s = 0; s < SectionCount; ++s) {
+        const Section section = static_cast<Section>(s);
+        FillSectionLayout(section);
+        ClearDevice();
+        DrawKeyBar(section);
+        const std::vector<bool> both = Ink();
+        for (std::string& caption : SectionLayout.keyCaptions) caption.clear();
+        ClearDevice();
+        DrawKeyBar(section);
+        const std::vector<bool> names = Ink();
+        int captionPixels = 0;
+        for (int y = 325; y <= 343; ++y) {
+            for (int x = 0; x < ScreenWidth; ++x) {
+                if (!both[y * ScreenWidth + x] || names[y * ScreenWidth + x]) continue;
+                ++captionPixels;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        EXPECT_FALSE(names[(y + dy) * ScreenWidth + x + dx])
+                            << "section " << s << ": caption pixel (" << x << ", " << y
+                            << ") touches the key name";
+            }
+        }
+        EXPECT_GT(captionPixels, 0) << "section " << s;
+    }
+}
+
 struct RatioCase {
     int16_t first, second;
     const char* text;

@@ -130,7 +130,7 @@ TEST_F(SectionLayoutTest, MenuItems)
                                   std::string("Skladanie\xBA\xB9") + "kmitov",
                                   std::string("Skladanie\xC8\xBC") + "kmitov",
                                   "Vlny",
-                                  "Stojate vlny",
+                                  "Stojat\x82 vlny",
                                   "Koniec programu"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(SectionLayout.menuItems[i], items[i]) << i;
     EXPECT_EQ(SectionLayout.menuItems[2].size(), 17u);
