@@ -34,6 +34,9 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "                             captured (default), or stands where it points\n"
                  "  --data-dir DIR             change to DIR first; the program reads its files\n"
                  "                             from the current directory\n"
+                 "  --classic                  exactly the original: the key bar does not show\n"
+                 "                             the run's mode, sliders are not dragged, Home\n"
+                 "                             and End do nothing\n"
                  "  --help                     show this and exit\n"
                  "  --version                  show the version and exit\n",
                  name.c_str());
@@ -103,6 +106,9 @@ HostOptions ParseHostOptions(int argc, char** argv)
         } else if (option == "--fullscreen") {
             noValue();
             options.fullscreen = true;
+        } else if (option == "--classic") {
+            noValue();
+            options.classic = true;
         } else if (option == "--script") {
             options.scriptFile = takeValue();
             scriptGiven = true;

@@ -34,8 +34,9 @@ struct ScriptCommand {
 struct ScriptParseResult {
     bool ok = true;
     std::vector<ScriptCommand> commands;
-    int errorLine = 0;  // where the first mistake is
-    std::string error;  // what it is
+    bool classic = false;  // a `classic` line: the whole run behaves as with --classic
+    int errorLine = 0;     // where the first mistake is
+    std::string error;     // what it is
 };
 
 // Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).
