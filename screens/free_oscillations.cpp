@@ -177,11 +177,13 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     int16_t curvePhase = startPhase;
     int16_t previousY = CurveY(amplitude, curvePhase);
     MouseSetRatio(speed, speed);
+    ShowRunMode(StepsOrContinuous(stepMode));
     do {
         ReadCommand(25, 3, false);
         if (stepMode) WaitForStep(3);
         if (AppState.command == ScanCode::F5) stepMode = true;
         if (AppState.command == ScanCode::F8) stepMode = false;
+        ShowRunMode(StepsOrContinuous(stepMode));
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
         t += period / 25.0;
         AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
@@ -212,5 +214,6 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         if (x < PlotLimit) x = static_cast<int16_t>(x + columnStep);
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
+    ShowRunMode(RunMode::None);
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
 }
