@@ -295,7 +295,9 @@ TEST(ForcedOscillations, SweepsWithoutFiniteAmplitude)
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
-        std::string script = OpenScreen + c.setUp + "shot setup.png\nkey F2\nkey F8\nwait " +
+        // Classic: the key bar keeps its set-up look during the run, so all of it is compared.
+        std::string script = "classic\n" + OpenScreen + c.setUp +
+                             "shot setup.png\nkey F2\nkey F8\nwait " +
                              std::to_string(c.heldFrame - 2) + "\nstate held.json\n";
         if (c.finiteFrame)
             script +=
