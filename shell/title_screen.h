@@ -3,6 +3,8 @@
 // string, the MENU panel and the key bar. It is rebuilt, pictures read anew, at every visit.
 #pragma once
 
+#include <string>
+
 // Builds the whole main screen on page 0 with the cursor hidden and copies it to page 1.
 void BuildTitleScreen();
 // The upper picture: opens the picture file and leaves it open for the lower one.
@@ -11,6 +13,8 @@ void DrawUpperPicture();
 void DrawLowerPicture();
 // The credit panel at the top left and the title banner under the pictures.
 void DrawCreditPanel();
+// The credit panel's last line: the program's version and year.
+std::string VersionCreditLine();
 // The Lissajous figure in the panel under the upper picture.
 void DrawLissajousFigure();
 // Clears the right strip and draws the hatched supports of the string.

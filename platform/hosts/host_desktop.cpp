@@ -33,7 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Microseconds = std::chrono::microseconds;
 
-constexpr const char* WindowTitle = "kmity";
+constexpr const char* WindowTitle = "Kmity a vlny";
 constexpr int MinFps = 5, MaxFps = 240;
 constexpr auto NoticeTime = std::chrono::seconds(2);
 constexpr const char* NoDisplayMessage =

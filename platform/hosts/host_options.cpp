@@ -2,6 +2,8 @@
 // usage and exit code 64, the usual code of a wrong command line.
 #include "platform/hosts/host_options.h"
 
+#include "platform/program_version.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -9,7 +11,6 @@
 namespace {
 
 constexpr int UsageExitCode = 64;
-constexpr const char* Version = "1.0";
 
 // The program's name as it was started, without its directory.
 std::string ProgramName(int argc, char** argv)
@@ -98,7 +99,7 @@ HostOptions ParseHostOptions(int argc, char** argv)
             std::exit(0);
         } else if (option == "--version") {
             noValue();
-            std::printf("kmity %s\n", Version);
+            std::printf("kmity %s\n", ProgramVersion);
             std::exit(0);
         } else if (option == "--headless") {
             noValue();

@@ -68,8 +68,8 @@ cd "$work/desktop"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --record run.txt >stdout.txt 2>stderr.txt &
 program_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
-[ -n "$window" ] || fail "no window titled kmity appeared"
+window=$(timeout 20 xdotool search --sync --name '^Kmity a vlny' | head -1) || true
+[ -n "$window" ] || fail "no window titled Kmity a vlny appeared"
 echo "window $window: $(xdotool getwindowname "$window")"
 
 # Processor time of the program (user + system, in clock ticks) over a period.
@@ -154,7 +154,7 @@ mkdir -p "$work/absolute"
 cd "$work/absolute"
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --mouse absolute >stdout.txt 2>stderr.txt &
 program_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+window=$(timeout 20 xdotool search --sync --name '^Kmity a vlny' | head -1) || true
 [ -n "$window" ] || fail "no window with --mouse absolute"
 [ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" = "933x700" ] ||
     fail "the window is not 933 x 700: $(xdotool getwindowgeometry "$window")"
@@ -179,7 +179,7 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
         --record run.txt >stdout.txt 2>stderr.txt &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    window=$(timeout 20 xdotool search --sync --name '^Kmity a vlny' | head -1) || true
     [ -n "$window" ] || fail "the program showed no window"
     sleep 1
     t0=$(ticks)
@@ -221,7 +221,7 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
         --mouse absolute >stdout.txt 2>stderr.txt &
     program_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^kmity' | head -1) || true
+    window=$(timeout 20 xdotool search --sync --name '^Kmity a vlny' | head -1) || true
     [ -n "$window" ] || fail "the program showed no window for the cursor check"
     xdotool windowfocus --sync "$window"
     xdotool key Down Down Down Return
