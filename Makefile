@@ -11,6 +11,7 @@ SOAK_EVENTS ?= 1000000
 SOAK_SEED   ?= 20261222
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
+DEB_BUILD  := build/deb
 WEB_BUILD  := build/web-obj
 WEB_SITE   := build/web
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
@@ -25,7 +26,7 @@ BUILT        := $(BUILD)/.built
 # The packages were found installed since tools/install-deps.sh (their list) last changed.
 DEPS_CHECKED := $(BUILD)/.packages-checked
 
-.PHONY: all deps configure run test bench fuzz soak clean web web-test FORCE
+.PHONY: all deps configure run test bench fuzz soak clean web web-test deb FORCE
 
 all: $(DEPS_CHECKED) $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,6 +56,15 @@ test: deps
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) fuzz FUZZ_SECONDS=30
 	$(MAKE) web-test
+
+# The Debian package, built for /usr with what the machine has (nothing is fetched): the
+# program, its data in /usr/share/kmity, the menu entry and the icon.
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/*.deb
 
 # The browser version: build/web is a static folder any web server can serve. The data
 # files and generated sources come from the native build.
