@@ -4,7 +4,8 @@
 // One command a line; `#` starts a comment line, or a comment after a command's arguments.
 // `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
 // the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
-// up N polls. When no line is left the script has ended.
+// up N polls. When no line is left the script has ended. A `classic` line before the first
+// command makes the whole run behave as with --classic.
 #pragma once
 
 #include <cstdint>
