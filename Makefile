@@ -11,20 +11,43 @@ SOAK_EVENTS ?= 1000000
 SOAK_SEED   ?= 20261222
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
+DEB_BUILD  := build/deb
 WEB_BUILD  := build/web-obj
 WEB_SITE   := build/web
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps configure run test bench fuzz soak clean web web-test
+# What the program's build reads, and what `make run` needs of it. When none of the inputs is
+# newer than the last build and the outputs are there, `make run` starts the program at once
+# (a build that finds nothing to do still takes the better part of a second).
+BUILD_INPUTS := $(shell find CMakeLists.txt platform core help input screens shell tools data \
+                  -type f 2>/dev/null)
+RUN_FILES    := $(BUILD)/kmity $(addprefix $(BUILD)/data/,help.hlp obr.pic CS08.CHR)
+BUILT        := $(BUILD)/.built
+# The packages were found installed since tools/install-deps.sh (their list) last changed.
+DEPS_CHECKED := $(BUILD)/.packages-checked
 
-all: deps
-	cmake -S . -B $(BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF
+.PHONY: all deps configure run test bench fuzz soak clean web web-test deb FORCE
+
+all: $(DEPS_CHECKED) $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
+	@touch $(BUILT)
 
-deps:
+deps: $(DEPS_CHECKED)
+
+$(DEPS_CHECKED): tools/install-deps.sh
 	@bash tools/install-deps.sh
+	@mkdir -p $(BUILD) && touch $@
 
-run: all
+# Configured once; later builds configure again by themselves when a CMakeLists.txt changes.
+$(BUILD)/CMakeCache.txt: | $(DEPS_CHECKED)
+	cmake -S . -B $(BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF
+
+$(BUILT): $(DEPS_CHECKED) $(BUILD)/CMakeCache.txt $(BUILD_INPUTS) \
+          $(if $(filter-out $(wildcard $(RUN_FILES)),$(RUN_FILES)),FORCE)
+	cmake --build $(BUILD) -j $(JOBS)
+	@touch $@
+
+run: $(BUILT)
 	cd $(BUILD)/data && ../kmity
 
 test: deps
@@ -33,6 +56,15 @@ test: deps
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 	$(MAKE) fuzz FUZZ_SECONDS=30
 	$(MAKE) web-test
+
+# The Debian package, built for /usr with what the machine has (nothing is fetched): the
+# program, its data in /usr/share/kmity, the menu entry and the icon.
+deb: deps
+	cmake -S . -B $(DEB_BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/*.deb
 
 # The browser version: build/web is a static folder any web server can serve. The data
 # files and generated sources come from the native build.

@@ -7,9 +7,11 @@
 #include "help/help_dialog.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "input/slider_moves.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/program_options.h"
 
 namespace {
 
@@ -77,8 +79,9 @@ void ClickMenu(int x, int y)
     }
 }
 
-// A click in the panel selects the row under it and steps its value on an arrow.
-void ClickPanel(int x, int y, int16_t rowPitch, int16_t highestRow)
+// A click in the panel selects the row under it and steps its value on an arrow; a press on
+// its track may begin a drag.
+void ClickPanel(int16_t x, int16_t y, int16_t rowPitch, int16_t highestRow)
 {
     for (int16_t r = FirstRow(); r <= AppState.lastRow; ++r) {
         if (!(x > RowLeftOutside && x < RowRightOutside && y > 25 * r + 2 && y < 25 * r + 22))
@@ -94,7 +97,16 @@ void ClickPanel(int x, int y, int16_t rowPitch, int16_t highestRow)
             ChangeParameter(2, r);
             AppState.inputEvent = true;
         }
+        PressedOnRow(r, x);
     }
+}
+
+// Home and End in the panel take the selected row to its ends.
+void MoveToEnd(uint8_t code)
+{
+    if (ClassicMode() || !AppState.extended || CurrentScreen() == ScreenVariant::MainMenu) return;
+    if (code == ScanCode::Home) StepRowToEnd(AppState.selectedRow, false);
+    if (code == ScanCode::End) StepRowToEnd(AppState.selectedRow, true);
 }
 
 }  // namespace
@@ -139,16 +151,20 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
             AppState.command = code;
             AppState.extended = false;
         }
-        if (editing)
+        if (editing) {
             NavigateRows(AppState.command, rowPitch, highestRow,
                          CurrentScreen() != ScreenVariant::MainMenu, AppState.selectedRow);
+            MoveToEnd(AppState.command);
+        }
         AppState.inputEvent = true;
     }
 
     int16_t x = 0, y = 0;
     uint16_t buttons = 0;
     MouseRead(x, y, buttons);
-    if (buttons == MouseLeftButton) {
+    if (FollowSliderDrag(x, y, buttons, editing)) {
+        // The held button drags a slider: it is no click.
+    } else if (buttons == MouseLeftButton) {
         // Spaces the repetitions while the button is held.
         Delay(100);
         if (editing && CurrentScreen() == ScreenVariant::MainMenu)

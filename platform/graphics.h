@@ -46,6 +46,19 @@ struct TextSettings {
     int font, direction, size, horiz, vert;
 };
 
+// Everything that steers drawing: the drawn page, the viewport, the colours and styles, the
+// text settings with the stroked fonts' scale, and the current position.
+struct DrawingSettings {
+    int activePage;
+    ViewPortSettings view;
+    int color;
+    FillSettings fill;
+    LineSettings line;
+    int currentX, currentY;
+    TextSettings text;
+    int multX, divX, multY, divY;
+};
+
 // --- Drivers, fonts and the mode --------------------------------------------------------
 
 // Driver and mode numbers of InitGraph: the VGA driver in its 640 x 350, 16-colour mode with
@@ -79,6 +92,10 @@ void ClearDevice();
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
 ViewPortSettings GetViewSettings();
 void ClearViewPort();
+
+// For drawing something aside: the settings as they are, and putting them back afterwards.
+DrawingSettings GetDrawingSettings();
+void SetDrawingSettings(const DrawingSettings& settings);
 
 // EGA palette values: 6 bits rgbRGB.
 void SetAllPalette(const uint8_t values[16]);

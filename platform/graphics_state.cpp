@@ -143,6 +143,33 @@ void SetViewPort(int x1, int y1, int x2, int y2, bool clip)
 
 ViewPortSettings GetViewSettings() { return Graphics.view; }
 
+// A copy of every drawing setting.
+DrawingSettings GetDrawingSettings()
+{
+    const GraphicsState& g = Graphics;
+    return {g.activePage, g.view, g.color, g.fill, g.line,  g.currentX,
+            g.currentY,   g.text, g.multX, g.divX, g.multY, g.divY};
+}
+
+// Puts back settings taken by GetDrawingSettings, the clip of the viewport with them.
+void SetDrawingSettings(const DrawingSettings& s)
+{
+    GraphicsState& g = Graphics;
+    g.activePage = s.activePage;
+    g.view = s.view;
+    UpdateClip();
+    g.color = s.color;
+    g.fill = s.fill;
+    g.line = s.line;
+    g.currentX = s.currentX;
+    g.currentY = s.currentY;
+    g.text = s.text;
+    g.multX = s.multX;
+    g.divX = s.divX;
+    g.multY = s.multY;
+    g.divY = s.divY;
+}
+
 // Fills the viewport with colour 0 and puts the current position at its corner.
 void ClearViewPort()
 {

@@ -8,7 +8,7 @@
 namespace ScanCode {
 constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
                   F10 = 68, CtrlF1 = 94, AltF1 = 104, AltX = 45, Up = 72, Left = 75, Right = 77,
-                  Down = 80, PgUp = 73, PgDn = 81;
+                  Down = 80, PgUp = 73, PgDn = 81, Home = 71, End = 79;
 }
 constexpr uint8_t EnterKey = 13, EscKey = 27;
 

@@ -223,6 +223,9 @@ void ReadRunCommand()
     }
 }
 
+// The sweep runs on after F8; otherwise it waits for F5 to take a single step.
+void ShowSweepMode() { ShowRunMode(StepsOrContinuous(!IsCommand(ScanCode::F8))); }
+
 // A run ends on the defaults key, the damping key or a leaving key.
 bool EndsRun() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand(); }
 
@@ -364,10 +367,13 @@ void RunForcedOscillations()
         MouseShow();
         MouseSetRatio(speed, speed);
 
+        ShowSweepMode();
         do {
             AnimateFrame(phase, previousX, previousY, colour);
             ReadRunCommand();
+            ShowSweepMode();
         } while (!EndsRun());
+        ShowRunMode(RunMode::None);
 
         MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
         ReleaseMouse();

@@ -198,11 +198,13 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     int16_t curvePhase = startPhase;
     int16_t previousY = CurveY(amplitude, curvePhase);
     MouseSetRatio(speed, speed);
+    ShowRunMode(StepsOrContinuous(stepMode));
     do {
         ReadCommand(25, 3, false);
         if (stepMode) WaitForStep(3);
         if (IsCommand(ScanCode::F5)) stepMode = true;
         if (IsCommand(ScanCode::F8)) stepMode = false;
+        ShowRunMode(StepsOrContinuous(stepMode));
         ++frame;
         const double t = static_cast<double>(frame) * period / 24.0;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
@@ -235,5 +237,6 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         if (x < PlotLimit) x = nextX;
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
+    ShowRunMode(RunMode::None);
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
 }

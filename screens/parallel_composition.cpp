@@ -213,12 +213,14 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     int16_t previousY = static_cast<int16_t>(
         zeroLine + Displacement(0, SaturateToInt16(amplitude2 * std::sin(phase) / 3.0)));
     AppState.stepMode = stepMode;
+    ShowRunMode(StepsOrContinuous(stepMode));
     do {
         ReadCommand(PanelRowPitch, HighestRow, false);
         if (stepMode) WaitForStep(HighestRow);
         if (IsCommand(ScanCode::F5)) stepMode = true;
         if (IsCommand(ScanCode::F8)) stepMode = false;
         AppState.stepMode = stepMode;
+        ShowRunMode(StepsOrContinuous(stepMode));
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(amplitude1 * std::sin(omega1 * t) / 3.0);
         const int16_t y2 = SaturateToInt16(amplitude2 * std::sin(phase + omega2 * t) / 3.0);
@@ -248,4 +250,5 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
         if (x < PlotLimit) x = static_cast<int16_t>(x + ColumnStep);
         SetViewPort(0, 100, 100, 348, true);
     } while (!EndsRun());
+    ShowRunMode(RunMode::None);
 }

@@ -169,6 +169,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         static_cast<int16_t>(SaturateToInt16(horizontalAmplitude * std::sin(phase)) + CentreX);
     double t = 0.0;
     AppState.stepMode = stepMode;
+    ShowRunMode(StepsOrContinuous(stepMode));
     do {
         MouseSetRatio(speed, speed);
         ReadCommand(PanelRowPitch, HighestRow, false);
@@ -179,6 +180,7 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         if (IsCommand(ScanCode::F5)) stepMode = true;
         if (IsCommand(ScanCode::F8)) stepMode = false;
         AppState.stepMode = stepMode;
+        ShowRunMode(StepsOrContinuous(stepMode));
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(verticalAmplitude * std::sin(omega1 * t));
         const int16_t y2 = SaturateToInt16(horizontalAmplitude * std::sin(phase + omega2 * t));
@@ -216,5 +218,6 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
     } while (!EndsRun());
+    ShowRunMode(RunMode::None);
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
 }

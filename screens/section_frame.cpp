@@ -13,6 +13,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "platform/program_options.h"
 #include "screens/frequency_ratio_box.h"
 
 // Status-strip titles of the two wave screens.
@@ -22,6 +23,53 @@ static const char progressiveTitle[] =
 // "P R I E Č N E  A  P O Z D Ĺ Ž N E   S T O J A T É  V L N Y"
 static const char standingTitle[] =
     "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   S T O J A T \x90  V L N Y";
+
+namespace {
+
+// The buttons of F5 (STEP) and F8 (START), counted from 0.
+constexpr int StepButton = 4, StartButton = 7;
+
+// The run's mode as the key bar shows it on both pages.
+RunMode shownRunMode = RunMode::None;
+
+// The name on button i: "F1".."F10", and "ALT-X" for the tenth button of the main screen.
+std::string KeyName(int i, bool mainScreen)
+{
+    return (i == 9 && mainScreen) ? "ALT-X" : "F" + std::to_string(i + 1);
+}
+
+// A button whose outer rectangle is x..x + w, y..y + h, its face in colour 9: `light` shows on
+// top and left, the 3-pixel band of `dark` on bottom and right, cut at 45 degrees at its ends.
+void DrawButtonFace(int16_t x, int16_t y, int16_t w, int16_t h, int light, int dark)
+{
+    SetFillStyle(SolidFill, light);
+    Bar(x, y, x + w, y + h);
+    SetFillStyle(SolidFill, 9);
+    Bar(x + 3, y + 3, x + w - 3, y + h - 3);
+    SetColor(dark);
+    for (int k = 1; k <= 3; ++k) {
+        Line(x + 3 - k, y + h - 3 + k, x + w, y + h - 3 + k);
+        Line(x + w - 3 + k, y + 3 - k, x + w - 3 + k, y + h);
+    }
+}
+
+// Button i of the key bar with its key name and caption, raised or pressed, in the key bar's
+// viewport; the texts are in colour 10.
+void DrawKeyButton(int i, bool mainScreen, bool pressed)
+{
+    const int16_t x = static_cast<int16_t>(63 * i + 2);
+    if (pressed) {
+        DrawButtonFace(x, 2, 60, 24, 10, 15);
+        SetColor(10);
+    } else {
+        DrawButton(x, 2, 60, 24);
+    }
+    SetTextStyle(AppState.userFont, 0, 1);
+    OutTextXY(63 * i + 32, 10, KeyName(i, mainScreen));
+    OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);
+}
+
+}  // namespace
 
 // Builds the frame on page 0 while page 1 is shown, then shows it and copies it to page 1.
 void BuildSectionScreen(Section section)
@@ -102,35 +150,38 @@ void DrawSectionOutline(int16_t lastRow, Section section)
     for (int16_t r = 0; r <= lastRow; ++r) DrawParameterRow(r, 0);
 }
 
-// Ten buttons 63 pixels apart along the bottom; key 10 is "ALT-X" on the main screen.
+// Ten buttons 63 pixels apart along the bottom; key 10 is "ALT-X" on the main screen. Every
+// button is raised: no run's mode is shown.
 void DrawKeyBar(Section section)
 {
     SetViewPort(0, 320, 639, 349, true);
     SetTextJustify(CenterText, CenterText);
-    for (int i = 0; i < 10; ++i) {
-        const int16_t x = static_cast<int16_t>(63 * i + 2);
-        DrawButton(x, 2, 60, 24);
-        const std::string name =
-            (i == 9 && section == Section::MainMenu) ? "ALT-X" : "F" + std::to_string(i + 1);
-        SetTextStyle(AppState.userFont, 0, 1);
-        OutTextXY(63 * i + 32, 10, name);
-        OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);
-    }
+    for (int i = 0; i < 10; ++i) DrawKeyButton(i, section == Section::MainMenu, false);
+    shownRunMode = RunMode::None;
 }
 
 // A white rim on top and left, a grey face, and a 3-pixel shadow on bottom and right whose
 // lines each start one pixel further out, which cuts its two ends at 45 degrees.
-void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h)
+void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h) { DrawButtonFace(x, y, w, h, 15, 10); }
+
+// The two buttons are drawn again on both pages when the mode changes, the drawing settings
+// of the run kept as they were.
+void ShowRunMode(RunMode mode)
 {
-    SetFillStyle(SolidFill, 15);
-    Bar(x, y, x + w, y + h);
-    SetFillStyle(SolidFill, 9);
-    Bar(x + 3, y + 3, x + w - 3, y + h - 3);
-    SetColor(10);
-    for (int k = 1; k <= 3; ++k) {
-        Line(x + 3 - k, y + h - 3 + k, x + w, y + h - 3 + k);
-        Line(x + w - 3 + k, y + 3 - k, x + w - 3 + k, y + h);
+    if (ClassicMode() || mode == shownRunMode) return;
+    const DrawingSettings settings = GetDrawingSettings();
+    MouseHide();
+    for (int page = 0; page < PageCount; ++page) {
+        SetActivePage(page);
+        SetViewPort(0, 320, 639, 349, true);
+        SetTextJustify(CenterText, CenterText);
+        SetLineStyle(SolidLine, 0, NormWidth);
+        DrawKeyButton(StepButton, false, mode == RunMode::Steps);
+        DrawKeyButton(StartButton, false, mode == RunMode::Continuous);
     }
+    MouseShow();
+    SetDrawingSettings(settings);
+    shownRunMode = mode;
 }
 
 // The time graph's area and axes; its title names the screen.

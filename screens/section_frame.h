@@ -17,5 +17,16 @@ void DrawSectionOutline(int16_t lastRow, Section section);
 void DrawKeyBar(Section section);
 // One raised button whose outer rectangle is x..x + w, y..y + h of the viewport.
 void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h);
+
+// The mode of a run as the key bar shows it: the button of F5 (STEP) drawn pressed while the
+// run takes single steps, that of F8 (START) while it runs on, both raised outside a run.
+enum class RunMode { None, Steps, Continuous };
+// Shows `mode` on the key bar of both pages; under classic mode the key bar stays as it is.
+void ShowRunMode(RunMode mode);
+// The mode of a run that takes single steps, or runs on.
+inline RunMode StepsOrContinuous(bool steps)
+{
+    return steps ? RunMode::Steps : RunMode::Continuous;
+}
 // The empty graph area with its axes and title on the drawn page, copied to the other page.
 void DrawGraphFrame();

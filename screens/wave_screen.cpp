@@ -202,6 +202,7 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
     }
     if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
     if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
+    ShowRunMode(StepsOrContinuous(AppState.stepMode));
     // The help window may have shown the page it was drawn on.
     SetVisualPage(shown);
 
@@ -270,11 +271,13 @@ void AnimateWave(WaveKind kind)
     const double frameTime = FrameTimeOf(model);
     int16_t front = 0;
     double t = 0.0;
+    ShowRunMode(StepsOrContinuous(AppState.stepMode));
     do {
         AnimateFrame(kind, model, t, front);
         t += frameTime;
         front = AdvanceWaveFront(model, t, front);
     } while (!EndsRun());
+    ShowRunMode(RunMode::None);
     PutParticlesAtRest();
 }
 

@@ -12,6 +12,7 @@
 #include "input/section_layout.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/program_version.h"
 #include "screens/section_frame.h"
 
 DataFile PictureFile;
@@ -40,7 +41,6 @@ constexpr const char* CreditLine1 = "Kmity a vlny";
 constexpr const char* CreditLine2 = "Interakt\xa1vny program";  // "Interaktívny program"
 constexpr const char* CreditLine3 = "z fyziky pre";
 constexpr const char* CreditLine4 = "stredn\x82 \xa8koly";  // "stredné školy"
-constexpr const char* CreditLine5 = "verzia 2.0, 2026";
 
 }  // namespace
 
@@ -86,6 +86,8 @@ void DrawLowerPicture()
     FileClose(PictureFile);
 }
 
+std::string VersionCreditLine() { return std::string("verzia ") + ProgramVersion + ", 2026"; }
+
 void DrawCreditPanel()
 {
     SetViewPort(0, 0, 150, 70, true);
@@ -100,7 +102,7 @@ void DrawCreditPanel()
     OutTextXY(75, 6, CreditLine2);
     OutTextXY(75, 16, CreditLine3);
     OutTextXY(75, 26, CreditLine4);
-    OutTextXY(75, 62, CreditLine5);
+    OutTextXY(75, 62, VersionCreditLine());
     SetViewPort(150, 141, 550, 180, true);
     Bar(0, 0, 400, 69);
     SetTextStyle(TriplexFont, 0, 4);

@@ -3,6 +3,8 @@
 // string, the MENU panel and the key bar. It is rebuilt, pictures read anew, at every visit.
 #pragma once
 
+#include <string>
+
 #include "platform/files.h"
 
 // The picture file, open from the upper picture to the end of the lower one.
@@ -16,6 +18,8 @@ void DrawUpperPicture();
 void DrawLowerPicture();
 // The credit panel at the top left and the title banner under the pictures.
 void DrawCreditPanel();
+// The credit panel's last line: the program's version and year.
+std::string VersionCreditLine();
 // The Lissajous figure in the panel under the upper picture.
 void DrawLissajousFigure();
 // Clears the right strip and draws the hatched supports of the string.

@@ -33,7 +33,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* WindowTitle = "kmity";
+constexpr const char* WindowTitle = "Kmity a vlny";
 constexpr auto NoticeTime = std::chrono::seconds(2);
 constexpr const char* NoDisplayMessage =
     "kmity needs a display to open its window, and none could be opened.\n"

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/hosts/script.h"
+#include "platform/program_options.h"
 #include "platform/virtual_clock_host.h"
 
 namespace {
@@ -65,6 +66,7 @@ std::unique_ptr<Host> CreateHeadlessHost(const std::string& scriptFile)
                      parsed.error.c_str());
         std::exit(BadScriptExitCode);
     }
+    if (parsed.classic) SetClassicMode(true);
     for (ScriptCommand& command : parsed.commands) {
         if (!command.file.empty())
             command.file = std::filesystem::absolute(command.file).lexically_normal().string();

@@ -2,6 +2,8 @@
 // usage and exit code 64, the usual code of a wrong command line.
 #include "platform/hosts/host_options.h"
 
+#include "platform/program_version.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -9,7 +11,6 @@
 namespace {
 
 constexpr int UsageExitCode = 64;
-constexpr const char* Version = "1.0";
 
 // The program's name as it was started, without its directory.
 std::string ProgramName(int argc, char** argv)
@@ -34,6 +35,9 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "                             captured (default), or stands where it points\n"
                  "  --data-dir DIR             change to DIR first; the program reads its files\n"
                  "                             from the current directory\n"
+                 "  --classic                  exactly the original: the key bar does not show\n"
+                 "                             the run's mode, sliders are not dragged, Home\n"
+                 "                             and End do nothing\n"
                  "  --help                     show this and exit\n"
                  "  --version                  show the version and exit\n",
                  name.c_str());
@@ -95,7 +99,7 @@ HostOptions ParseHostOptions(int argc, char** argv)
             std::exit(0);
         } else if (option == "--version") {
             noValue();
-            std::printf("kmity %s\n", Version);
+            std::printf("kmity %s\n", ProgramVersion);
             std::exit(0);
         } else if (option == "--headless") {
             noValue();
@@ -103,6 +107,9 @@ HostOptions ParseHostOptions(int argc, char** argv)
         } else if (option == "--fullscreen") {
             noValue();
             options.fullscreen = true;
+        } else if (option == "--classic") {
+            noValue();
+            options.classic = true;
         } else if (option == "--script") {
             options.scriptFile = takeValue();
             scriptGiven = true;

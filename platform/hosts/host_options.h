@@ -14,6 +14,7 @@ struct HostOptions {
     bool fullscreen = false;
     bool mouseAbsolute = false;  // desktop: pointer mapped onto the screen instead of captured
     std::string dataDir;         // change to this directory first
+    bool classic = false;        // the original look and input, without today's comforts
 };
 
 // Parses the command line. --help and --version print and exit 0; a bad option prints what

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/keyboard.h"
+#include "platform/program_options.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void WriteLine(const std::string& line)
 
 }  // namespace
 
-// Opens the file; writes a header comment.
+// Opens the file; writes a header comment, and the `classic` line that a replay of a classic
+// run needs to behave the same.
 bool RecorderStart(const std::string& path)
 {
     if (recording) std::fclose(recording);
@@ -42,6 +44,7 @@ bool RecorderStart(const std::string& path)
     keyThisPoll = false;
     if (!recording) return false;
     std::fprintf(recording, "# kmity: a desktop run, recorded\n");
+    if (ClassicMode()) std::fprintf(recording, "classic\n");
     return true;
 }
 
@@ -119,6 +122,10 @@ std::string ScriptKeyName(const MappedKey& key)
                 return "PgUp";
             case ScanCode::PgDn:
                 return "PgDn";
+            case ScanCode::Home:
+                return "Home";
+            case ScanCode::End:
+                return "End";
             default:
                 return "";
         }

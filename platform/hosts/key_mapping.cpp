@@ -40,6 +40,10 @@ uint8_t CursorKeyScan(SDL_Keycode sym, uint16_t mod)
             return ScanCode::PgUp;
         case SDLK_PAGEDOWN:
             return ScanCode::PgDn;
+        case SDLK_HOME:
+            return ScanCode::Home;
+        case SDLK_END:
+            return ScanCode::End;
         default:
             break;
     }
@@ -57,6 +61,10 @@ uint8_t CursorKeyScan(SDL_Keycode sym, uint16_t mod)
             return ScanCode::PgUp;
         case SDLK_KP_3:
             return ScanCode::PgDn;
+        case SDLK_KP_7:
+            return ScanCode::Home;
+        case SDLK_KP_1:
+            return ScanCode::End;
         default:
             return 0;
     }

@@ -13,6 +13,7 @@
 #include "platform/hosts/host_headless.h"
 #include "platform/hosts/host_options.h"
 #include "platform/program_entry.h"
+#include "platform/program_options.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ std::unique_ptr<Host> CreateHost(const HostOptions& options)
 int main(int argc, char** argv)
 {
     const HostOptions options = ParseHostOptions(argc, argv);
+    SetClassicMode(options.classic);
     // The host comes first, so that the files the options name are found from where the
     // program was started.
     std::unique_ptr<Host> host = CreateHost(options);

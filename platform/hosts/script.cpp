@@ -47,6 +47,8 @@ const NamedKey NamedKeys[] = {
     {"right", {true, ScanCode::Right}},
     {"pgup", {true, ScanCode::PgUp}},
     {"pgdn", {true, ScanCode::PgDn}},
+    {"home", {true, ScanCode::Home}},
+    {"end", {true, ScanCode::End}},
     {"alt-x", {true, ScanCode::AltX}},
     {"ctrl-f1", {true, ScanCode::CtrlF1}},
     {"alt-f1", {true, ScanCode::AltF1}},
@@ -195,6 +197,23 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
     return "";
 }
 
+// A `classic` line, which sets how the whole run behaves rather than what happens at a poll.
+bool IsClassicLine(std::string_view line)
+{
+    const std::vector<std::string_view> words = Words(line, false);
+    return !words.empty() && Lower(words[0]) == "classic";
+}
+
+// `classic` takes no argument and stands before the first command, since it holds from the
+// start of the run; an error text when it does not.
+std::string ClassicLineError(std::string_view line, const ScriptParseResult& parsed)
+{
+    const std::vector<std::string_view> words = Words(line, false);
+    if (words.size() > 1) return "unexpected '" + std::string(words[1]) + "' (classic)";
+    if (!parsed.commands.empty()) return "classic must come before the first command";
+    return "";
+}
+
 // Writes the state dump as indented JSON.
 bool WriteStateFile(const std::string& file)
 {
@@ -253,7 +272,8 @@ ScriptParseResult ParseScript(std::string_view text)
         if (first == line.size() || line[first] == '#') continue;
         ScriptCommand command{};
         command.line = lineNumber;
-        std::string error = ParseLine(line, command);
+        const bool classicLine = IsClassicLine(line);
+        std::string error = classicLine ? ClassicLineError(line, result) : ParseLine(line, command);
         if (!error.empty()) {
             result.ok = false;
             result.errorLine = lineNumber;
@@ -261,7 +281,10 @@ ScriptParseResult ParseScript(std::string_view text)
             result.commands.clear();
             return result;
         }
-        result.commands.push_back(std::move(command));
+        if (classicLine)
+            result.classic = true;
+        else
+            result.commands.push_back(std::move(command));
     }
     return result;
 }

@@ -4,7 +4,8 @@
 // One command a line; `#` starts a comment line, or a comment after a command's arguments.
 // `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
 // the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
-// up N polls. When no line is left the script has ended.
+// up N polls. When no line is left the script has ended. A `classic` line before the first
+// command makes the whole run behave as with --classic.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +35,9 @@ struct ScriptCommand {
 struct ScriptParseResult {
     bool ok = true;
     std::vector<ScriptCommand> commands;
-    int errorLine = 0;  // where the first mistake is
-    std::string error;  // what it is
+    bool classic = false;  // a `classic` line: the whole run behaves as with --classic
+    int errorLine = 0;     // where the first mistake is
+    std::string error;     // what it is
 };
 
 // Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).

@@ -307,7 +307,8 @@ TEST(ForcedOscillations, ZeroForceGivesNoMotion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        const std::string script = OpenScreen + c.setUp +
+        // Classic: the key bar keeps its set-up look during the run, so all of it is compared.
+        const std::string script = "classic\n" + OpenScreen + c.setUp +
                                    "state setup.json\nshot setup.png\nkey F2\nkey F8\nwait " +
                                    std::to_string(c.frame - 2) +
                                    "\nstate held.json\nshot held.png\nwait 1\nshot next.png\n"

@@ -213,7 +213,7 @@ TEST_F(HostsDemo, TheCommandLineIsCheckedFirst)
         const char* err;
     };
     const Case cases[] = {
-        {"--version", 0, "kmity 1.0\n", ""},
+        {"--version", 0, "kmity " KMITY_PROJECT_VERSION "\n", ""},
         {"--fps 1000", 64, "", "--fps needs a whole number from 5 to 240"},
         {"--bogus", 64, "", "unknown option '--bogus'"},
     };

@@ -1,5 +1,6 @@
 // The program binary under the headless host: a missing data file ends it with run-time
-// error 2 before any drawing, and a script's end is a normal end with the whole state dump.
+// error 2 before any drawing, and a script's end is a normal end with the whole state dump;
+// --version names the version that the title screen shows and the build packages.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "shell/title_screen.h"
 
 namespace {
 
@@ -48,6 +51,18 @@ protected:
         if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
     }
 };
+
+TEST_F(HostsProgram, VersionIsTheOneOfTheTitleScreenAndOfTheBuild)
+{
+    const std::string command = "'" KMITY_BINARY "' --version > '" + (dir / "v.txt").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(dir / "v.txt");
+    std::string name, version;
+    in >> name >> version;
+    EXPECT_EQ(name, "kmity");
+    EXPECT_EQ(VersionCreditLine(), "verzia " + version + ", 2026");
+    EXPECT_EQ(version, KMITY_PROJECT_VERSION);
+}
 
 TEST_F(HostsProgram, WithoutItsHelpFileTheProgramStopsWithError2)
 {

@@ -65,9 +65,9 @@ wait_for() {
         sleep 0.05
     done
 }
-# Whether a window titled kmity is shown; it is then $window.
+# Whether a window titled "Kmity a vlny" is shown; it is then $window.
 found_window() {
-    window=$(xdotool search --onlyvisible --name '^kmity' | head -1) && [ -n "$window" ]
+    window=$(xdotool search --onlyvisible --name '^Kmity a vlny' | head -1) && [ -n "$window" ]
 }
 # Whether the program has ended.
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
@@ -90,7 +90,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --record run.txt >std
 program_pid=$!
 
 wait_for found_window || window=""
-[ -n "$window" ] || fail "no window titled kmity appeared"
+[ -n "$window" ] || fail "no window titled Kmity a vlny appeared"
 echo "window $window: $(xdotool getwindowname "$window")"
 
 # Processor time of the program (user + system, in clock ticks) over a period.

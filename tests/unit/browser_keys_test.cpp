@@ -56,6 +56,8 @@ TEST(BrowserKeys, PressesGiveTheDesktopsCodes)
         {"Right", "ArrowRight", "ArrowRight", 0, {Ext(ScanCode::Right)}, true},
         {"PgUp", "PageUp", "PageUp", 0, {Ext(ScanCode::PgUp)}, true},
         {"PgDn", "PageDown", "PageDown", 0, {Ext(ScanCode::PgDn)}, true},
+        {"Home", "Home", "Home", 0, {Ext(ScanCode::Home)}, true},
+        {"End", "End", "End", 0, {Ext(ScanCode::End)}, true},
         {"keypad 8 without Num Lock", "ArrowUp", "Numpad8", 0, {Ext(ScanCode::Up)}, true},
         {"keypad 8 with Num Lock", "8", "Numpad8", NumLock, {Chr('8')}, true},
         {"Enter", "Enter", "Enter", 0, {Chr(EnterKey)}, true},

@@ -179,3 +179,50 @@ TEST_F(GraphicsTest, ViewportOutsideTheScreenIsRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// Settings that differ from the defaults in every part, then a drawing that shows each.
+void SetOddSettings()
+{
+    SetActivePage(1);
+    SetViewPort(30, 40, 200, 120, true);
+    SetColor(5);
+    SetFillStyle(SlashFill, 6);
+    SetLineStyle(2, 0, ThickWidth);
+    SetTextStyle(DefaultFont, 0, 2);
+    SetTextJustify(CenterText, CenterText);
+    MoveTo(15, 25);
+}
+
+void DrawWithTheSettings()
+{
+    LineTo(300, 60);  // from the current position, clipped by the viewport
+    Bar(50, 50, 120, 90);
+    OutTextXY(60, 20, "Ab");
+}
+
+TEST_F(GraphicsTest, DrawingSettingsPutBackDrawLikeTheOriginals)
+{
+    SetOddSettings();
+    DrawWithTheSettings();
+    std::vector<uint8_t> expected(PagePixels(1), PagePixels(1) + ScreenWidth * ScreenHeight);
+
+    InitGraph(VgaDriver, VgaMode640x350, "");
+    SetOddSettings();
+    const DrawingSettings kept = GetDrawingSettings();
+    SetActivePage(0);
+    SetViewPort(0, 0, 639, 349, false);
+    SetColor(1);
+    SetFillStyle(SolidFill, 2);
+    SetLineStyle(SolidLine, 0, NormWidth);
+    SetTextStyle(DefaultFont, 0, 1);
+    SetTextJustify(LeftText, TopText);
+    MoveTo(0, 0);
+    SetDrawingSettings(kept);
+    DrawWithTheSettings();
+    EXPECT_EQ(PageExtent(0).count, 0);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), PagePixels(1)));
+}
+
+}  // namespace

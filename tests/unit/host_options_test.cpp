@@ -26,6 +26,7 @@ TEST(HostOptions, NoOptionsIsTheWindowWithItsDefaults)
     EXPECT_FALSE(o.mouseAbsolute);
     EXPECT_TRUE(o.scriptFile.empty());
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_FALSE(o.classic);
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings)
@@ -44,6 +45,8 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     o = Parse({"--fps=240", "--mouse=captured"});
     EXPECT_EQ(o.fps, 240);
     EXPECT_FALSE(o.mouseAbsolute);
+    o = Parse({"--classic", "--headless", "--script", "s"});
+    EXPECT_TRUE(o.classic);
 }
 
 TEST(HostOptions, MistakesGiveTheUsageAndCode64)
@@ -61,6 +64,7 @@ TEST(HostOptions, MistakesGiveTheUsageAndCode64)
         {"--script", "s.txt"},  // a script needs headless
         {"--headless", "--script", "s", "--record", "r"},
         {"--fullscreen=yes"},
+        {"--classic=yes"},
         {"--data-dir="},
     };
     for (const auto& args : bad) {

@@ -3,6 +3,7 @@
 #include "platform/hosts/input_recorder.h"
 
 #include "platform/hosts/script.h"
+#include "platform/program_options.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -82,13 +83,14 @@ TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit)
 TEST(InputRecorder, KeyNames)
 {
     const std::pair<MappedKey, const char*> cases[] = {
-        {{true, 59}, "F1"},      {{true, 68}, "F10"},     {{true, 94}, "Ctrl-F1"},
-        {{true, 104}, "Alt-F1"}, {{true, 45}, "Alt-X"},   {{true, 72}, "Up"},
-        {{true, 80}, "Down"},    {{true, 75}, "Left"},    {{true, 77}, "Right"},
-        {{true, 73}, "PgUp"},    {{true, 81}, "PgDn"},    {{false, 13}, "Enter"},
-        {{false, 27}, "Esc"},    {{false, 'a'}, "a"},     {{false, '7'}, "7"},
-        {{false, 0x9B}, "Š"},    {{false, ' '}, "Space"}, {{false, '#'}, "#"},
-        {{true, 105}, ""},       {{false, 0xDB}, ""},
+        {{true, 59}, "F1"},      {{true, 68}, "F10"},   {{true, 94}, "Ctrl-F1"},
+        {{true, 104}, "Alt-F1"}, {{true, 45}, "Alt-X"}, {{true, 72}, "Up"},
+        {{true, 80}, "Down"},    {{true, 75}, "Left"},  {{true, 77}, "Right"},
+        {{true, 73}, "PgUp"},    {{true, 81}, "PgDn"},  {{false, 13}, "Enter"},
+        {{true, 71}, "Home"},    {{true, 79}, "End"},   {{false, 27}, "Esc"},
+        {{false, 'a'}, "a"},     {{false, '7'}, "7"},   {{false, 0x9B}, "Š"},
+        {{false, ' '}, "Space"}, {{false, '#'}, "#"},   {{true, 105}, ""},
+        {{false, 0xDB}, ""},
     };
     for (const auto& [key, name] : cases) EXPECT_EQ(ScriptKeyName(key), name) << int(key.code);
 }
@@ -99,7 +101,7 @@ TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs)
 {
     std::vector<MappedKey> keys;
     for (uint8_t f = 59; f <= 68; f++) keys.push_back({true, f});
-    for (int scan : {94, 104, 45, 72, 80, 75, 77, 73, 81})
+    for (int scan : {94, 104, 45, 72, 80, 75, 77, 73, 81, 71, 79})
         keys.push_back({true, static_cast<uint8_t>(scan)});
     for (int c = 0x20; c < 0x7F; c++) keys.push_back({false, uint8_t(c)});
     for (int c = 0x80; c <= 0xAB; c++) keys.push_back({false, uint8_t(c)});
@@ -160,6 +162,26 @@ TEST(InputRecorder, RecordingParsesBackIntoTheSameInputs)
     EXPECT_EQ(tail, (std::vector<ScriptOp>{ScriptOp::Down, ScriptOp::Up, ScriptOp::Shot,
                                            ScriptOp::Quit}));
     EXPECT_EQ(poll, expectedPoll + 1);  // the poll of the button press passed without a key
+    std::filesystem::remove(path);
+}
+
+// A classic run is recorded with the line that makes its replay classic too; another run
+// without it.
+TEST(InputRecorder, AClassicRunIsRecordedAsClassic)
+{
+    std::string path = TempPath("recorder_classic");
+    for (bool classic : {true, false}) {
+        SetClassicMode(classic);
+        ASSERT_TRUE(RecorderStart(path));
+        RecordKey({true, 59});
+        RecordPollEnd();
+        RecorderFinish(false);
+        ScriptParseResult parsed = ParseScript(ReadAll(path));
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        EXPECT_EQ(parsed.classic, classic);
+        EXPECT_EQ(parsed.commands.size(), 1u);
+    }
+    SetClassicMode(false);
     std::filesystem::remove(path);
 }
 

@@ -72,6 +72,8 @@ TEST(ScriptParse, KeyNames)
         {"RIGHT", true, 77},
         {"PgUp", true, 73},
         {"pgdn", true, 81},
+        {"Home", true, 71},
+        {"END", true, 79},
         {"Alt-X", true, 45},
         {"ctrl-F1", true, 94},
         {"Alt-F1", true, 104},
@@ -135,6 +137,8 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"quit 0", "unexpected '0'"},
         {"shot", "missing argument"},
         {"state a b", "unexpected 'b'"},
+        {"classic", "before the first command"},
+        {"classic now", "unexpected 'now'"},
     };
     for (const Case& c : cases) {
         ScriptParseResult r =
@@ -144,6 +148,16 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         EXPECT_NE(r.error.find(c.message), std::string::npos) << c.line << " gave: " << r.error;
         EXPECT_TRUE(r.commands.empty()) << c.line;
     }
+}
+
+TEST(ScriptParse, AClassicLineBeforeTheCommandsMakesTheRunClassic)
+{
+    ScriptParseResult r = ParseScript("# a lesson\nCLASSIC\nkey F1\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.classic);
+    ASSERT_EQ(r.commands.size(), 1u);
+    EXPECT_EQ(r.commands[0].op, ScriptOp::Key);
+    EXPECT_FALSE(ParseScript("key F1\n").classic);
 }
 
 // Carries out `script` poll by poll and notes at each poll what the program would see: the

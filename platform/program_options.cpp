@@ -1,0 +1,14 @@
+// Settings of the whole run, set by the host from the command line.
+#include "platform/program_options.h"
+
+namespace {
+
+bool classicMode = false;
+
+}  // namespace
+
+// Whether the run keeps to the original look and input.
+bool ClassicMode() { return classicMode; }
+
+// Set once before the program starts (and by tests between runs).
+void SetClassicMode(bool classic) { classicMode = classic; }
