@@ -2,8 +2,9 @@
 // glyph of every font (the 8 x 8 set, the user font, triplex and small), the texts of the
 // screens laid out as the screens lay them out (menu, key bar, parameter rows with their
 // scale labels over the slider positions they name, titles, legends, the help window's
-// corners and buttons, the title boxes), the help window's text styles, and a Slovak
-// pangram in every font, with the user font also in its font 0 fallback.
+// corners and buttons, the title boxes), the help window's text styles with Slovak and Czech
+// lines, a Slovak pangram in every font, with the user font also in its font 0 fallback, and
+// the Czech letters and a Czech pangram in every font.
 //
 // Usage: font_sheet OUT.png [--scale N] [--page P] [--crop X Y W H]
 // Run where CS08.CHR lies. N = 2 by default; --page writes only page P (from 1); --crop
@@ -425,32 +426,35 @@ void TitlesAndWindow()
 void HelpStyles()
 {
     NewPage("Help text styles: font 0, triplex x1/1 y2/7, x1/2 y4/7, x1/1 y4/7, small x8/6 y1/2");
-    const std::string line = K("Kmitanie pružiny: ťľäščéňô ĎŤČŠŽĽÁÉ");
-    int y = 30;
-    SetColor(1);
-    for (int k = 0; k < 10; ++k) Line(10, y + 16 * k, 630, y + 16 * k);
-    Text(DefaultFont, 1, 15, 20, y, line, LeftText, BottomText);
+    const std::string lines[2] = {K("Kmitanie pružiny: ťľäščéňô ĎŤČŠŽĽÁÉ"),
+                                  K("Kmitání pružiny: ěřůďťň ĚŘŮĎŤŇ úpěl kůň")};
     struct {
         int font, mx, dx, my, dy;
     } styles[] = {{TriplexFont, 1, 1, 2, 7},
                   {TriplexFont, 1, 2, 4, 7},
                   {TriplexFont, 1, 1, 4, 7},
                   {SmallFont, 8, 6, 1, 2}};
-    for (int i = 0; i < 4; ++i) {
-        SetTextStyle(styles[i].font, 0, 1);
-        SetUserCharSize(styles[i].mx, styles[i].dx, styles[i].my, styles[i].dy);
-        SetTextJustify(LeftText, BottomText);
-        SetColor(15);
-        OutTextXY(20, y + 16 * (i + 1) + (i == 3 ? -6 : -2), line + " x=A sin(\xEA t + \xEB)");
+    SetColor(1);
+    for (int k = 0; k < 12; ++k) Line(10, 30 + 16 * k, 630, 30 + 16 * k);
+    for (int block = 0; block < 2; ++block) {
+        const std::string& line = lines[block];
+        int y = 30 + 16 * 6 * block;
+        Text(DefaultFont, 1, 15, 20, y, line, LeftText, BottomText);
+        for (int i = 0; i < 4; ++i) {
+            SetTextStyle(styles[i].font, 0, 1);
+            SetUserCharSize(styles[i].mx, styles[i].dx, styles[i].my, styles[i].dy);
+            SetTextJustify(LeftText, BottomText);
+            SetColor(15);
+            OutTextXY(20, y + 16 * (i + 1) + (i == 3 ? -6 : -2), line + " x=A sin(\xEA t + \xEB)");
+        }
     }
     TakePage();
 }
 
-// The whole alphabet and a Slovak pangram in the given fonts, one block per font.
-void Pangrams(const char* caption, std::initializer_list<std::tuple<int, int, const char*>> fonts)
+// The whole alphabet and a Slovak pangram.
+const std::vector<std::string>& SlovakLines()
 {
-    NewPage(caption);
-    const std::string lines[] = {
+    static const std::vector<std::string> lines = {
         K("ÄÁČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ ĚŘŮÖÜ"),
         K("äáčďéíĺľňóôŕšťúýž ěřůöü"),
         "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz",
@@ -458,6 +462,27 @@ void Pangrams(const char* caption, std::initializer_list<std::tuple<int, int, co
         K("Ó, ďateľ ťuká, kôň žerie čerstvé ovsené zrno a mĺkvy vŕšok čaká pod bórom na päť "
           "ľadových dní."),
     };
+    return lines;
+}
+
+// The Czech letters, each small one beside its capital, and a Czech pangram in small letters
+// and in capitals.
+const std::vector<std::string>& CzechLines()
+{
+    static const std::vector<std::string> lines = {
+        K("aá cč dď eéě ií nň oó rř sš tť uúů yý zž"),
+        K("AÁ CČ DĎ EÉĚ IÍ NŇ OÓ RŘ SŠ TŤ UÚŮ YÝ ZŽ"),
+        K("Příliš žluťoučký kůň úpěl ďábelské ódy."),
+        K("PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ ÚPĚL ĎÁBELSKÉ ÓDY."),
+    };
+    return lines;
+}
+
+// Lines of text in the given fonts, one block per font.
+void Pangrams(const char* caption, const std::vector<std::string>& lines,
+              std::initializer_list<std::tuple<int, int, const char*>> fonts)
+{
+    NewPage(caption);
     int y = 18;
     for (auto [font, size, name] : fonts) {
         Text(DefaultFont, 1, 13, 4, y, name);
@@ -546,13 +571,22 @@ int main(int argc, char** argv)
     TitlesAndWindow();
     HelpStyles();
     Pangrams("Alphabet and pangram: the user font, its font 0 fallback, the small font",
+             SlovakLines(),
              {{userFont, 1, "user font, size 1"},
               {fallbackFont, 1, "user font missing: font 0 at size 1"},
               {SmallFont, 4, "small, size 4"},
               {SmallFont, 3, "small, size 3"}});
-    Pangrams("Alphabet and pangram in triplex", {{TriplexFont, 1, "triplex, size 1"},
-                                                 {TriplexFont, 2, "triplex, size 2"},
-                                                 {TriplexFont, 3, "triplex, size 3"}});
+    Pangrams("Alphabet and pangram in triplex", SlovakLines(),
+             {{TriplexFont, 1, "triplex, size 1"},
+              {TriplexFont, 2, "triplex, size 2"},
+              {TriplexFont, 3, "triplex, size 3"}});
+    Pangrams("Czech letters and pangram: font 0, the user font, the small font", CzechLines(),
+             {{DefaultFont, 1, "font 0 (8 x 8)"},
+              {userFont, 1, "user font, size 1"},
+              {SmallFont, 4, "small, size 4"},
+              {SmallFont, 3, "small, size 3"}});
+    Pangrams("Czech letters and pangram in triplex", CzechLines(),
+             {{TriplexFont, 1, "triplex, size 1"}, {TriplexFont, 2, "triplex, size 2"}});
     CloseGraph();
     if (crop[2] > 0 && (crop[0] < 0 || crop[1] < 0 || crop[0] + crop[2] > ScreenWidth ||
                         crop[1] + crop[3] > sheetRows)) {

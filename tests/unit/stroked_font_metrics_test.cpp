@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/app_state.h"
 #include "core/builtin_fonts.h"
 #include "input/section_layout.h"
+#include "platform/code_page.h"
 #include "platform/graphics.h"
 #include "screens_test_setup.h"
 #include "shell/title_screen.h"
@@ -336,6 +338,49 @@ TEST_F(FontsMetrics, EveryLetterAndSignHasAStrokedGlyph)
             Ink2D ink = InkOf(f.font, f.font == AppState.userFont ? 1 : 4, std::string(1, c));
             EXPECT_FALSE(ink.empty());
             EXPECT_GT(TextWidth(std::string(1, c)), 0);
+        }
+    }
+}
+
+// Every Czech letter is one code of the code page with a glyph in every font: font 0, the user
+// font, triplex and small. Each accented capital stands taller than its small letter, so that a
+// reader tells Ů from ů in a title of capitals; left out are Ý, whose small letter's descender
+// reaches as far, and, in the fonts drawn from the pixel letters, Ň, whose caron sits down
+// between its stems and which stands out by stems a row taller than n's.
+TEST_F(FontsMetrics, CzechLettersHaveGlyphsAndTheirCapitalsStandTaller)
+{
+    const char* const pairs[][2] = {{"á", "Á"}, {"č", "Č"}, {"ď", "Ď"}, {"é", "É"}, {"ě", "Ě"},
+                                    {"í", "Í"}, {"ň", "Ň"}, {"ó", "Ó"}, {"ř", "Ř"}, {"š", "Š"},
+                                    {"ť", "Ť"}, {"ú", "Ú"}, {"ů", "Ů"}, {"ý", "Ý"}, {"ž", "Ž"}};
+    struct Face {
+        int font, size;
+        bool pixelLetters;  // its letters come from the pixel-grid letters of the stroked fonts
+    };
+    const Face faces[] = {{DefaultFont, 1, false},
+                          {AppState.userFont, 1, true},
+                          {TriplexFont, 4, false},
+                          {SmallFont, 4, true}};
+    // The one code of a letter written in UTF-8; 0 when it has none or several.
+    const auto codeOf = [](const char* utf8) {
+        size_t at = 0;
+        const std::vector<uint8_t> codes = KamenickyCodesOf(DecodeUtf8(utf8, at));
+        return codes.size() == 1 && at == std::strlen(utf8) ? char(codes[0]) : char(0);
+    };
+    for (const Face& face : faces) {
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(testing::Message() << "font " << face.font << " " << pair[1]);
+            const char small = codeOf(pair[0]), capital = codeOf(pair[1]);
+            ASSERT_TRUE(IsKamenickyLetter(uint8_t(small)));
+            ASSERT_TRUE(IsKamenickyLetter(uint8_t(capital)));
+            Ink2D smallInk = InkOf(face.font, face.size, std::string(1, small));
+            EXPECT_GT(TextWidth(std::string(1, small)), 0);
+            Ink2D capitalInk = InkOf(face.font, face.size, std::string(1, capital));
+            EXPECT_GT(TextWidth(std::string(1, capital)), 0);
+            ASSERT_FALSE(smallInk.empty());
+            ASSERT_FALSE(capitalInk.empty());
+            if (std::string(pair[1]) == "Ý" || (face.pixelLetters && std::string(pair[1]) == "Ň"))
+                continue;
+            EXPECT_GT(capitalInk.height(), smallInk.height());
         }
     }
 }
