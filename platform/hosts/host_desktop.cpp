@@ -283,11 +283,11 @@ private:
             case HostKey::Screenshot:
                 QueueInput({QueuedInput::Shot});
                 break;
-            case HostKey::HalveFrameRate:
-                ChangeFps(pacer.Fps() / 2);
+            case HostKey::SlowerFrameRate:
+                ChangeFps(SlowerFps(pacer.Fps()));
                 break;
-            case HostKey::DoubleFrameRate:
-                ChangeFps(pacer.Fps() * 2);
+            case HostKey::FasterFrameRate:
+                ChangeFps(FasterFps(pacer.Fps()));
                 break;
             case HostKey::ReleaseMouse:
                 Release();
