@@ -30,8 +30,10 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "  --record FILE              write every input to FILE as a script\n"
                  "  --fps N                    frames per second of the window, 5 to 240 (30)\n"
                  "  --fullscreen               start in full screen\n"
-                 "  --mouse captured|absolute  the pointer moves the mouse by its motion while\n"
-                 "                             captured (default), or stands where it points\n"
+                 "  --mouse absolute|captured  the program's cursor stands where the pointer\n"
+                 "                             points (default), or the window captures the\n"
+                 "                             pointer and its motion moves the cursor at the\n"
+                 "                             program's mouse speed (Ctrl-F10 releases it)\n"
                  "  --data-dir DIR             change to DIR first; the program reads its files\n"
                  "                             from the current directory\n"
                  "  --help                     show this and exit\n"
@@ -122,7 +124,7 @@ HostOptions ParseHostOptions(int argc, char** argv)
             else if (mode == "absolute")
                 options.mouseAbsolute = true;
             else
-                Fail(name, "--mouse is captured or absolute, not '" + mode + "'");
+                Fail(name, "--mouse is absolute or captured, not '" + mode + "'");
         } else if (option == "--data-dir") {
             options.dataDir = takeValue();
             if (options.dataDir.empty()) Fail(name, "--data-dir needs a directory");

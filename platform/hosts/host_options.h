@@ -12,8 +12,9 @@ struct HostOptions {
     std::string recordFile;            // desktop: write every input as a script
     int fps = DefaultFramesPerSecond;  // desktop frame rate, 5..240
     bool fullscreen = false;
-    bool mouseAbsolute = false;  // desktop: pointer mapped onto the screen instead of captured
-    std::string dataDir;         // change to this directory first
+    bool mouseAbsolute = true;  // desktop: the cursor stands where the pointer points; false:
+                                // the pointer is captured and moves it at the mouse speed
+    std::string dataDir;        // change to this directory first
 };
 
 // Parses the command line. --help and --version print and exit 0; a bad option prints what

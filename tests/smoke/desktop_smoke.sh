@@ -86,7 +86,8 @@ mkdir -p "$work/desktop" "$work/replay" "$work/reference"
 cd "$work/desktop"
 # The desktop libraries (D-Bus, the X connection) keep a little memory to the end; our own
 # leaks are caught by the other tests.
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --record run.txt >stdout.txt 2>stderr.txt &
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --mouse captured --record run.txt \
+    >stdout.txt 2>stderr.txt &
 program_pid=$!
 
 wait_for found_window || window=""
@@ -123,7 +124,7 @@ xdotool key a ccaron Right Down alt+Return alt+Return F12
 wait_for test -s kmity-001.png || fail "F12 wrote no screenshot"
 [ "$(head -c 8 kmity-001.png | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "the screenshot is no PNG"
 
-# The mouse: a click captures the pointer (the program does not see that click), motion
+# The captured mouse: a click captures the pointer (the program does not see that click), motion
 # moves the cursor through the driver, the next click reaches the program (a dot).
 xdotool mousemove --window "$window" 400 300 click 1
 x11 grabbed || fail "the click did not capture the pointer"
@@ -162,11 +163,11 @@ done
 cmp -s kmity-001.png kmity-002.png && fail "the click made no difference to the picture"
 echo "replay: the recorded run gives the same screenshots"
 
-# --mouse absolute: the pointer stands where it points. The default window is 933 x 700
+# The window's default mouse: the cursor stands where the pointer points. The window is 933 x 700
 # with the picture filling it, so window point (700, 100) is screen pixel (480, 50).
 mkdir -p "$work/absolute"
 cd "$work/absolute"
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" --mouse absolute >stdout.txt 2>stderr.txt &
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$program" >stdout.txt 2>stderr.txt &
 program_pid=$!
 wait_for found_window || window=""
 [ -n "$window" ] || fail "no window with --mouse absolute"
@@ -231,7 +232,7 @@ if [ -x "$build/kmity" ] && [ -s "$build/data/help.hlp" ]; then
     mkdir -p "$work/cursor"
     cd "$work/cursor"
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$build/kmity" --data-dir "$build/data" \
-        --mouse absolute >stdout.txt 2>stderr.txt &
+        >stdout.txt 2>stderr.txt &
     program_pid=$!
     wait_for found_window || window=""
     [ -n "$window" ] || fail "the program showed no window for the cursor check"

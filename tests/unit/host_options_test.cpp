@@ -23,7 +23,7 @@ TEST(HostOptions, NoOptionsIsTheWindowWithItsDefaults)
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.fps, 30);
     EXPECT_FALSE(o.fullscreen);
-    EXPECT_FALSE(o.mouseAbsolute);
+    EXPECT_TRUE(o.mouseAbsolute);
     EXPECT_TRUE(o.scriptFile.empty());
     EXPECT_TRUE(o.dataDir.empty());
 }
@@ -36,14 +36,14 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     EXPECT_EQ(o.dataDir, "build/data");
     o = Parse({"--script=run.txt", "--headless"});
     EXPECT_EQ(o.scriptFile, "run.txt");
-    o = Parse({"--fps", "5", "--fullscreen", "--mouse", "absolute", "--record", "r.txt"});
+    o = Parse({"--fps", "5", "--fullscreen", "--mouse", "captured", "--record", "r.txt"});
     EXPECT_EQ(o.fps, 5);
     EXPECT_TRUE(o.fullscreen);
-    EXPECT_TRUE(o.mouseAbsolute);
-    EXPECT_EQ(o.recordFile, "r.txt");
-    o = Parse({"--fps=240", "--mouse=captured"});
-    EXPECT_EQ(o.fps, 240);
     EXPECT_FALSE(o.mouseAbsolute);
+    EXPECT_EQ(o.recordFile, "r.txt");
+    o = Parse({"--fps=240", "--mouse=captured", "--mouse=absolute"});
+    EXPECT_EQ(o.fps, 240);
+    EXPECT_TRUE(o.mouseAbsolute);
 }
 
 TEST(HostOptions, MistakesGiveTheUsageAndCode64)
