@@ -150,3 +150,7 @@ void EgaToRgb(int value, uint8_t rgb[3]);
 uint32_t PageGeneration(int page);
 // Called after every SetVisualPage, so that a host can pace and present the change.
 void SetVisualPageHook(void (*hook)(int page));
+// Font 0's 8 rows of one code (top row first, most significant bit leftmost), or nullptr for
+// codes 128..255 while no upper glyph table is installed: hosts write their own messages
+// with the program's letters.
+const uint8_t* BitmapGlyph(uint8_t code);
