@@ -122,7 +122,8 @@ void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
 // Names a stroked font file: the first four characters of `name`, upper-cased, plus ".CHR",
-// read from the current directory the first time the font is selected. Returns its number.
+// read where the data files are found (platform/files.h) the first time the font is
+// selected. Returns its number.
 int InstallUserFont(std::string_view name);
 // Font 0's glyphs for codes 128..255: 1024 bytes (8 per glyph, top row first, most
 // significant bit leftmost), kept by address like the old BIOS vector, not copied.

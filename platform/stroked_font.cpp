@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/graphics_internal.h"
 
 // One font read from its bytes; the pointers point into `owned` or into registered memory.
@@ -108,11 +109,11 @@ int FindSlot(const char* name)
     return -1;
 }
 
-// Reads a user font's file from the current directory, once.
+// Reads a user font's file, found where the data files are, once.
 void LoadFromFile(FontSlot& slot)
 {
     slot.loadTried = true;
-    std::ifstream file(std::string(slot.name) + ".CHR", std::ios::binary);
+    std::ifstream file(FindDataFile(std::string(slot.name) + ".CHR"), std::ios::binary);
     if (!file) return;
     auto font = std::make_unique<StrokedFont>();
     font->owned.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/host.h"
@@ -17,11 +20,38 @@ namespace {
 
 constexpr int BadCommandLineExitCode = 64;
 
+// The installed program's data folder, set by the build.
+#ifndef KMITY_INSTALLED_DATA_DIR
+#define KMITY_INSTALLED_DATA_DIR ""
+#endif
+
 // The host the options ask for.
 std::unique_ptr<Host> CreateHost(const HostOptions& options)
 {
     if (options.headless) return CreateHeadlessHost(options.scriptFile);
     return CreateDesktopHost(options);
+}
+
+// Where the data files are looked for: the current directory first, as the program always
+// did, then beside the executable (the build tree's data folder), then the installed data
+// folder. --data-dir names the one folder to use instead.
+void SetDataFolders(bool dataDirGiven)
+{
+    std::error_code ec;
+    std::vector<std::string> folders = {std::filesystem::current_path(ec).string()};
+    if (!dataDirGiven) {
+        std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) folders.push_back((executable.parent_path() / "data").string());
+        if (KMITY_INSTALLED_DATA_DIR[0] != '\0') folders.push_back(KMITY_INSTALLED_DATA_DIR);
+    }
+    std::vector<std::string> distinct;
+    for (const std::string& folder : folders) {
+        bool seen = false;
+        for (const std::string& other : distinct)
+            seen = seen || std::filesystem::equivalent(folder, other, ec);
+        if (!seen && !folder.empty()) distinct.push_back(folder);
+    }
+    SetDataSearchDirectories(distinct);
 }
 
 }  // namespace
@@ -38,6 +68,7 @@ int main(int argc, char** argv)
                      options.dataDir.c_str());
         return BadCommandLineExitCode;
     }
+    SetDataFolders(!options.dataDir.empty());
     SetHost(host.get());
     int exitCode = 0;
     try {

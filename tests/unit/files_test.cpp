@@ -1,4 +1,5 @@
-// Files of the current directory and the run-time errors they end the program with.
+// Data files found in the current directory or the search directories, and the run-time
+// errors they end the program with.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +29,7 @@ protected:
     }
     void TearDown() override
     {
+        SetDataSearchDirectories({});
         fs::current_path(before);
         fs::remove_all(dir);
     }
@@ -86,6 +88,47 @@ TEST_F(Files, FailuresEndTheProgramWithTheirErrorNumbers)
             FileReadByte(file);
         },
         ::testing::ExitedWithCode(100), "");
+}
+
+TEST_F(Files, DataFilesComeFromTheFirstSearchDirectoryThatHoldsThem)
+{
+    // The current directory, then two others, as the program's entry sets them.
+    const fs::path here = fs::current_path(), beside = dir / "beside",
+                   installed = dir / "installed";
+    fs::create_directories(beside);
+    fs::create_directories(installed);
+    std::ofstream(beside / "both.bin") << "beside";
+    std::ofstream(installed / "both.bin") << "installed";
+    std::ofstream(installed / "last.bin") << "last";
+    std::ofstream(here / "both.bin") << "here";
+    fs::create_directories(beside / "last.bin");  // a directory of that name is no file
+
+    // Without search directories: the current directory alone, as the program always did.
+    EXPECT_EQ(FindDataFile("last.bin"), "last.bin");
+    SetDataSearchDirectories({here.string(), beside.string(), installed.string()});
+    EXPECT_EQ(FindDataFile("both.bin"), (here / "both.bin").string());
+    EXPECT_EQ(FindDataFile("last.bin"), (installed / "last.bin").string());
+    EXPECT_EQ(FindDataFile("none.bin"), "none.bin");
+    fs::remove(here / "both.bin");
+    EXPECT_EQ(FindDataFile("both.bin"), (beside / "both.bin").string());
+
+    // Opened where found; errors still name the file as the program names it.
+    DataFile file;
+    FileOpen(file, "last.bin", 1);
+    EXPECT_EQ(FileReadByte(file), 'l');
+    FileClose(file);
+    EXPECT_EXIT(
+        {
+            FileOpen(file, "last.bin", 1);
+            FileSeek(file, 4);
+            FileReadByte(file);
+        },
+        ::testing::ExitedWithCode(100), "");
+    // Missing everywhere: error 2, and a second line says where it was looked for.
+    const std::string places =
+        here.string() + ", " + beside.string() + " and " + installed.string();
+    EXPECT_EXIT(FileOpen(file, "none.bin", 1), ::testing::ExitedWithCode(2),
+                "none.bin was looked for in " + places + "; --data-dir DIR names the folder");
 }
 
 }  // namespace
