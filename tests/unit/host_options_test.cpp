@@ -25,7 +25,9 @@ TEST(HostOptions, NoOptionsIsTheWindowWithItsDefaults)
     EXPECT_FALSE(o.fullscreen);
     EXPECT_TRUE(o.mouseAbsolute);
     EXPECT_TRUE(o.scriptFile.empty());
+    EXPECT_TRUE(o.playFile.empty());
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_TRUE(o.shotDir.empty());
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings)
@@ -44,6 +46,10 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     o = Parse({"--fps=240", "--mouse=captured", "--mouse=absolute"});
     EXPECT_EQ(o.fps, 240);
     EXPECT_TRUE(o.mouseAbsolute);
+    o = Parse({"--shot-dir", "obrazky"});
+    EXPECT_EQ(o.shotDir, "obrazky");
+    o = Parse({"--play=lessons/rezonancia.script"});
+    EXPECT_EQ(o.playFile, "lessons/rezonancia.script");
 }
 
 TEST(HostOptions, MistakesGiveTheUsageAndCode64)
@@ -62,6 +68,11 @@ TEST(HostOptions, MistakesGiveTheUsageAndCode64)
         {"--headless", "--script", "s", "--record", "r"},
         {"--fullscreen=yes"},
         {"--data-dir="},
+        {"--shot-dir"},
+        {"--shot-dir="},
+        {"--play"},
+        {"--play", "l.script", "--headless", "--script", "s"},
+        {"--play", "l.script", "--record", "r"},
     };
     for (const auto& args : bad) {
         std::string shown;
