@@ -138,11 +138,11 @@ public:
     }
 
     // One keyboard poll: events in, at most one key or button change out, the picture out
-    // when due. When the program has drawn nothing since the last poll and no input waits,
-    // sleep until an event or the next frame slot first.
+    // when due. When the program has drawn nothing since the last poll, sleep until the next
+    // frame slot first.
     void Poll() override { PollOnce(false); }
 
-    // The program waits for a key: sleep until an event or the next frame slot, then poll.
+    // The program waits for a key: sleep until the next frame slot, then poll.
     void WaitForInput() override { PollOnce(true); }
 
     // A pause; the window stays alive, input waits for the next poll.
@@ -216,11 +216,12 @@ private:
         ThrowIfClosed();
         DrawingMark mark = CurrentDrawingMark();
         bool drew = !(mark == lastPollMark);
-        if (!InputQueued() && !LessonInputDue(lesson) && (waitFirst || !drew)) {
+        // A waiting program's poll lasts until the next frame slot, whatever arrives in the
+        // meantime: the polls keep the frame rate, so a recorded `wait N` (N polls) lasts N
+        // frames when it is played again.
+        if (waitFirst || !drew) {
             PresentIfDue();
-            WaitForEventUntil(pacer.IdleWake());
-            TakeEvents();
-            ThrowIfClosed();
+            SleepUntil(pacer.IdleWake());
         }
         DeliverQueuedInput([this] { TakeShot(); });
         if (lesson.playing && !LessonPoll(lesson)) ShowNotice(LessonEndedMessage);
@@ -239,6 +240,15 @@ private:
         int64_t ms = (until - now + 999) / 1000;
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, int(ms))) HandleEvent(event);
+    }
+
+    // Sleeps until `until` (the pacer's time), taking events in as they come; a closed window
+    // ends the sleep and the program.
+    void SleepUntil(int64_t until)
+    {
+        while (!closed && pacer.Now() < until) WaitForEventUntil(until);
+        TakeEvents();
+        ThrowIfClosed();
     }
 
     // Everything SDL has received so far.

@@ -18,15 +18,6 @@ bool LessonPoll(Lesson& lesson)
     return lesson.playing;
 }
 
-// Every line but a wait still running gives input (or ends the lesson) at once.
-bool LessonInputDue(const Lesson& lesson)
-{
-    const ScriptRun& run = lesson.run;
-    if (!lesson.playing || run.ended || run.next >= run.commands.size()) return lesson.playing;
-    const ScriptCommand& command = run.commands[run.next];
-    return command.op != ScriptOp::Wait || command.count == 0;
-}
-
 // Keys, and buttons going down.
 bool TakesOverLesson(const QueuedInput& input, uint16_t heldBefore)
 {

@@ -25,9 +25,6 @@ Lesson LoadLesson(const std::string& file);
 // (no line left, or `quit`) it stops playing. Whether it still plays.
 bool LessonPoll(Lesson& lesson);
 
-// Whether the lesson gives input at this poll: the host then must not sleep before it.
-bool LessonInputDue(const Lesson& lesson);
-
 // Whether an input of the user takes the program over from a lesson: a key for the program,
 // or a button pressed (`heldBefore`: the buttons held until now). Pointer motion does not.
 bool TakesOverLesson(const QueuedInput& input, uint16_t heldBefore);

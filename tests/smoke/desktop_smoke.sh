@@ -271,8 +271,9 @@ demo_absolute() {
 program_run() {
     mkdir -p "$work/$suite/program" && cd "$work/$suite/program" && logs=$PWD
     rm -rf "$pictures"
+    local menu waiting running begin recorded played
+    begin=$(date +%s.%N)
     start "$build/kmity" --data-dir "$build/data" --record run.txt
-    local menu waiting running
     menu=$(cpu_percent 3)
     echo "processor time of the animated main menu at 30 frames per second: $menu % of one core"
     # A picture of the menu; the first click on "Kmity" opens the free oscillations; their
@@ -291,6 +292,7 @@ program_run() {
     xdotool key F12
     wait_for test -s "$pictures/kmity-003.png" || fail "the program's third picture was not written"
     close_window
+    recorded=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $begin }")
     # Generous bounds: the goal is under 15 %; these catch only a host that never sleeps.
     awk "BEGIN { exit !($menu < 60 && $running < 60 && $waiting < 40) }" || fail "the animation costs too much"
     ls "$build/data"/*.png ./*.png >/dev/null 2>&1 && fail "a picture was written into the data or current folder"
@@ -306,6 +308,16 @@ program_run() {
         same_picture "$pictures/$shot" "$shot" || fail "the program's replay: $shot differs from the window's"
     done
     echo "program: one click opens a demonstration; the recorded run replays to the same pictures"
+
+    # The recording played in the window takes as long as the run it recorded.
+    begin=$(date +%s.%N)
+    start "$build/kmity" --data-dir "$build/data" --play ../run.txt
+    x11 message "$window" "Lekcia sa skončila: program ovládate vy" || fail "the recorded lesson did not end"
+    played=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $begin }")
+    close_window
+    echo "a run of $recorded s, recorded, played in $played s"
+    awk "BEGIN { exit !($played >= 0.8 * $recorded && $played <= 2 * $recorded + 5) }" ||
+        fail "the recording played in $played s, not at its pace ($recorded s)"
 }
 
 # --- The program started from the project's folder: its data found beside the binary; every

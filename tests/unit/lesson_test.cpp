@@ -61,27 +61,17 @@ TEST_F(LessonTest, LinesComeAtThePollsOfTheScriptAndWriteNoFiles)
         "key Enter\n"
         "text ab\n");
     ASSERT_TRUE(lesson.playing);
-    // Poll by poll: what the program finds, and whether the host may sleep before the poll.
-    const struct {
-        bool inputDue;
-        int key;
-    } polls[] = {{true, 1000 + ScanCode::Down},
-                 {false, 0},
-                 {false, 0},
-                 {true, EnterKey},
-                 {true, 'a'},
-                 {true, 'b'}};
+    // Poll by poll: what the program finds.
+    const int polls[] = {1000 + ScanCode::Down, 0, 0, EnterKey, 'a', 'b'};
     for (size_t i = 0; i < std::size(polls); i++) {
-        EXPECT_EQ(LessonInputDue(lesson), polls[i].inputDue) << "poll " << i;
         EXPECT_TRUE(LessonPoll(lesson)) << "poll " << i;
-        EXPECT_EQ(TakeKey(), polls[i].key) << "poll " << i;
+        EXPECT_EQ(TakeKey(), polls[i]) << "poll " << i;
     }
     EXPECT_EQ(MouseDriverSnapshot().x, 100);
     EXPECT_EQ(MouseDriverSnapshot().y, 50);
     EXPECT_FALSE(fs::exists(folder / "picture.png"));
     EXPECT_FALSE(fs::exists(folder / "state.json"));
     // The end stops the lesson, not the program: nothing is thrown, polls find nothing.
-    EXPECT_TRUE(LessonInputDue(lesson));
     EXPECT_FALSE(LessonPoll(lesson));
     EXPECT_FALSE(lesson.playing);
     EXPECT_FALSE(LessonPoll(lesson));
