@@ -44,12 +44,12 @@ constexpr auto KeysHintTime = std::chrono::seconds(6);
 constexpr const char* KeysHint =
     "Klávesy okna: F11 alebo Alt-Enter celá obrazovka, F12 uloží obrázok,\n"
     "Ctrl-F11 a Ctrl-F12 menej a viac snímok za sekundu";
-constexpr const char* CaptureHint = "\nKliknutím do okna ho myš zachytí, Ctrl-F10 ju uvoľní.";
+constexpr const char* CaptureHint = "\nKliknutie do okna zachytí myš, Ctrl-F10 ju uvoľní.";
 constexpr const char* FullscreenOnMessage = "Celá obrazovka (F11 alebo Alt-Enter vráti okno)";
 constexpr const char* FullscreenOffMessage = "Okno (F11 alebo Alt-Enter celá obrazovka)";
 constexpr const char* CapturedMessage = "Myš je zachytená, Ctrl-F10 ju uvoľní";
 constexpr const char* ReleasedMessage = "Myš je uvoľnená, kliknutím do okna ju znova zachytíte";
-constexpr const char* NoCaptureMessage = "Myš sa nedá zachytiť: kurzor stojí tam, kam ukazuje";
+constexpr const char* NoCaptureMessage = "Myš sa nedá zachytiť: kurzor stojí tam, kam ukazuje myš";
 constexpr const char* ShotMessage = "Obrázok uložený: ";
 constexpr const char* ShotFailedMessage = "Obrázok sa nepodarilo uložiť";
 constexpr const char* FpsMessage = " snímok za sekundu";

@@ -131,7 +131,7 @@ headless() {
 
 # The window's messages, as it shows them.
 hint=$'Klávesy okna: F11 alebo Alt-Enter celá obrazovka, F12 uloží obrázok,\nCtrl-F11 a Ctrl-F12 menej a viac snímok za sekundu'
-capture_hint=$'\nKliknutím do okna ho myš zachytí, Ctrl-F10 ju uvoľní.'
+capture_hint=$'\nKliknutie do okna zachytí myš, Ctrl-F10 ju uvoľní.'
 lesson_hint=$'\nHrá sa lekcia: prvý kláves alebo kliknutie vám program odovzdá.'
 
 # A home of its own, whose desktop calls the pictures folder Obrázky.
