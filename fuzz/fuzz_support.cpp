@@ -71,6 +71,9 @@ void RunTimeError(int number, std::string_view)
 
 void WriteTextLine(std::string_view) {}
 
+// Files in memory have no directories: a name is found as it is.
+std::string FindDataFile(std::string_view name) { return std::string(name); }
+
 void FileOpen(DataFile& file, std::string_view name, unsigned recordSize)
 {
     auto found = Files().find(std::string(name));
