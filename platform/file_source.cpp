@@ -2,6 +2,8 @@
 // opened from.
 #include "platform/file_source.h"
 
+#include "platform/files.h"
+
 #include <cstdio>
 #include <string>
 
@@ -37,10 +39,11 @@ FileSource* Current = nullptr;
 
 }  // namespace
 
-// Opens a file of the current directory for reading in binary.
+// Opens a data file for reading in binary, from the first search directory that holds it
+// (the current directory when none are set).
 std::unique_ptr<FileReader> DiskFileSource::Open(std::string_view name)
 {
-    std::FILE* stream = std::fopen(std::string(name).c_str(), "rb");
+    std::FILE* stream = std::fopen(FindDataFile(name).c_str(), "rb");
     if (stream == nullptr) return nullptr;
     return std::make_unique<DiskFileReader>(stream);
 }

@@ -1,10 +1,11 @@
-// Read-only files in records or bytes, read through the installed file source, the text
-// screen's lines, memory for saved screen areas, and the run-time error report that ends the
-// program when a file or memory fails it.
+// Read-only files in records or bytes, read through the installed file source (the disk's
+// looks in the data search directories), the text screen's lines, memory for saved screen
+// areas, and the run-time error report that ends the program when a file or memory fails it.
 #include "platform/files.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <set>
@@ -16,6 +17,32 @@ namespace {
 
 // Using a file that is not open: a fault of the program, reported like the others.
 constexpr int FileNotOpenError = 103;
+
+std::vector<std::string> SearchDirectories;
+
+// The run-time error line on standard output, at once.
+void WriteRunTimeError(int number, std::string_view location)
+{
+    std::fflush(stdout);
+    std::printf("Runtime error %d at %.*s\n", number, static_cast<int>(location.size()),
+                location.data());
+    std::fflush(stdout);
+}
+
+// Where a data file was looked for, and how to name another folder.
+void WriteSearchedPlaces(std::string_view name)
+{
+    std::string places;
+    for (size_t i = 0; i < SearchDirectories.size(); ++i)
+        places += (i == 0                              ? ""
+                   : i + 1 == SearchDirectories.size() ? " and "
+                                                       : ", ") +
+                  SearchDirectories[i];
+    std::fprintf(stderr,
+                 "kmity: %.*s was looked for in %s; --data-dir DIR names the folder "
+                 "that holds the program's data\n",
+                 static_cast<int>(name.size()), name.data(), places.c_str());
+}
 
 // What a DataFile's handle points to.
 struct OpenFile {
@@ -50,15 +77,29 @@ std::string ReadPlace(OpenFile& open, uint64_t offset)
 void RunTimeError(int number, std::string_view location)
 {
     if (ErrorHandler != nullptr) ErrorHandler(number, location);
-    std::fflush(stdout);
-    std::printf("Runtime error %d at %.*s\n", number, static_cast<int>(location.size()),
-                location.data());
-    std::fflush(stdout);
+    WriteRunTimeError(number, location);
     std::exit(number);
 }
 
 // A run-time error goes to `handler` from now on.
 void SetRunTimeErrorHandler(RunTimeErrorHandler handler) { ErrorHandler = handler; }
+
+// Replaces the list.
+void SetDataSearchDirectories(std::vector<std::string> directories)
+{
+    SearchDirectories = std::move(directories);
+}
+
+// The first directory whose file of that name exists.
+std::string FindDataFile(std::string_view name)
+{
+    for (const std::string& directory : SearchDirectories) {
+        std::filesystem::path path = std::filesystem::path(directory) / name;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return path.string();
+    }
+    return std::string(name);
+}
 
 // One line on standard output, at once.
 void WriteTextLine(std::string_view line)
@@ -68,11 +109,17 @@ void WriteTextLine(std::string_view line)
     std::fflush(stdout);
 }
 
-// Opens a file for reading; records of size 0 are taken as single bytes.
+// Opens a file for reading; records of size 0 are taken as single bytes. Errors name the
+// file as the program names it, wherever it was found.
 void FileOpen(DataFile& file, std::string_view name, unsigned recordSize)
 {
     std::unique_ptr<FileReader> reader = CurrentFileSource().Open(name);
-    if (reader == nullptr) RunTimeError(FileNotFoundError, name);
+    if (reader == nullptr) {
+        if (ErrorHandler != nullptr) ErrorHandler(FileNotFoundError, name);
+        WriteRunTimeError(FileNotFoundError, name);
+        if (!SearchDirectories.empty()) WriteSearchedPlaces(name);
+        std::exit(FileNotFoundError);
+    }
     file.handle = new OpenFile{std::move(reader), std::string(name)};
     file.recordSize = recordSize == 0 ? 1 : recordSize;
 }

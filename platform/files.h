@@ -1,11 +1,13 @@
-// Files opened for reading from the installed file source (platform/file_source.h: the
-// current directory unless a test or a fuzz target put files in memory), memory for saved
+// Files opened for reading from the installed file source (platform/file_source.h: on the
+// disk the data files are looked for in the current directory, or in the search directories
+// the program's entry sets; tests and fuzz targets put files in memory), memory for saved
 // screen areas, and the run-time error report that ends the program when a file cannot be
 // opened or read, or memory runs out.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +33,15 @@ struct DataFile {
     unsigned recordSize = 1;
 };
 
-// Opens `name` from the file source; a missing file is run-time error 2.
+// The directories data files are looked for in, in order; none (the default) means the
+// current directory alone.
+void SetDataSearchDirectories(std::vector<std::string> directories);
+// The path of data file `name` in the first search directory that holds it; `name` itself
+// when none does (or no directories are set).
+std::string FindDataFile(std::string_view name);
+
+// Opens `name` from the file source; a missing file is run-time error 2 at `name`, and when search
+// directories are set a second line (on standard error) says where it was looked for.
 void FileOpen(DataFile& file, std::string_view name, unsigned recordSize);
 // Reads `count` records into `buffer`; fewer than that left is run-time error 100.
 void FileReadRecords(DataFile& file, void* buffer, unsigned count);

@@ -136,8 +136,8 @@ void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
 int TextHeight(std::string_view text);
 // Names a stroked font file: the first four characters of `name`, upper-cased, plus ".CHR",
-// read through the file source (the current directory) the first time the font is selected.
-// Returns its number.
+// read through the file source (where the data files are found, platform/files.h) the first
+// time the font is selected. Returns its number.
 int InstallUserFont(std::string_view name);
 // Font 0's glyphs for codes 128..255: 1024 bytes (8 per glyph, top row first, most
 // significant bit leftmost), kept by address like the old BIOS vector, not copied.
@@ -166,3 +166,7 @@ void EgaToRgb(int value, uint8_t rgb[3]);
 uint32_t PageGeneration(int page);
 // Called after every SetVisualPage, so that a host can pace and present the change.
 void SetVisualPageHook(void (*hook)(int page));
+// Font 0's 8 rows of one code (top row first, most significant bit leftmost), or nullptr for
+// codes 128..255 while no upper glyph table is installed: hosts write their own messages
+// with the program's letters.
+const uint8_t* BitmapGlyph(uint8_t code);

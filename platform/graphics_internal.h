@@ -66,8 +66,6 @@ void DrawThinLine(int x1, int y1, int x2, int y2, int color);
 // Fills the absolute rectangle (inclusive, already ordered) with the fill style, clipped.
 void FillRectangle(int left, int top, int right, int bottom);
 
-// Font 0: the glyph rows of one code, or nullptr when it has none (upper half not installed).
-const uint8_t* BitmapGlyph(uint8_t code);
 // Font 0: draws a text with its cell's top-left corner at the absolute point, `size` pixels
 // per glyph pixel.
 void DrawBitmapText(int left, int top, std::string_view text, int size, int color);

@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev
           nlohmann-json3-dev libbenchmark-dev xvfb xauth xdotool python3 python3-xlib
+          openbox   # a light window manager: the window test runs with and without one
           hershey-fonts-data   # strokes for tools/hershey_import.py
           clang libclang-rt-dev)  # libFuzzer for the fuzz targets
 missing=()

@@ -9,6 +9,23 @@ constexpr int64_t MicrosecondsPerSecond = 1000000;
 
 }  // namespace
 
+// The first rung above the rate.
+int FasterFps(int fps)
+{
+    for (int rung : FrameRateLadder)
+        if (rung > fps) return rung;
+    return MaxFramesPerSecond;
+}
+
+// The last rung below the rate.
+int SlowerFps(int fps)
+{
+    int slower = MinFramesPerSecond;
+    for (int rung : FrameRateLadder)
+        if (rung < fps) slower = rung;
+    return slower;
+}
+
 // A pacer whose first slot is now.
 FramePacer::FramePacer(PacerClock& timeSource, int framesPerSecond, int64_t allowance)
     : clock(&timeSource),

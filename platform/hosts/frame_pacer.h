@@ -10,6 +10,15 @@ constexpr int DefaultFramesPerSecond = 30;
 constexpr int MinFramesPerSecond = 5;
 constexpr int MaxFramesPerSecond = 240;
 
+// The frame rates the window's keys step through, slowest first; 30 is one of them, so the
+// starting rate is always reachable again.
+constexpr int FrameRateLadder[] = {5, 10, 15, 20, 30, 45, 60, 120, 240};
+// The next rate of the ladder above `fps` (a rate between two rungs goes to the upper one),
+// or the top rung.
+int FasterFps(int fps);
+// The next rate of the ladder below `fps`, or the bottom rung.
+int SlowerFps(int fps);
+
 // The time a pacer reads.
 class PacerClock {
 public:

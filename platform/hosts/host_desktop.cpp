@@ -25,7 +25,10 @@
 #include "platform/hosts/frame_pacer.h"
 #include "platform/hosts/input_recorder.h"
 #include "platform/hosts/key_mapping.h"
+#include "platform/hosts/lesson.h"
 #include "platform/hosts/picture_fit.h"
+#include "platform/hosts/pictures_folder.h"
+#include "platform/hosts/screen_message.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_shot.h"
 
@@ -35,9 +38,29 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* WindowTitle = "Kmity a vlny";
 constexpr auto NoticeTime = std::chrono::seconds(2);
+constexpr auto KeysHintTime = std::chrono::seconds(6);
+
+// The window's messages.
+constexpr const char* KeysHint =
+    "Klávesy okna: F11 alebo Alt-Enter celá obrazovka, F12 uloží obrázok,\n"
+    "Ctrl-F11 a Ctrl-F12 menej a viac snímok za sekundu";
+constexpr const char* CaptureHint = "\nKliknutie do okna zachytí myš, Ctrl-F10 ju uvoľní.";
+constexpr const char* FullscreenOnMessage = "Celá obrazovka (F11 alebo Alt-Enter vráti okno)";
+constexpr const char* FullscreenOffMessage = "Okno (F11 alebo Alt-Enter celá obrazovka)";
+constexpr const char* CapturedMessage = "Myš je zachytená, Ctrl-F10 ju uvoľní";
+constexpr const char* ReleasedMessage = "Myš je uvoľnená, kliknutím do okna ju znova zachytíte";
+constexpr const char* NoCaptureMessage = "Myš sa nedá zachytiť: kurzor stojí tam, kam ukazuje myš";
+constexpr const char* ShotMessage = "Obrázok uložený: ";
+constexpr const char* ShotFailedMessage = "Obrázok sa nepodarilo uložiť";
+constexpr const char* FpsMessage = " snímok za sekundu";
+constexpr const char* LessonHint =
+    "\nHrá sa lekcia: prvý kláves alebo kliknutie vám program odovzdá.";
+constexpr const char* LessonTakenMessage = "Lekciu ste prevzali: program ovládate vy";
+constexpr const char* LessonEndedMessage = "Lekcia sa skončila: program ovládate vy";
 constexpr const char* NoDisplayMessage =
-    "kmity needs a display to open its window, and none could be opened.\n"
-    "Without a display, run it as: kmity --headless --script FILE";
+    "kmity: no display was found to open the window on (DISPLAY and WAYLAND_DISPLAY are\n"
+    "not set, or the display does not answer).\n"
+    "Without a display, run it headless: kmity --headless --script FILE (see --help).\n";
 
 // What was last put on the screen, to know when the picture must be presented again.
 struct PresentedPicture {
@@ -84,9 +107,10 @@ Clock::time_point SteadyTime(int64_t microseconds)
 
 class DesktopHost : public Host {
 public:
-    DesktopHost(const HostOptions& options, SDL_Window* sdlWindow, SDL_Renderer* sdlRenderer,
-                SDL_Texture* sdlTexture)
-        : window(sdlWindow),
+    DesktopHost(const HostOptions& options, Lesson lessonToPlay, SDL_Window* sdlWindow,
+                SDL_Renderer* sdlRenderer, SDL_Texture* sdlTexture)
+        : lesson(std::move(lessonToPlay)),
+          window(sdlWindow),
           renderer(sdlRenderer),
           texture(sdlTexture),
           rgb(ScreenWidth * ScreenHeight * 3),
@@ -94,11 +118,14 @@ public:
           start(Clock::now()),
           pacer(DesktopFramePacer(options, pacerClock))
     {
-        std::error_code ec;
-        startDirectory = std::filesystem::current_path(ec);
+        // Named from where the program was started, whatever directory it moves to later.
+        if (!options.shotDir.empty()) shotDir = std::filesystem::absolute(options.shotDir);
         SDL_StartTextInput();
         if (mouseAbsolute) SDL_ShowCursor(SDL_DISABLE);
-        UpdateTitle();
+        ShowNotice(std::string(KeysHint) + (mouseAbsolute ? "" : CaptureHint) +
+                       (this->lesson.playing ? LessonHint : ""),
+                   KeysHintTime);
+        if (options.fullscreen) SetFullscreen(true);
     }
 
     ~DesktopHost() override
@@ -111,11 +138,11 @@ public:
     }
 
     // One keyboard poll: events in, at most one key or button change out, the picture out
-    // when due. When the program has drawn nothing since the last poll and no input waits,
-    // sleep until an event or the next frame slot first.
+    // when due. When the program has drawn nothing since the last poll, sleep until the next
+    // frame slot first.
     void Poll() override { PollOnce(false); }
 
-    // The program waits for a key: sleep until an event or the next frame slot, then poll.
+    // The program waits for a key: sleep until the next frame slot, then poll.
     void WaitForInput() override { PollOnce(true); }
 
     // A pause; the window stays alive, input waits for the next poll.
@@ -128,7 +155,7 @@ public:
             PresentIfDue();
             ExpireNotice();
             if (pacer.Now() >= deadline) return;
-            WaitForEventUntil(pacer.DelayWake(deadline, PictureChanged()));
+            WaitForEventUntil(std::min(pacer.DelayWake(deadline, PictureChanged()), NoticeWake()));
         }
     }
 
@@ -150,25 +177,30 @@ public:
     }
 
 private:
+    Lesson lesson;
     SDL_Window* window;
     SDL_Renderer* renderer;
     SDL_Texture* texture;
     std::vector<uint8_t> rgb;
     bool mouseAbsolute;
     Clock::time_point start;
-    std::filesystem::path startDirectory;
+    std::filesystem::path shotDir;  // given on the command line, else empty
     SteadyPacerClock pacerClock;
     FramePacer pacer;
 
     KeyTranslator translator;
-    uint16_t handButtons = 0;  // the buttons as the hand holds them (queued)
+    uint16_t handButtons = 0;   // the buttons as the hand holds them (queued)
+    bool pointerKnown = false;  // where the pointer stood while a lesson played
+    int pointerX = 0, pointerY = 0;
     bool captured = false;
     bool closed = false;
-    bool exposed = false;  // the window needs its picture again (resized, uncovered)
+    bool exposed = false;        // the window needs its picture again (resized, uncovered)
+    bool ownFullscreen = false;  // the host has laid the window over the display itself
+    SDL_Rect windowed{};         // where the window stood before that
 
     PresentedPicture presented;
     DrawingMark lastPollMark;
-    std::string notice;
+    std::vector<std::string> notice;  // the message on the screen, in lines
     Clock::time_point noticeEnd;
 
     // A closed window ends the program at its next wait.
@@ -184,13 +216,15 @@ private:
         ThrowIfClosed();
         DrawingMark mark = CurrentDrawingMark();
         bool drew = !(mark == lastPollMark);
-        if (!InputQueued() && (waitFirst || !drew)) {
+        // A waiting program's poll lasts until the next frame slot, whatever arrives in the
+        // meantime: the polls keep the frame rate, so a recorded `wait N` (N polls) lasts N
+        // frames when it is played again.
+        if (waitFirst || !drew) {
             PresentIfDue();
-            WaitForEventUntil(pacer.IdleWake());
-            TakeEvents();
-            ThrowIfClosed();
+            SleepUntil(pacer.IdleWake());
         }
         DeliverQueuedInput([this] { TakeShot(); });
+        if (lesson.playing && !LessonPoll(lesson)) ShowNotice(LessonEndedMessage);
         RecordPollEnd();
         PresentIfDue();
         lastPollMark = CurrentDrawingMark();
@@ -206,6 +240,15 @@ private:
         int64_t ms = (until - now + 999) / 1000;
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, int(ms))) HandleEvent(event);
+    }
+
+    // Sleeps until `until` (the pacer's time), taking events in as they come; a closed window
+    // ends the sleep and the program.
+    void SleepUntil(int64_t until)
+    {
+        while (!closed && pacer.Now() < until) WaitForEventUntil(until);
+        TakeEvents();
+        ThrowIfClosed();
     }
 
     // Everything SDL has received so far.
@@ -233,7 +276,7 @@ private:
             case SDL_TEXTINPUT: {
                 std::vector<MappedKey> keys;
                 TranslateTextInput(translator, e.text, keys);
-                for (const MappedKey& k : keys) QueueInput({QueuedInput::Key, k});
+                for (const MappedKey& k : keys) QueueUserInput({QueuedInput::Key, k});
                 break;
             }
             case SDL_MOUSEMOTION:
@@ -283,11 +326,11 @@ private:
             case HostKey::Screenshot:
                 QueueInput({QueuedInput::Shot});
                 break;
-            case HostKey::HalveFrameRate:
-                ChangeFps(pacer.Fps() / 2);
+            case HostKey::SlowerFrameRate:
+                ChangeFps(SlowerFps(pacer.Fps()));
                 break;
-            case HostKey::DoubleFrameRate:
-                ChangeFps(pacer.Fps() * 2);
+            case HostKey::FasterFrameRate:
+                ChangeFps(FasterFps(pacer.Fps()));
                 break;
             case HostKey::ReleaseMouse:
                 Release();
@@ -297,15 +340,41 @@ private:
         }
         std::vector<MappedKey> keys;
         TranslateKeyDown(translator, k, keys);
-        for (const MappedKey& key : keys) QueueInput({QueuedInput::Key, key});
+        for (const MappedKey& key : keys) QueueUserInput({QueuedInput::Key, key});
     }
 
-    // Pointer motion: a position in absolute mode, mickeys while captured.
+    // An input of the user for the program. The first key or click takes the program over
+    // from a lesson, with the pointer where it stands; until then the lesson has the program.
+    void QueueUserInput(const QueuedInput& input, uint16_t heldBefore = 0)
+    {
+        if (lesson.playing && TakesOverLesson(input, heldBefore)) TakeOverLesson();
+        if (!lesson.playing) QueueInput(input);
+    }
+
+    // The lesson stops; the program's mouse goes to where the pointer stands.
+    void TakeOverLesson()
+    {
+        lesson.playing = false;
+        if (pointerKnown) QueueInput({QueuedInput::Position, {}, pointerX, pointerY});
+        ShowNotice(LessonTakenMessage);
+    }
+
+    // Pointer motion: a position in absolute mode, mickeys while captured; while a lesson
+    // plays, only where the pointer stands is kept.
     void HandleMotion(const SDL_MouseMotionEvent& m)
     {
         if (mouseAbsolute) {
             int x, y;
-            if (WindowToScreen(m.x, m.y, x, y)) QueueInput({QueuedInput::Position, {}, x, y});
+            if (!WindowToScreen(m.x, m.y, x, y)) return;
+            if (lesson.playing) {
+                pointerKnown = true;
+                pointerX = x;
+                pointerY = y;
+            } else {
+                QueueInput({QueuedInput::Position, {}, x, y});
+            }
+        } else if (lesson.playing) {
+            return;
         } else if (captured && (m.xrel != 0 || m.yrel != 0)) {
             QueueInput({QueuedInput::Motion, {}, m.xrel, m.yrel});
         }
@@ -317,14 +386,18 @@ private:
         uint16_t bit = b.button == SDL_BUTTON_LEFT ? 1 : b.button == SDL_BUTTON_RIGHT ? 2 : 0;
         if (bit == 0) return;
         if (!mouseAbsolute && !captured) {
-            // The click that captures the pointer is the host's, not the program's.
-            if (b.type == SDL_MOUSEBUTTONDOWN) Capture();
+            // The click that captures the pointer is the host's, not the program's; it
+            // still ends a lesson.
+            if (b.type == SDL_MOUSEBUTTONDOWN) {
+                if (lesson.playing) TakeOverLesson();
+                Capture();
+            }
             return;
         }
         uint16_t now = b.type == SDL_MOUSEBUTTONDOWN ? (handButtons | bit) : (handButtons & ~bit);
         if (now == handButtons) return;
+        QueueUserInput({QueuedInput::Buttons, {}, 0, 0, now}, handButtons);
         handButtons = now;
-        QueueInput({QueuedInput::Buttons, {}, 0, 0, now});
     }
 
     // The pointer is held by the window and moves the mouse by its motion.
@@ -334,11 +407,11 @@ private:
         if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) {
             mouseAbsolute = true;
             SDL_ShowCursor(SDL_DISABLE);
-            ShowNotice("the mouse follows the pointer");
+            ShowNotice(NoCaptureMessage);
             return;
         }
         captured = true;
-        UpdateTitle();
+        ShowNotice(CapturedMessage);
     }
 
     // Lets the pointer go; buttons held in the window are let go too.
@@ -348,59 +421,95 @@ private:
         SDL_SetRelativeMouseMode(SDL_FALSE);
         captured = false;
         if (handButtons != 0) {
+            QueueUserInput({QueuedInput::Buttons, {}, 0, 0, 0}, handButtons);
             handButtons = 0;
-            QueueInput({QueuedInput::Buttons, {}, 0, 0, 0});
         }
-        UpdateTitle();
+        ShowNotice(ReleasedMessage);
     }
 
     // --- Handing input to the program -----------------------------------------------------
 
-    // F12: the visual page as the script's `shot` writes it, in the directory the program
-    // was started in (not the data directory it moves to) or, when that cannot be written,
-    // in the user's Pictures folder.
+    // F12: the visual page as the window shows it, at 4:3 with whole rows, without the
+    // cursor and the messages, into the pictures folder (made when it is missing). The
+    // recording names the file, and its replay writes the program's 640 x 350 pixels.
     void TakeShot()
     {
-        std::vector<std::filesystem::path> dirs;
-        if (!startDirectory.empty()) dirs.push_back(startDirectory);
-        if (const char* home = std::getenv("HOME"))
-            dirs.push_back(std::filesystem::path(home) / "Pictures");
-        for (const auto& dir : dirs) {
+        std::filesystem::path dir = PicturesFolder(shotDir.string(), ProcessPicturesEnvironment());
+        if (!dir.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(dir, ec);
             std::string path = FreeShotName(dir);
-            if (WriteVisualPagePng(path)) {
+            std::vector<uint8_t> page(rgb.size()), shot(size_t(ShotWidth) * ShotHeight * 3);
+            RenderVisualPage(page.data());
+            ScalePicture(page.data(), ShotWidth, ShotHeight, shot.data());
+            if (WritePng(path, shot.data(), ShotWidth, ShotHeight)) {
                 RecordShot(std::filesystem::path(path).filename().string());
-                ShowNotice("screenshot " + path);
+                ShowNotice(ShotMessage + path);
                 return;
             }
         }
-        ShowNotice("screenshot could not be written");
+        ShowNotice(std::string(ShotFailedMessage) + (dir.empty() ? "" : " do " + dir.string()));
     }
 
     // --- The window -----------------------------------------------------------------------
 
-    // Full screen on the desktop's own mode, or back to the window.
+    // Alt-Enter and F11: full screen on and off.
     void ToggleFullscreen()
     {
-        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        exposed = true;
+        bool full = !Fullscreen();
+        SetFullscreen(full);
+        ShowNotice(full ? FullscreenOnMessage : FullscreenOffMessage);
     }
 
-    // Ctrl-F11 and Ctrl-F12; the title tells the new rate.
+    // Whether the window fills the screen, by the host's doing or the window manager's.
+    bool Fullscreen()
+    {
+        return ownFullscreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+
+    // Full screen on the desktop's own mode, or back to the window. A window manager does it
+    // where one runs; on a bare X server the host lays the window over the display itself and
+    // later puts it back where it stood.
+    void SetFullscreen(bool on)
+    {
+        if (on == Fullscreen()) return;
+        exposed = true;
+        if (!on && ownFullscreen) {
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+            SDL_SetWindowBordered(window, SDL_TRUE);
+            ownFullscreen = false;
+            return;
+        }
+        if (!on || WindowManagerDoesFullscreen(window)) {
+            SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            return;
+        }
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0)
+            return;
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        SDL_RaiseWindow(window);
+        ownFullscreen = true;
+    }
+
+    // Ctrl-F11 and Ctrl-F12; a message tells the new rate.
     void ChangeFps(int value)
     {
         pacer.SetFps(value);
-        ShowNotice(std::to_string(pacer.Fps()) + " frames per second");
+        ShowNotice(std::to_string(pacer.Fps()) + FpsMessage);
     }
 
-    // A message in the title for two seconds.
-    void ShowNotice(const std::string& text)
+    // A message over the picture for a while (two seconds unless told).
+    void ShowNotice(const std::string& text, Clock::duration time = NoticeTime)
     {
-        notice = text;
-        noticeEnd = Clock::now() + NoticeTime;
-        UpdateTitle();
+        notice = MessageLines(text);
+        noticeEnd = Clock::now() + time;
+        exposed = true;
     }
 
     // Takes the message away once its time is over.
@@ -408,19 +517,16 @@ private:
     {
         if (!notice.empty() && Clock::now() >= noticeEnd) {
             notice.clear();
-            UpdateTitle();
+            exposed = true;
         }
     }
 
-    // "kmity", with the message or how to let the captured pointer go.
-    void UpdateTitle()
+    // When the message must go, as a time of the pacer's clock (far away without one).
+    int64_t NoticeWake()
     {
-        std::string title = WindowTitle;
-        if (!notice.empty())
-            title += " - " + notice;
-        else if (captured)
-            title += " - mouse captured, Ctrl-F10 releases it";
-        SDL_SetWindowTitle(window, title.c_str());
+        if (notice.empty()) return INT64_MAX;
+        auto left = std::chrono::duration_cast<std::chrono::microseconds>(noticeEnd - Clock::now());
+        return pacer.Now() + std::max<int64_t>(0, left.count());
     }
 
     // The picture's rectangle in the renderer's output.
@@ -491,6 +597,8 @@ private:
         } else {
             std::fill(rgb.begin(), rgb.end(), 0);
         }
+        // The message over everything, the cursor too, so that it can always be read.
+        PaintMessage(rgb.data(), notice);
         presented = p;
         exposed = false;
 
@@ -501,27 +609,6 @@ private:
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
         SDL_RenderPresent(renderer);
     }
-};
-
-// The host of a machine without a display: graphics are marked unavailable, so the first
-// drawing ends the program with a message; pauses and the clock are real.
-class NoDisplayHost : public Host {
-public:
-    void Poll() override {}
-    void WaitForInput() override { throw HostClosed{}; }
-    void Delay(unsigned milliseconds) override
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-    }
-    uint64_t Milliseconds() override
-    {
-        return uint64_t(
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-    }
-    void VisualPageChanged(int) override {}
-
-private:
-    Clock::time_point start = Clock::now();
 };
 
 // Whether the current OpenGL context draws on the processor (as under a virtual X server):
@@ -567,7 +654,48 @@ void InitialWindowSize(int& w, int& h)
     }
 }
 
+// Whether `name` is one of the comma-separated driver names of `list`, in any case.
+bool NamedIn(const char* name, const char* list)
+{
+    if (!name || !list) return false;
+    const size_t length = std::strlen(name);
+    for (const char* item = list;; item++) {
+        const char* end = std::strchr(item, ',');
+        size_t itemLength = end ? size_t(end - item) : std::strlen(item);
+        if (itemLength == length && SDL_strncasecmp(item, name, length) == 0) return true;
+        if (!end) return false;
+        item = end;
+    }
+}
+
+// No window can be shown: says so and how to run without one, and ends the program.
+[[noreturn]] void NoDisplay(SDL_Window* window, SDL_Renderer* renderer)
+{
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    RecorderFinish(false);
+    std::fputs(NoDisplayMessage, stderr);
+    std::exit(NoDisplayExitCode);
+}
+
 }  // namespace
+
+// A display in the environment, or a driver asked for by name.
+bool DisplayNamed(const char* display, const char* waylandDisplay, const char* videoDriver)
+{
+    auto given = [](const char* value) { return value && value[0] != '\0'; };
+    return given(display) || given(waylandDisplay) || given(videoDriver);
+}
+
+// The drivers that show nothing count only when asked for.
+bool DriverShowsWindow(const char* chosen, const char* asked)
+{
+    if (!chosen) return false;
+    bool invisible =
+        SDL_strcasecmp(chosen, "offscreen") == 0 || SDL_strcasecmp(chosen, "dummy") == 0;
+    return !invisible || NamedIn(chosen, asked);
+}
 
 // The window's frame rate from the command line, without an allowance: SDL presents at once.
 FramePacer DesktopFramePacer(const HostOptions& options, PacerClock& clock)
@@ -577,6 +705,13 @@ FramePacer DesktopFramePacer(const HostOptions& options, PacerClock& clock)
 
 std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
 {
+    // A lesson is checked before the window opens.
+    Lesson lesson;
+    if (!options.playFile.empty()) lesson = LoadLesson(options.playFile);
+    // Where no display is named SDL would run on its offscreen driver, invisibly.
+    const char* askedDriver = std::getenv("SDL_VIDEODRIVER");
+    if (!DisplayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), askedDriver))
+        NoDisplay(nullptr, nullptr);
     if (!options.recordFile.empty() && !RecorderStart(options.recordFile)) {
         std::fprintf(stderr, "kmity: cannot write the recording %s\n", options.recordFile.c_str());
         std::exit(64);
@@ -588,10 +723,11 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        if (!DriverShowsWindow(SDL_GetCurrentVideoDriver(), askedDriver))
+            NoDisplay(nullptr, nullptr);
         int w, h;
         InitialWindowSize(w, h);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   flags);
         if (window) {
@@ -603,14 +739,8 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
                                         SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
         }
     }
-    if (!texture) {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        SetGraphicsUnavailable(NoDisplayMessage);
-        return std::make_unique<NoDisplayHost>();
-    }
+    if (!texture) NoDisplay(window, renderer);
     TolerateLateWakeupErrors();
     SetVisualPageHook(VisualPageHook);
-    return std::make_unique<DesktopHost>(options, window, renderer, texture);
+    return std::make_unique<DesktopHost>(options, std::move(lesson), window, renderer, texture);
 }

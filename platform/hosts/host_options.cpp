@@ -29,17 +29,27 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "  --headless --script FILE   run without a window, input from the script FILE\n"
                  "                             (- reads the script from standard input)\n"
                  "  --record FILE              write every input to FILE as a script\n"
+                 "  --play FILE                play the script FILE (a lesson) in the window; the\n"
+                 "                             first key or click takes over\n"
                  "  --fps N                    frames per second of the window, 5 to 240 (30)\n"
                  "  --fullscreen               start in full screen\n"
-                 "  --mouse captured|absolute  the pointer moves the mouse by its motion while\n"
-                 "                             captured (default), or stands where it points\n"
-                 "  --data-dir DIR             change to DIR first; the program reads its files\n"
-                 "                             from the current directory\n"
+                 "  --mouse absolute|captured  the program's cursor stands where the pointer\n"
+                 "                             points (default), or the window captures the\n"
+                 "                             pointer and its motion moves the cursor at the\n"
+                 "                             program's mouse speed (Ctrl-F10 releases it)\n"
+                 "  --data-dir DIR             change to DIR first and read the data files from\n"
+                 "                             there only (else: the current directory, the\n"
+                 "                             data beside the program, the installed data)\n"
+                 "  --shot-dir DIR             F12 writes its pictures into DIR (default: the\n"
+                 "                             desktop's pictures folder, else ~/Pictures)\n"
                  "  --classic                  exactly the original: the key bar does not show\n"
                  "                             the run's mode, sliders are not dragged, Home\n"
                  "                             and End do nothing\n"
                  "  --help                     show this and exit\n"
-                 "  --version                  show the version and exit\n",
+                 "  --version                  show the version and exit\n"
+                 "exit codes: 0 a normal end; 64 a wrong command line or script; 69 no display\n"
+                 "to open the window on (run --headless); 2, 100, 203 the program's run-time\n"
+                 "errors (a data file missing, a data file too short, no memory left)\n",
                  name.c_str());
 }
 
@@ -72,7 +82,7 @@ HostOptions ParseHostOptions(int argc, char** argv)
 {
     HostOptions options;
     const std::string name = ProgramName(argc, argv);
-    bool scriptGiven = false, recordGiven = false;
+    bool scriptGiven = false, recordGiven = false, playGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
         std::string value;
@@ -118,6 +128,10 @@ HostOptions ParseHostOptions(int argc, char** argv)
             options.recordFile = takeValue();
             recordGiven = true;
             if (options.recordFile.empty()) Fail(name, "--record needs a file name");
+        } else if (option == "--play") {
+            options.playFile = takeValue();
+            playGiven = true;
+            if (options.playFile.empty()) Fail(name, "--play needs a file name");
         } else if (option == "--fps") {
             std::string text = takeValue();
             if (!ParseNumber(text, MinFramesPerSecond, MaxFramesPerSecond, options.fps))
@@ -129,10 +143,13 @@ HostOptions ParseHostOptions(int argc, char** argv)
             else if (mode == "absolute")
                 options.mouseAbsolute = true;
             else
-                Fail(name, "--mouse is captured or absolute, not '" + mode + "'");
+                Fail(name, "--mouse is absolute or captured, not '" + mode + "'");
         } else if (option == "--data-dir") {
             options.dataDir = takeValue();
             if (options.dataDir.empty()) Fail(name, "--data-dir needs a directory");
+        } else if (option == "--shot-dir") {
+            options.shotDir = takeValue();
+            if (options.shotDir.empty()) Fail(name, "--shot-dir needs a directory");
         } else {
             Fail(name, "unknown option '" + std::string(argv[i]) + "'");
         }
@@ -140,5 +157,8 @@ HostOptions ParseHostOptions(int argc, char** argv)
     if (options.headless && !scriptGiven) Fail(name, "--headless needs --script FILE");
     if (scriptGiven && !options.headless) Fail(name, "--script works only with --headless");
     if (recordGiven && options.headless) Fail(name, "--record works only with a window");
+    if (playGiven && options.headless)
+        Fail(name, "--play works only with a window (headless runs take --script)");
+    if (playGiven && recordGiven) Fail(name, "--play and --record cannot be combined");
     return options;
 }

@@ -10,11 +10,14 @@ struct HostOptions {
     bool headless = false;
     std::string scriptFile;            // headless: the script, "-" for standard input
     std::string recordFile;            // desktop: write every input as a script
+    std::string playFile;              // desktop: a lesson (a script) to play in the window
     int fps = DefaultFramesPerSecond;  // desktop frame rate, 5..240
     bool fullscreen = false;
-    bool mouseAbsolute = false;  // desktop: pointer mapped onto the screen instead of captured
-    std::string dataDir;         // change to this directory first
-    bool classic = false;        // the original look and input, without today's comforts
+    bool mouseAbsolute = true;  // desktop: the cursor stands where the pointer points; false:
+                                // the pointer is captured and moves it at the mouse speed
+    std::string dataDir;        // change to this directory first
+    std::string shotDir;        // desktop: where F12 writes (else the pictures folder)
+    bool classic = false;       // the original look and input, without today's comforts
 };
 
 // Parses the command line. --help and --version print and exit 0; a bad option prints what

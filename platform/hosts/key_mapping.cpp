@@ -84,9 +84,9 @@ HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod)
         case SDLK_F10:
             return ctrl ? HostKey::ReleaseMouse : HostKey::None;
         case SDLK_F11:
-            return ctrl ? HostKey::HalveFrameRate : HostKey::ToggleFullscreen;
+            return ctrl ? HostKey::SlowerFrameRate : HostKey::ToggleFullscreen;
         case SDLK_F12:
-            return ctrl ? HostKey::DoubleFrameRate : HostKey::Screenshot;
+            return ctrl ? HostKey::FasterFrameRate : HostKey::Screenshot;
         default:
             return HostKey::None;
     }

@@ -22,8 +22,8 @@ enum class HostKey {
     None,
     ToggleFullscreen,
     Screenshot,
-    HalveFrameRate,
-    DoubleFrameRate,
+    SlowerFrameRate,
+    FasterFrameRate,
     ReleaseMouse
 };
 

@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/file_source.h"
 #include "platform/files.h"
@@ -12,6 +15,7 @@
 #include "platform/hosts/host_desktop.h"
 #include "platform/hosts/host_headless.h"
 #include "platform/hosts/host_options.h"
+#include "platform/installed_data.h"
 #include "platform/program_entry.h"
 #include "platform/program_options.h"
 
@@ -19,11 +23,39 @@ namespace {
 
 constexpr int BadCommandLineExitCode = 64;
 
+// The installed program's data folder, set by the build.
+
 // The host the options ask for.
 std::unique_ptr<Host> CreateHost(const HostOptions& options)
 {
     if (options.headless) return CreateHeadlessHost(options.scriptFile);
     return CreateDesktopHost(options);
+}
+
+// Where the data files are looked for: the current directory first, as the program always
+// did, then beside the executable (the build tree's data folder), then the installed data
+// folder, first as seen from the executable (an unpacked package), then where the install put
+// it. --data-dir names the one folder to use instead.
+void SetDataFolders(bool dataDirGiven)
+{
+    std::error_code ec;
+    std::vector<std::string> folders = {std::filesystem::current_path(ec).string()};
+    if (!dataDirGiven) {
+        std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!ec) {
+            folders.push_back((executable.parent_path() / "data").string());
+            folders.push_back((executable.parent_path() / DataDirFromBinaryDir()).string());
+        }
+        if (InstalledDataDir()[0] != '\0') folders.push_back(InstalledDataDir());
+    }
+    std::vector<std::string> distinct;
+    for (const std::string& folder : folders) {
+        bool seen = false;
+        for (const std::string& other : distinct)
+            seen = seen || std::filesystem::equivalent(folder, other, ec);
+        if (!seen && !folder.empty()) distinct.push_back(folder);
+    }
+    SetDataSearchDirectories(distinct);
 }
 
 }  // namespace
@@ -41,7 +73,8 @@ int main(int argc, char** argv)
                      options.dataDir.c_str());
         return BadCommandLineExitCode;
     }
-    // The program's files are those of the data directory.
+    // The program's files are those of the data folders, on the disk.
+    SetDataFolders(!options.dataDir.empty());
     DiskFileSource disk;
     SetFileSource(&disk);
     SetHost(host.get());

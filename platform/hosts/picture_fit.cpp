@@ -2,6 +2,8 @@
 #include "platform/hosts/picture_fit.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -28,4 +30,20 @@ void OutputToScreen(const PictureRect& picture, int x, int y, int& screenX, int&
     long dx = long(x) - picture.x, dy = long(y) - picture.y;
     screenX = int(std::clamp<long>(dx * ScreenWidth / picture.width, 0, ScreenWidth - 1));
     screenY = int(std::clamp<long>(dy * ScreenHeight / picture.height, 0, ScreenHeight - 1));
+}
+
+// Nearest scaling: the source column of each output column is worked out once.
+void ScalePicture(const uint8_t* rgb, int width, int height, uint8_t* out)
+{
+    if (width <= 0 || height <= 0) return;
+    std::vector<int> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; x++)
+        columns[size_t(x)] = int((2L * x + 1) * ScreenWidth / (2L * width));
+    for (int y = 0; y < height; y++) {
+        const int sourceY = int((2L * y + 1) * ScreenHeight / (2L * height));
+        const uint8_t* source = rgb + size_t(sourceY) * ScreenWidth * 3;
+        uint8_t* row = out + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; x++)
+            std::memcpy(row + x * 3, source + columns[size_t(x)] * 3, 3);
+    }
 }

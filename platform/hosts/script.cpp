@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 
 #include "platform/code_page.h"
 #include "platform/graphics.h"
@@ -11,12 +14,14 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/png_shot.h"
+#include "platform/program_options.h"
 #include "platform/state_dump.h"
 
 namespace {
 
 // A shot or state file that cannot be written ends the run with the usual I/O error code.
 constexpr int OutputFailedExitCode = 74;
+constexpr int BadScriptExitCode = 64;
 constexpr uint8_t F11Scan = 133, F12Scan = 134;
 constexpr uint32_t LongestWait = 1000000000;
 
@@ -314,11 +319,11 @@ bool ScriptPoll(ScriptRun& run)
                 ++run.next;
                 break;
             case ScriptOp::Shot:
-                if (!WriteVisualPagePng(command.file)) OutputFailed(command);
+                if (run.writesFiles && !WriteVisualPagePng(command.file)) OutputFailed(command);
                 ++run.next;
                 break;
             case ScriptOp::State:
-                if (!WriteStateFile(command.file)) OutputFailed(command);
+                if (run.writesFiles && !WriteStateFile(command.file)) OutputFailed(command);
                 ++run.next;
                 break;
             case ScriptOp::Quit:
@@ -357,4 +362,30 @@ bool ScriptPoll(ScriptRun& run)
         }
     }
     return false;
+}
+
+// The whole text first, then the parse; the mistake is named by file and line.
+std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file)
+{
+    std::string text;
+    if (file == "-") {
+        std::ostringstream in;
+        in << std::cin.rdbuf();
+        text = in.str();
+    } else {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "kmity: cannot read the script '%s'\n", file.c_str());
+            std::exit(BadScriptExitCode);
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ScriptParseResult parsed = ParseScript(text);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "kmity: %s:%d: %s\n", file == "-" ? "<stdin>" : file.c_str(),
+                     parsed.errorLine, parsed.error.c_str());
+        std::exit(BadScriptExitCode);
+    }
+    if (parsed.classic) SetClassicMode(true);
+    return std::move(parsed.commands);
 }

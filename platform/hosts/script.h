@@ -42,6 +42,10 @@ struct ScriptParseResult {
 
 // Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).
 ScriptParseResult ParseScript(std::string_view text);
+// Reads and parses a script file ("-": standard input) before anything runs. A file that
+// cannot be read, or a mistake in it (reported with its line), ends the program with exit
+// code 64.
+std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file);
 // The key a script names ("F1", "alt-x", "Space", "č"), or false when there is none.
 bool ParseScriptKey(std::string_view name, ScriptKey& key);
 
@@ -51,6 +55,7 @@ struct ScriptRun {
     size_t next = 0;    // the command being carried out
     uint32_t used = 0;  // polls of it used up already (text, wait)
     bool ended = false;
+    bool writesFiles = true;  // false: `shot` and `state` lines are passed over
 };
 
 // One keyboard poll: carries out the script up to the end of this poll. False when the

@@ -66,9 +66,29 @@ TEST_F(HostsProgram, VersionIsTheOneOfTheTitleScreenAndOfTheBuild)
 
 TEST_F(HostsProgram, WithoutItsHelpFileTheProgramStopsWithError2)
 {
+    // The error line as it always was; standard error says where the file was looked for.
     std::string out;
-    EXPECT_EQ(RunProgram(dir, "key Alt-X\n", "", out), 2);
+    EXPECT_EQ(RunProgram(dir, "key Alt-X\n", "--data-dir .", out), 2);
     EXPECT_EQ(out, "Runtime error 2 at help.hlp\n");
+    std::ifstream in(dir / "err.txt");
+    std::stringstream err;
+    err << in.rdbuf();
+    EXPECT_EQ(err.str(), "kmity: help.hlp was looked for in " + fs::canonical(dir).string() +
+                             "; --data-dir DIR names the folder that holds the program's data\n");
+}
+
+TEST_F(HostsProgram, FromAnyFolderTheDataBesideTheBinaryAreFound)
+{
+    if (!fs::exists(fs::path(KMITY_DATA_DIR) / "help.hlp")) GTEST_SKIP() << "no data built yet";
+    // The folder holds no data: the files come from the data folder beside the binary.
+    std::string out;
+    ASSERT_EQ(RunProgram(dir, "wait 5\nstate s.json\n", "", out), 0) << out;
+    std::ifstream in(dir / "s.json");
+    EXPECT_EQ(nlohmann::json::parse(in)["sectionCode"], 0);
+    // A file in the current folder comes first: an empty help file is read, and ends the
+    // start-up as a help file without its end mark does.
+    std::ofstream(dir / "help.hlp") << "";
+    EXPECT_EQ(RunProgram(dir, "wait 5\n", "", out), 100) << out;
 }
 
 TEST_F(HostsProgram, TheEndOfTheScriptIsANormalEndWithTheWholeDump)

@@ -48,8 +48,8 @@ done
 entry=$prefix/share/applications/kmity.desktop
 [ -f "$entry" ] || fail "no share/applications/kmity.desktop"
 grep -qx 'Type=Application' "$entry" || fail "the menu entry is no application"
-grep -qx "Exec=kmity --data-dir $installed/share/kmity" "$entry" ||
-    fail "the menu entry does not start kmity on the installed data: $(grep ^Exec "$entry")"
+grep -qx "Exec=kmity" "$entry" ||
+    fail "the menu entry does not start kmity: $(grep ^Exec "$entry")"
 grep -qx 'Icon=kmity' "$entry" || fail "the menu entry names no kmity icon"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry" || fail "desktop-file-validate refuses the menu entry"
@@ -68,7 +68,8 @@ done
 echo "installed under $installed: bin/kmity, share/kmity, the menu entry, icons 48, 128, 256"
 
 # The same script through the installed binary and through the build's, each started in a
-# folder of its own away from the data.
+# folder of its own away from the data: the installed binary finds its data by itself, in
+# share/kmity beside its bin/.
 script='wait 3
 shot menu.png
 key Enter
@@ -82,7 +83,7 @@ mkdir -p "$work/elsewhere" "$work/reference"
 printf '%s\n' "$script" >"$work/run.txt"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 status=0
-(cd "$work/elsewhere" && "$binary" --data-dir "$data" --headless --script "$work/run.txt") \
+(cd "$work/elsewhere" && "$binary" --headless --script "$work/run.txt") \
     >"$work/installed.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$work/installed.log"; fail "the installed binary ended with $status"; }
 (cd "$work/reference" && "$build/kmity" --data-dir "$build/data" --headless --script "$work/run.txt") \

@@ -37,8 +37,11 @@ ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& scri
 {
     const fs::path scriptFile = folder / "run.script";
     std::ofstream(scriptFile) << script;
+    // The folder's own files only: a file taken out of it must be missed, not found beside
+    // the binary.
     const std::string command = "cd '" + folder.Path().string() +
-                                "' && '" KMITY_BINARY "' --headless --script run.script 2>&1";
+                                "' && '" KMITY_BINARY
+                                "' --headless --script run.script --data-dir . 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot start the program");

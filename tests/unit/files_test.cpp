@@ -1,5 +1,6 @@
-// Files read through the file source, from the disk and from memory alike, the run-time
-// errors they end the program with, and the memory blocks for saved screen areas.
+// Files read through the file source, from the disk and from memory alike, the data files
+// found in the search directories, the run-time errors they end the program with, and the
+// memory blocks for saved screen areas.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -42,6 +43,7 @@ protected:
     void TearDown() override
     {
         SetFileSource(nullptr);
+        SetDataSearchDirectories({});
         if (inMemory()) return;
         fs::current_path(before);
         fs::remove_all(dir);
@@ -109,6 +111,48 @@ TEST_P(Files, WholeFileOrNothing)
     ASSERT_TRUE(FileReadWhole("ten.bin", bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "0123456789");
     EXPECT_FALSE(FileReadWhole("missing.bin", bytes));  // no run-time error
+}
+
+TEST_P(Files, DataFilesComeFromTheFirstSearchDirectoryThatHoldsThem)
+{
+    if (inMemory()) GTEST_SKIP() << "the search directories are the disk's";
+    // The current directory, then two others, as the program's entry sets them.
+    const fs::path here = fs::current_path(), beside = dir / "beside",
+                   installed = dir / "installed";
+    fs::create_directories(beside);
+    fs::create_directories(installed);
+    std::ofstream(beside / "both.bin") << "beside";
+    std::ofstream(installed / "both.bin") << "installed";
+    std::ofstream(installed / "last.bin") << "last";
+    std::ofstream(here / "both.bin") << "here";
+    fs::create_directories(beside / "last.bin");  // a directory of that name is no file
+
+    // Without search directories: the current directory alone, as the program always did.
+    EXPECT_EQ(FindDataFile("last.bin"), "last.bin");
+    SetDataSearchDirectories({here.string(), beside.string(), installed.string()});
+    EXPECT_EQ(FindDataFile("both.bin"), (here / "both.bin").string());
+    EXPECT_EQ(FindDataFile("last.bin"), (installed / "last.bin").string());
+    EXPECT_EQ(FindDataFile("none.bin"), "none.bin");
+    fs::remove(here / "both.bin");
+    EXPECT_EQ(FindDataFile("both.bin"), (beside / "both.bin").string());
+
+    // Opened where found; errors still name the file as the program names it.
+    DataFile file;
+    FileOpen(file, "last.bin", 1);
+    EXPECT_EQ(FileReadByte(file), 'l');
+    FileClose(file);
+    EXPECT_EXIT(
+        {
+            FileOpen(file, "last.bin", 1);
+            FileSeek(file, 4);
+            FileReadByte(file);
+        },
+        ::testing::ExitedWithCode(100), "");
+    // Missing everywhere: error 2, and a second line says where it was looked for.
+    const std::string places =
+        here.string() + ", " + beside.string() + " and " + installed.string();
+    EXPECT_EXIT(FileOpen(file, "none.bin", 1), ::testing::ExitedWithCode(2),
+                "none.bin was looked for in " + places + "; --data-dir DIR names the folder");
 }
 
 INSTANTIATE_TEST_SUITE_P(DiskAndMemory, Files, ::testing::Bool(),

@@ -167,6 +167,31 @@ TEST(FramePacer, FrameRateChanges)
     ExpectFrameIntervals(shown, 10);
 }
 
+TEST(FrameRateLadder, TheKeysStepThroughFixedRatesAndComeBack)
+{
+    // Rates off the ladder (from --fps) step to the nearest rung in the key's direction.
+    struct Case {
+        int fps, faster, slower;
+    } cases[] = {{5, 10, 5},   {10, 15, 5},   {15, 20, 10},   {20, 30, 15},    {30, 45, 20},
+                 {45, 60, 30}, {60, 120, 45}, {120, 240, 60}, {240, 240, 120}, {7, 10, 5},
+                 {25, 30, 20}, {31, 45, 30},  {200, 240, 120}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FasterFps(c.fps), c.faster) << c.fps;
+        EXPECT_EQ(SlowerFps(c.fps), c.slower) << c.fps;
+    }
+
+    // From the start, down to the bottom and up to the top, 30 is passed again both ways.
+    int fps = DefaultFramesPerSecond;
+    std::vector<int> down, up;
+    for (int i = 0; i < 6; i++) down.push_back(fps = SlowerFps(fps));
+    for (int i = 0; i < 10; i++) up.push_back(fps = FasterFps(fps));
+    EXPECT_EQ(down, (std::vector<int>{20, 15, 10, 5, 5, 5}));
+    EXPECT_EQ(up, (std::vector<int>{10, 15, 20, 30, 45, 60, 120, 240, 240, 240}));
+    // Every rung is a rate the pacer keeps.
+    FakeClock clock;
+    for (int rung : FrameRateLadder) EXPECT_EQ(FramePacer(clock, rung).Fps(), rung);
+}
+
 TEST(FramePacer, AnEarlyAllowanceShowsFramesSoonerWithoutPullingTheRhythm)
 {
     FakeClock clock;

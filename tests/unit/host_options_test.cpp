@@ -23,10 +23,12 @@ TEST(HostOptions, NoOptionsIsTheWindowWithItsDefaults)
     EXPECT_FALSE(o.headless);
     EXPECT_EQ(o.fps, 30);
     EXPECT_FALSE(o.fullscreen);
-    EXPECT_FALSE(o.mouseAbsolute);
+    EXPECT_TRUE(o.mouseAbsolute);
     EXPECT_TRUE(o.scriptFile.empty());
+    EXPECT_TRUE(o.playFile.empty());
     EXPECT_TRUE(o.dataDir.empty());
     EXPECT_FALSE(o.classic);
+    EXPECT_TRUE(o.shotDir.empty());
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings)
@@ -37,14 +39,18 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     EXPECT_EQ(o.dataDir, "build/data");
     o = Parse({"--script=run.txt", "--headless"});
     EXPECT_EQ(o.scriptFile, "run.txt");
-    o = Parse({"--fps", "5", "--fullscreen", "--mouse", "absolute", "--record", "r.txt"});
+    o = Parse({"--fps", "5", "--fullscreen", "--mouse", "captured", "--record", "r.txt"});
     EXPECT_EQ(o.fps, 5);
     EXPECT_TRUE(o.fullscreen);
-    EXPECT_TRUE(o.mouseAbsolute);
-    EXPECT_EQ(o.recordFile, "r.txt");
-    o = Parse({"--fps=240", "--mouse=captured"});
-    EXPECT_EQ(o.fps, 240);
     EXPECT_FALSE(o.mouseAbsolute);
+    EXPECT_EQ(o.recordFile, "r.txt");
+    o = Parse({"--fps=240", "--mouse=captured", "--mouse=absolute"});
+    EXPECT_EQ(o.fps, 240);
+    EXPECT_TRUE(o.mouseAbsolute);
+    o = Parse({"--shot-dir", "obrazky"});
+    EXPECT_EQ(o.shotDir, "obrazky");
+    o = Parse({"--play=lessons/rezonancia.script"});
+    EXPECT_EQ(o.playFile, "lessons/rezonancia.script");
     o = Parse({"--classic", "--headless", "--script", "s"});
     EXPECT_TRUE(o.classic);
 }
@@ -66,6 +72,11 @@ TEST(HostOptions, MistakesGiveTheUsageAndCode64)
         {"--fullscreen=yes"},
         {"--classic=yes"},
         {"--data-dir="},
+        {"--shot-dir"},
+        {"--shot-dir="},
+        {"--play"},
+        {"--play", "l.script", "--headless", "--script", "s"},
+        {"--play", "l.script", "--record", "r"},
     };
     for (const auto& args : bad) {
         std::string shown;

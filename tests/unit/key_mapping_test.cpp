@@ -145,8 +145,8 @@ TEST(KeyMapping, HostKeysNeverReachTheProgram)
         {SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, HostKey::ToggleFullscreen},
         {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, HostKey::ToggleFullscreen},
         {SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, HostKey::Screenshot},
-        {SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL, HostKey::HalveFrameRate},
-        {SDL_SCANCODE_F12, SDLK_F12, KMOD_RCTRL, HostKey::DoubleFrameRate},
+        {SDL_SCANCODE_F11, SDLK_F11, KMOD_LCTRL, HostKey::SlowerFrameRate},
+        {SDL_SCANCODE_F12, SDLK_F12, KMOD_RCTRL, HostKey::FasterFrameRate},
         {SDL_SCANCODE_F10, SDLK_F10, KMOD_LCTRL, HostKey::ReleaseMouse},
     };
     for (const Case& c : cases) {

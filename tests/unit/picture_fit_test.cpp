@@ -69,4 +69,48 @@ TEST(PictureFit, OutputPointsMapToTheScreenPixelsShownThere)
     for (int row = 0; row < 350; row++) EXPECT_EQ(outputRows[row], 3) << "screen row " << row;
 }
 
+TEST(PictureFit, ScreenshotsScaleThePictureAsTheWindowShowsIt)
+{
+    // A picture whose every pixel tells where it is.
+    std::vector<uint8_t> picture(640 * 350 * 3);
+    for (int y = 0; y < 350; y++)
+        for (int x = 0; x < 640; x++) {
+            uint8_t* p = &picture[(size_t(y) * 640 + x) * 3];
+            // x in 10 bits, y in 9: first byte x's high bits and y's high bit.
+            p[0] = uint8_t((x >> 8) | (y >> 8) << 4), p[1] = uint8_t(x), p[2] = uint8_t(y);
+        }
+    std::vector<uint8_t> shot(size_t(ShotWidth) * ShotHeight * 3);
+    ScalePicture(picture.data(), ShotWidth, ShotHeight, shot.data());
+    EXPECT_EQ(ShotWidth * 3, ShotHeight * 4);
+    EXPECT_EQ(ShotHeight % 350, 0);
+
+    auto sourceX = [&](int x, int y) {
+        const uint8_t* p = &shot[(size_t(y) * ShotWidth + x) * 3];
+        return (p[0] & 15) << 8 | p[1];
+    };
+    auto sourceY = [&](int x, int y) {
+        const uint8_t* p = &shot[(size_t(y) * ShotWidth + x) * 3];
+        return (p[0] >> 4) << 8 | p[2];
+    };
+    // Every picture row is three whole rows of the shot.
+    for (int y = 0; y < ShotHeight; y++) EXPECT_EQ(sourceY(700, y), y / 3) << y;
+    // Each column comes from the picture column under its centre, in order, every one used,
+    // each two or three columns wide.
+    std::vector<int> widths(640);
+    for (int x = 0; x < ShotWidth; x++) {
+        int source = sourceX(x, 0);
+        EXPECT_EQ(source, int((x + 0.5) * 640 / ShotWidth)) << x;
+        widths[size_t(source)]++;
+        for (int y : {1, 500, ShotHeight - 1}) EXPECT_EQ(sourceX(x, y), source);
+    }
+    for (int w : widths) EXPECT_TRUE(w == 2 || w == 3) << w;
+    // Other sizes: the window's own picture rectangle.
+    std::vector<uint8_t> small(933 * 700 * 3);
+    ScalePicture(picture.data(), 933, 700, small.data());
+    const uint8_t* corner = &small[(size_t(699) * 933 + 932) * 3];
+    EXPECT_EQ(corner[0], 0x12);  // x 639 and y 349 both have their high bit set
+    EXPECT_EQ(corner[1], uint8_t(639));
+    EXPECT_EQ(corner[2], uint8_t(349));
+}
+
 }  // namespace
