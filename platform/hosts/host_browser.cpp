@@ -26,14 +26,18 @@
 #include "platform/program_entry.h"
 
 // --- The page's side ----------------------------------------------------------------------
+// (JavaScript: the C++ formatter would break its arrows)
+// clang-format off
 
 // The next animation frame.
-EM_ASYNC_JS(void, JsNextFrame, (),
-            { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+EM_ASYNC_JS(void, JsNextFrame, (), {
+    await new Promise(resolve => requestAnimationFrame(resolve));
+});
 
 // A pause of the given milliseconds.
-EM_ASYNC_JS(void, JsSleep, (double milliseconds),
-            { await new Promise(resolve = > setTimeout(resolve, milliseconds)); });
+EM_ASYNC_JS(void, JsSleep, (double milliseconds), {
+    await new Promise(resolve => setTimeout(resolve, milliseconds));
+});
 
 // Puts 640 x 350 RGBA pixels on the screen canvas.
 EM_JS(void, JsPresent, (const uint8_t* rgba, int width, int height), {
@@ -60,6 +64,7 @@ EM_JS(void, JsCursor, (int visible, int x, int y, const uint8_t* rgba, int width
 EM_JS(void, JsToggleFullscreen, (), {
     if (Module["toggleFullscreen"]) Module["toggleFullscreen"]();
 });
+// clang-format on
 
 namespace {
 
