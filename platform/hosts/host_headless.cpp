@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/hosts/script.h"
+#include "platform/hosts/script_files.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ public:
     explicit HeadlessHost(std::vector<ScriptCommand> commands)
     {
         run.commands = std::move(commands);
+        run.output = WriteScriptFile;
     }
 
     // Carries out the script up to this poll; once it has ended every poll ends the run.

@@ -2,20 +2,14 @@
 #include "platform/hosts/script.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 #include "platform/graphics.h"
 #include "platform/hosts/key_mapping.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/png_shot.h"
-#include "platform/state_dump.h"
 
 namespace {
 
-// A shot or state file that cannot be written ends the run with the usual I/O error code.
-constexpr int OutputFailedExitCode = 74;
 constexpr uint8_t F11Scan = 133, F12Scan = 134;
 constexpr uint32_t LongestWait = 1000000000;
 
@@ -201,24 +195,6 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
     return "";
 }
 
-// Writes the state dump as indented JSON.
-bool WriteStateFile(const std::string& file)
-{
-    std::ofstream out(file, std::ios::binary);
-    if (!out) return false;
-    out << BuildStateDump().dump(2) << '\n';
-    out.close();
-    return static_cast<bool>(out);
-}
-
-// An output of the script that could not be written ends the run.
-[[noreturn]] void OutputFailed(const ScriptCommand& command)
-{
-    std::fprintf(stderr, "kmity: script line %d: cannot write '%s'\n", command.line,
-                 command.file.c_str());
-    std::exit(OutputFailedExitCode);
-}
-
 }  // namespace
 
 // Named keys in any case, or exactly one printable character.
@@ -295,11 +271,8 @@ bool ScriptPoll(ScriptRun& run)
                 ++run.next;
                 break;
             case ScriptOp::Shot:
-                if (!WriteVisualPagePng(command.file)) OutputFailed(command);
-                ++run.next;
-                break;
             case ScriptOp::State:
-                if (!WriteStateFile(command.file)) OutputFailed(command);
+                if (run.output) run.output(command);
                 ++run.next;
                 break;
             case ScriptOp::Quit:
