@@ -2,9 +2,8 @@
 // registered and user-installed fonts, and the drawing and measuring of their texts.
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,15 +107,21 @@ int FindSlot(const char* name)
     return -1;
 }
 
-// Reads a user font's file from the current directory, once.
+// Reads a user font's file from the current directory, once. (C's streams, not C++'s: these
+// would bring their locales into the browser's module, a third of its size.)
 void LoadFromFile(FontSlot& slot)
 {
     slot.loadTried = true;
-    std::ifstream file(std::string(slot.name) + ".CHR", std::ios::binary);
+    std::FILE* file = std::fopen((std::string(slot.name) + ".CHR").c_str(), "rb");
     if (!file) return;
     auto font = std::make_unique<StrokedFont>();
-    font->owned.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad()) return;
+    uint8_t chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        font->owned.insert(font->owned.end(), chunk, chunk + got);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return;
     if (!ParseStrokedFont(font->owned.data(), font->owned.size(), *font)) return;
     slot.font = std::move(font);
 }
