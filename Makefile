@@ -15,7 +15,11 @@ WEB_BUILD  := build/web-obj
 WEB_SITE   := build/web
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
-.PHONY: all deps configure run test bench fuzz soak clean web web-test
+# The port of `make serve`, and the seconds of `make web-soak` (make test's web-test runs 30).
+PORT       ?= 8000
+WEB_SOAK_SECONDS ?= 600
+
+.PHONY: all deps configure run test bench fuzz soak clean web web-test web-soak serve
 
 all: deps
 	cmake -S . -B $(BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF
@@ -41,14 +45,22 @@ web: all
 	$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DKMITY_NATIVE_BUILD=$(CURDIR)/$(BUILD) \
 	  -DKMITY_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE) >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@cd $(WEB_SITE) && total=$$(cat index.html kmity.js kmity.wasm help.hlp obr.pic CS08.CHR | wc -c) && \
-	  packed=$$(for f in index.html kmity.js kmity.wasm help.hlp obr.pic CS08.CHR; do gzip -9c $$f; done | wc -c) && \
-	  echo "$(WEB_SITE): $$total bytes, $$packed compressed"
 
-# The browser test: the web build in chromium against the headless host's shots.
+# The site on http://localhost:$(PORT)/, each file sent compressed as a web server would.
+serve: web
+	node web/serve.mjs $(WEB_SITE) $(PORT)
+
+# The browser test: the web build in chromium against the headless host's shots, then random
+# input into the page for 30 seconds.
 web-test: web
 	@bash tools/install-web-deps.sh --test
 	node tests/web/browser_test.mjs $(WEB_SITE) $(BUILD)/kmity $(BUILD)/data
+	node tests/web/browser_soak.mjs $(WEB_SITE) 30
+
+# Random keys, clicks and taps into the page for ten minutes, watching errors and the heap.
+web-soak: web
+	@bash tools/install-web-deps.sh --test
+	node tests/web/browser_soak.mjs $(WEB_SITE) $(WEB_SOAK_SECONDS)
 
 # The fuzz targets of the readers of outside data (clang's libFuzzer), run side by side.
 fuzz: deps
