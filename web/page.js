@@ -84,13 +84,16 @@ async function load() {
 
 // --- The picture ------------------------------------------------------------------------------
 
+// A phone in landscape (the same query as in the page's style): the picture fills the height.
+const phoneLandscape = window.matchMedia("(orientation: landscape) and (max-height: 500px)");
+
 // The picture at 4:3 in the stage, with whole device pixels per picture row when there is room
-// for two or more (the desktop window's rule).
+// for two or more (the desktop window's rule), except on a phone, where it fills the stage.
 function layout() {
   const ratio = window.devicePixelRatio || 1;
   const width = Math.round(stage.clientWidth * ratio), height = Math.round(stage.clientHeight * ratio);
   const widthFor = h => Math.floor((h * 4 + 1) / 3);
-  let rows = Math.floor(height / 350);
+  let rows = phoneLandscape.matches ? 0 : Math.floor(height / 350);
   while (rows >= 2 && widthFor(rows * 350) > width) rows--;
   const h = rows >= 2 ? rows * 350 : Math.min(height, Math.floor(width * 3 / 4));
   const w = widthFor(h);

@@ -34,7 +34,6 @@ self.addEventListener("fetch", event => {
   let name = url.pathname.slice(scope.pathname.length);
   if (request.mode === "navigate" && name === "") name = "index.html";
   if (!Files.includes(name)) return;
-  event.respondWith(caches.open(CacheName)
-    .then(cache => cache.match(name))
+  event.respondWith(caches.match(name, { cacheName: CacheName })
     .then(cached => cached || fetch(request)));
 });
