@@ -5,7 +5,8 @@
 "use strict";
 const Version = "@VERSION@";
 const CacheName = "kmity-" + Version;
-const Files = ["index.html", "kmity.js", "kmity.wasm", "help.hlp", "obr.pic", "CS08.CHR",
+// The page is kept as the folder's address ("./"), the one it is usually opened by.
+const Files = ["./", "kmity.js", "kmity.wasm", "help.hlp", "obr.pic", "CS08.CHR",
                "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 // The files are asked for again, past the browser's cache: they may be newer than it.
@@ -23,8 +24,9 @@ self.addEventListener("activate", event => {
     .then(() => self.clients.claim()));
 });
 
-// The page itself (whatever its query, ?play=FILE included) and its files come from the
-// cache; anything else (a lesson beside the page) from the network.
+// The page itself (by the folder's address or as index.html, whatever its query, ?play=FILE
+// included) and its files come from the cache; anything else (a lesson beside the page) from
+// the network.
 self.addEventListener("fetch", event => {
   const request = event.request;
   if (request.method !== "GET") return;
@@ -32,7 +34,7 @@ self.addEventListener("fetch", event => {
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return;
   let name = url.pathname.slice(scope.pathname.length);
-  if (request.mode === "navigate" && name === "") name = "index.html";
+  if (request.mode === "navigate" && (name === "" || name === "index.html")) name = "./";
   if (!Files.includes(name)) return;
   event.respondWith(caches.match(name, { cacheName: CacheName })
     .then(cached => cached || fetch(request)));
