@@ -82,7 +82,7 @@ async function load(conditions) {
     }).observe({ type: "paint", buffered: true });
     document.addEventListener("DOMContentLoaded", () => {
       const meter = document.getElementById("meter");
-      new MutationObserver(() => window.steps_.push([performance.now(), Number(meter.getAttribute("aria-valuenow"))]))
+      if (meter) new MutationObserver(() => window.steps_.push([performance.now(), Number(meter.getAttribute("aria-valuenow"))]))
         .observe(meter, { attributes: true, attributeFilter: ["aria-valuenow"] });
     });
   });

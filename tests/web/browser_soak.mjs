@@ -47,11 +47,12 @@ page.on("pageerror", error => errors.push("page error: " + error));
 page.on("console", message => { if (message.type() === "error") errors.push("console error: " + message.text()); });
 const protocol = await context.newCDPSession(page);
 
-// The JavaScript heap after a collection, and the module's memory, in bytes.
+// The JavaScript heap after a collection, and the running module's memory (null while the
+// program has ended), in bytes.
 async function heap() {
   await protocol.send("HeapProfiler.collectGarbage");
   const { usedSize } = await protocol.send("Runtime.getHeapUsage");
-  const module = await page.evaluate(() => (typeof program !== "undefined" && program ? program.HEAPU8.length : 0));
+  const module = await page.evaluate(() => (typeof program !== "undefined" && program ? program.HEAPU8.length : null));
   return { js: usedSize, module };
 }
 
@@ -91,12 +92,13 @@ await browser.close();
 server.close();
 
 const megabytes = bytes => (bytes / 1048576).toFixed(2);
-const js = samples.map(sample => sample.js), module = samples.map(sample => sample.module);
+const js = samples.map(sample => sample.js), module = samples.map(sample => sample.module).filter(size => size !== null);
 const spread = list => Math.max(...list) - Math.min(...list);
 console.log(`soak of ${path.resolve(webDir)}: ${seconds} s, seed ${seed}, ${events} events, ${restarts} restarts after the program's end`);
 console.log(`JavaScript heap after collection: first ${megabytes(js[0])} MB, min ${megabytes(Math.min(...js))}, ` +
             `max ${megabytes(Math.max(...js))}, last ${megabytes(js.at(-1))} (${samples.length} samples)`);
-console.log(`module memory: first ${megabytes(module[0])} MB, last ${megabytes(module.at(-1))} MB`);
+console.log(`module memory: first ${megabytes(module[0])} MB, min ${megabytes(Math.min(...module))}, ` +
+            `max ${megabytes(Math.max(...module))}, last ${megabytes(module.at(-1))}`);
 if (spread(js) > Flat) errors.push(`the JavaScript heap moved by ${megabytes(spread(js))} MB`);
 if (spread(module) > Flat) errors.push(`the module's memory moved by ${megabytes(spread(module))} MB`);
 for (const error of errors) console.log("FAIL " + error);
