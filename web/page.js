@@ -79,7 +79,7 @@ async function load() {
   const glue = document.createElement("script");
   glue.text = new TextDecoder().decode(files["kmity.js"]);
   document.head.append(glue);
-  start(await lessonOfTheAddress());
+  start(await addressLesson);
 }
 
 // --- The picture ------------------------------------------------------------------------------
@@ -161,7 +161,8 @@ function setStatus(text) {
 // poll when `play`), else what is wrong with it and where.
 function giveLesson(module, text, play) {
   const bytes = new TextEncoder().encode(text);
-  module.HEAPU8.set(bytes, module._KmityLessonText(bytes.length));
+  const at = module._KmityLessonText(bytes.length);  // (may grow the memory: HEAPU8 after it)
+  module.HEAPU8.set(bytes, at);
   const line = module._KmityLesson(play ? 1 : 0);
   if (!line) return null;
   return { line, reason: module.UTF8ToString(module._KmityLessonError()), text: text.split(/\r?\n/)[line - 1] };
@@ -171,7 +172,8 @@ function refuseLesson(name, mistake) {
   showMessage(`Lekcia ${name} sa nedá prehrať: chyba na riadku ${mistake.line} (${mistake.reason}).`, mistake.text);
 }
 
-// The lesson named by ?play=FILE (a script beside the page), or null.
+// The lesson named by ?play=FILE (a script beside the page), or null; fetched beside the
+// program's files.
 async function lessonOfTheAddress() {
   const name = new URLSearchParams(location.search).get("play");
   if (!name) return null;
@@ -188,6 +190,7 @@ async function lessonOfTheAddress() {
 // A lesson chosen or dropped: checked by the running program first, so that a malformed one
 // changes nothing; then the program starts again and plays it from the start.
 async function playFile(file) {
+  if (!compiled) return;  // still loading
   const lesson = { name: file.name, text: await file.text() };
   const mistake = program && giveLesson(program, lesson.text, false);
   if (mistake) {
@@ -317,5 +320,6 @@ document.addEventListener("drop", event => {
   playFile(file);
 });
 
+const addressLesson = lessonOfTheAddress();
 showProgress();
 load();
