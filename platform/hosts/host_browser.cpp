@@ -230,6 +230,7 @@ private:
         if (Queue.empty() && (waitFirst || !drew)) {
             PresentIfDue();
             Yield();
+            if (LessonPlaying) WaitForFrameSlot();
         } else if (emscripten_get_now() - lastYield > LongestBusyTime) {
             Yield();
         }
@@ -243,6 +244,20 @@ private:
     void Yield()
     {
         JsNextFrame();
+        lastYield = emscripten_get_now();
+    }
+
+    // Sleeps to the next frame slot of the presents' rhythm. A lesson's idle polls keep that
+    // rhythm, as the desktop's did where it was recorded (the browser's animation frames may
+    // come twice as often or more).
+    void WaitForFrameSlot()
+    {
+        double now = emscripten_get_now();
+        // (A wake a little before its slot counts as at it: the next poll waits a whole slot.)
+        double slot = nextSlot;
+        if (slot <= now + SlotTolerance)
+            slot += (std::floor((now + SlotTolerance - slot) / frameTime) + 1) * frameTime;
+        JsSleep(slot - now);
         lastYield = emscripten_get_now();
     }
 

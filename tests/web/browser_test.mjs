@@ -535,6 +535,19 @@ test("a malformed lesson is refused with its line", async ({ open }) => {
   await expectScreen(page, setUp, "free oscillations, the dropped lesson refused");
 });
 
+// A lesson's polls come at the desktop's pace, where lessons are recorded: 30 a second even
+// where the program only waits for a key (the browser's frames may come faster). Only the
+// least time is checked: a busy machine may take longer.
+test("a lesson keeps the recorded pace", async ({ open }) => {
+  site.extra.set("pace.txt", "key Enter\nwait 3\nwait 60\nkey F10\n");
+  const page = await open("/?play=pace.txt");
+  await page.locator("#status", { hasText: "Hrá sa lekcia pace.txt" }).waitFor({ timeout: 10000 });
+  const start = Date.now();
+  await lessonEnded(page, "pace.txt");
+  const seconds = (Date.now() - start) / 1000;
+  if (seconds < 1.7) throw new Error(`64 polls took ${seconds.toFixed(2)} s, not about 2.1 s`);
+});
+
 // The first real key takes over from a lesson, and goes to the program.
 test("the first key takes over from a lesson", async ({ open }) => {
   site.extra.set("long.txt", "key Enter\nwait 1000000\nkey F10\n");
