@@ -25,8 +25,11 @@ RUN_FILES    := $(BUILD)/kmity $(addprefix $(BUILD)/data/,help.hlp obr.pic CS08.
 BUILT        := $(BUILD)/.built
 # The packages were found installed since tools/install-deps.sh (their list) last changed.
 DEPS_CHECKED := $(BUILD)/.packages-checked
+# The port of `make serve`, and the seconds of `make web-soak` (make test's web-test runs 30).
+PORT       ?= 8000
+WEB_SOAK_SECONDS ?= 600
 
-.PHONY: all deps configure run test bench fuzz soak clean web web-test deb FORCE
+.PHONY: all deps configure run test bench fuzz soak clean web web-test web-soak serve deb FORCE
 
 all: $(DEPS_CHECKED) $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -73,14 +76,22 @@ web: all
 	$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_BUILD) -DKMITY_NATIVE_BUILD=$(CURDIR)/$(BUILD) \
 	  -DKMITY_WEB_OUTPUT=$(CURDIR)/$(WEB_SITE) >/dev/null
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
-	@cd $(WEB_SITE) && total=$$(cat index.html kmity.js kmity.wasm help.hlp obr.pic CS08.CHR | wc -c) && \
-	  packed=$$(for f in index.html kmity.js kmity.wasm help.hlp obr.pic CS08.CHR; do gzip -9c $$f; done | wc -c) && \
-	  echo "$(WEB_SITE): $$total bytes, $$packed compressed"
 
-# The browser test: the web build in chromium against the headless host's shots.
+# The site on http://localhost:$(PORT)/, each file sent compressed as a web server would.
+serve: web
+	node web/serve.mjs $(WEB_SITE) $(PORT)
+
+# The browser test: the web build in chromium against the headless host's shots, then random
+# input into the page for 30 seconds.
 web-test: web
 	@bash tools/install-web-deps.sh --test
 	node tests/web/browser_test.mjs $(WEB_SITE) $(BUILD)/kmity $(BUILD)/data
+	node tests/web/browser_soak.mjs $(WEB_SITE) 30
+
+# Random keys, clicks and taps into the page for ten minutes, watching errors and the heap.
+web-soak: web
+	@bash tools/install-web-deps.sh --test
+	node tests/web/browser_soak.mjs $(WEB_SITE) $(WEB_SOAK_SECONDS)
 
 # The fuzz targets of the readers of outside data (clang's libFuzzer), run side by side.
 fuzz: deps

@@ -17,7 +17,8 @@ install(TARGETS kmity RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 get_property(KMITY_INSTALLED_DATA GLOBAL PROPERTY KMITY_DATA_FILES)
 install(FILES ${KMITY_INSTALLED_DATA} DESTINATION ${CMAKE_INSTALL_DATADIR}/kmity)
 install(FILES ${CMAKE_BINARY_DIR}/kmity.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(DIRECTORY ${KMITY_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(DIRECTORY ${KMITY_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor
+        FILES_MATCHING PATTERN "kmity.png")
 
 # The package installs where this build was configured to install (make deb: /usr), so the
 # data folder compiled in and the menu entry's are the package's.

@@ -2,6 +2,7 @@
 // registered and user-installed fonts, and the drawing and measuring of their texts.
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the web build and its browser test need, when any is missing: Debian's
-# emscripten and chromium, Node.js with npm, and the test's npm packages (tests/web).
+# emscripten and chromium, terser (minifies the scripts), brotli (gzip is always there),
+# Node.js with npm, and the test's npm packages (tests/web).
 set -euo pipefail
-packages=(emscripten chromium)
+packages=(emscripten chromium terser brotli)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()

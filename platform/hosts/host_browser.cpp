@@ -7,7 +7,12 @@
 // The page (web/index.html) owns the canvas and its event listeners; it hands every event
 // to the functions exported at the end of this file, which queue it. Input is handed to
 // the program only at keyboard polls, at most one key or one button change per poll, the
-// same timing as the desktop and the headless hosts.
+// same timing as the desktop and the headless hosts. A lesson the page hands in (a script
+// of the headless host's language) gives the program its input instead, poll by poll as the
+// headless host would, until it ends or the first key or click of the hand takes over.
+//
+// The page may start the program anew while it waits (to play a lesson from the start): it
+// marks the old module halted, and the old program's waits then never return.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/file_source.h"
@@ -23,23 +29,26 @@
 #include "platform/hosts/browser_keys.h"
 #include "platform/hosts/drawing_mark.h"
 #include "platform/hosts/frame_pacer.h"
+#include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
+#include "platform/state_dump.h"
 
 // --- The page's side ----------------------------------------------------------------------
-
-// The JavaScript below is not C++: the formatter would split its arrows (=>).
+// (JavaScript: the C++ formatter would break its arrows)
 // clang-format off
 
-// The next animation frame.
+// The next animation frame (never, once the page has halted this module).
 EM_ASYNC_JS(void, JsNextFrame, (), {
     await new Promise(resolve => requestAnimationFrame(resolve));
+    if (Module["halted"]) await new Promise(() => {});
 });
 
-// A pause of the given milliseconds.
+// A pause of the given milliseconds (endless, once the page has halted this module).
 EM_ASYNC_JS(void, JsSleep, (double milliseconds), {
     await new Promise(resolve => setTimeout(resolve, milliseconds));
+    if (Module["halted"]) await new Promise(() => {});
 });
 
 // Puts 640 x 350 RGBA pixels on the screen canvas.
@@ -68,6 +77,10 @@ EM_JS(void, JsToggleFullscreen, (), {
     if (Module["toggleFullscreen"]) Module["toggleFullscreen"]();
 });
 
+// Tells the page that the lesson has ended: after its last line, or taken over by the hand.
+EM_JS(void, JsLessonEnded, (int takenOver), {
+    if (Module["onLessonEnd"]) Module["onLessonEnd"](takenOver != 0);
+});
 // clang-format on
 
 namespace {
@@ -106,6 +119,37 @@ std::deque<QueuedInput> Queue;
 KeyTranslator Translator;
 uint16_t HandButtons = 0;  // the buttons as the hand holds them (queued)
 char KeyText[128];         // the page writes a key's name and code here, both ending in 0
+
+// The lesson: its text as the page wrote it, the first mistake of the last parse, the run.
+std::string LessonText;
+std::string LessonError;
+ScriptRun Lesson;
+bool LessonPlaying = false;
+
+// Ends the lesson and tells the page.
+void EndLesson(bool takenOver)
+{
+    LessonPlaying = false;
+    Lesson = ScriptRun{};
+    JsLessonEnded(takenOver ? 1 : 0);
+}
+
+// The lesson's part of one poll; false when no lesson plays (any more), so that the page's
+// input goes in. While it plays the hand's pointer moves are left out; a key or a button
+// change of the hand ends it and is then delivered.
+bool LessonPoll()
+{
+    if (!LessonPlaying) return false;
+    for (const QueuedInput& in : Queue) {
+        if (in.kind != QueuedInput::Position) {
+            EndLesson(true);
+            return false;
+        }
+    }
+    Queue.clear();
+    if (!ScriptPoll(Lesson)) EndLesson(false);
+    return true;
+}
 
 // The pointer's picture as RGBA, made once from the driver's shape.
 std::vector<uint8_t> CursorPixels()
@@ -194,10 +238,11 @@ private:
         if (Queue.empty() && (waitFirst || !drew)) {
             PresentIfDue();
             Yield();
+            if (LessonPlaying) WaitForFrameSlot();
         } else if (emscripten_get_now() - lastYield > LongestBusyTime) {
             Yield();
         }
-        DeliverInput();
+        if (!LessonPoll()) DeliverInput();
         if (PresentIfDue()) Yield();
         PresentCursor();
         lastPollMark = CurrentDrawingMark();
@@ -207,6 +252,20 @@ private:
     void Yield()
     {
         JsNextFrame();
+        lastYield = emscripten_get_now();
+    }
+
+    // Sleeps to the next frame slot of the presents' rhythm. A lesson's idle polls keep that
+    // rhythm, as the desktop's did where it was recorded (the browser's animation frames may
+    // come twice as often or more).
+    void WaitForFrameSlot()
+    {
+        double now = emscripten_get_now();
+        // (A wake a little before its slot counts as at it: the next poll waits a whole slot.)
+        double slot = nextSlot;
+        if (slot <= now + SlotTolerance)
+            slot += (std::floor((now + SlotTolerance - slot) / frameTime) + 1) * frameTime;
+        JsSleep(slot - now);
         lastYield = emscripten_get_now();
     }
 
@@ -325,6 +384,39 @@ EMSCRIPTEN_KEEPALIVE void KmityPointer(double x, double y, double width, double 
     if (now == HandButtons) return;
     HandButtons = now;
     Queue.push_back({QueuedInput::Buttons, {}, 0, 0, now});
+}
+
+// Room for a lesson's text of `size` bytes (UTF-8), which the page writes there.
+EMSCRIPTEN_KEEPALIVE char* KmityLessonText(int size)
+{
+    LessonText.assign(size_t(std::max(size, 0)), '\0');
+    return LessonText.data();
+}
+
+// Parses the lesson's text: 0 when it is a script, else the line of its first mistake (see
+// KmityLessonError), and nothing changes. With `play` a script is played from the next poll.
+EMSCRIPTEN_KEEPALIVE int KmityLesson(int play)
+{
+    ScriptParseResult parsed = ParseScript(LessonText);
+    LessonError = parsed.error;
+    if (!parsed.ok) return parsed.errorLine;
+    if (play) {
+        Lesson = ScriptRun{};
+        Lesson.commands = std::move(parsed.commands);
+        LessonPlaying = true;
+    }
+    return 0;
+}
+
+// What the first mistake of the last lesson parsed is.
+EMSCRIPTEN_KEEPALIVE const char* KmityLessonError() { return LessonError.c_str(); }
+
+// The program's state dump as JSON text (the page names a saved picture after the screen).
+EMSCRIPTEN_KEEPALIVE const char* KmityStateDump()
+{
+    static std::string text;
+    text = BuildStateDump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.c_str();
 }
 
 // The page lost the keyboard and pointer: buttons held are let go.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/hosts/script.h"
+#include "platform/hosts/script_files.h"
 #include "platform/program_options.h"
 #include "platform/virtual_clock_host.h"
 
@@ -17,6 +18,7 @@ public:
     explicit HeadlessHost(std::vector<ScriptCommand> commands)
     {
         run.commands = std::move(commands);
+        run.output = WriteScriptFile;
     }
 
     // Carries out the script up to this poll; once it has ended every poll ends the run.

@@ -1,12 +1,13 @@
 // Lessons in the window: the script player without file output, stopped by the user.
 #include "platform/hosts/lesson.h"
 
+#include "platform/hosts/script_files.h"
+
 // The script of FILE, set to write no files.
 Lesson LoadLesson(const std::string& file)
 {
     Lesson lesson;
     lesson.run.commands = LoadScriptOrExit(file);
-    lesson.run.writesFiles = false;
     lesson.playing = true;
     return lesson;
 }

@@ -2,26 +2,16 @@
 #include "platform/hosts/script.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "platform/code_page.h"
 #include "platform/graphics.h"
 #include "platform/hosts/key_mapping.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/png_shot.h"
 #include "platform/program_options.h"
-#include "platform/state_dump.h"
 
 namespace {
 
-// A shot or state file that cannot be written ends the run with the usual I/O error code.
-constexpr int OutputFailedExitCode = 74;
-constexpr int BadScriptExitCode = 64;
 constexpr uint8_t F11Scan = 133, F12Scan = 134;
 constexpr uint32_t LongestWait = 1000000000;
 
@@ -219,24 +209,6 @@ std::string ClassicLineError(std::string_view line, const ScriptParseResult& par
     return "";
 }
 
-// Writes the state dump as indented JSON.
-bool WriteStateFile(const std::string& file)
-{
-    std::ofstream out(file, std::ios::binary);
-    if (!out) return false;
-    out << BuildStateDump().dump(2) << '\n';
-    out.close();
-    return static_cast<bool>(out);
-}
-
-// An output of the script that could not be written ends the run.
-[[noreturn]] void OutputFailed(const ScriptCommand& command)
-{
-    std::fprintf(stderr, "kmity: script line %d: cannot write '%s'\n", command.line,
-                 command.file.c_str());
-    std::exit(OutputFailedExitCode);
-}
-
 }  // namespace
 
 // Named keys in any case, or exactly one printable character.
@@ -319,11 +291,8 @@ bool ScriptPoll(ScriptRun& run)
                 ++run.next;
                 break;
             case ScriptOp::Shot:
-                if (run.writesFiles && !WriteVisualPagePng(command.file)) OutputFailed(command);
-                ++run.next;
-                break;
             case ScriptOp::State:
-                if (run.writesFiles && !WriteStateFile(command.file)) OutputFailed(command);
+                if (run.output) run.output(command);
                 ++run.next;
                 break;
             case ScriptOp::Quit:
@@ -362,30 +331,4 @@ bool ScriptPoll(ScriptRun& run)
         }
     }
     return false;
-}
-
-// The whole text first, then the parse; the mistake is named by file and line.
-std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file)
-{
-    std::string text;
-    if (file == "-") {
-        std::ostringstream in;
-        in << std::cin.rdbuf();
-        text = in.str();
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "kmity: cannot read the script '%s'\n", file.c_str());
-            std::exit(BadScriptExitCode);
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    ScriptParseResult parsed = ParseScript(text);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "kmity: %s:%d: %s\n", file == "-" ? "<stdin>" : file.c_str(),
-                     parsed.errorLine, parsed.error.c_str());
-        std::exit(BadScriptExitCode);
-    }
-    if (parsed.classic) SetClassicMode(true);
-    return std::move(parsed.commands);
 }

@@ -1,5 +1,6 @@
-// The script language of the headless host: parsing a whole script first (so that a mistake
-// is reported before anything runs), then carrying it out one keyboard poll at a time.
+// The script language of the headless host (and of the lessons the browser page plays):
+// parsing a whole script first (so that a mistake is reported before anything runs), then
+// carrying it out one keyboard poll at a time.
 //
 // One command a line; `#` starts a comment line, or a comment after a command's arguments.
 // `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
@@ -42,12 +43,11 @@ struct ScriptParseResult {
 
 // Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).
 ScriptParseResult ParseScript(std::string_view text);
-// Reads and parses a script file ("-": standard input) before anything runs. A file that
-// cannot be read, or a mistake in it (reported with its line), ends the program with exit
-// code 64.
-std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file);
 // The key a script names ("F1", "alt-x", "Space", "č"), or false when there is none.
 bool ParseScriptKey(std::string_view name, ScriptKey& key);
+
+// What a host does with a `shot` or `state` line (the headless host writes its file).
+using ScriptOutput = void (*)(const ScriptCommand& command);
 
 // A script being carried out.
 struct ScriptRun {
@@ -55,7 +55,7 @@ struct ScriptRun {
     size_t next = 0;    // the command being carried out
     uint32_t used = 0;  // polls of it used up already (text, wait)
     bool ended = false;
-    bool writesFiles = true;  // false: `shot` and `state` lines are passed over
+    ScriptOutput output = nullptr;  // none: `shot` and `state` lines are passed over
 };
 
 // One keyboard poll: carries out the script up to the end of this poll. False when the

@@ -1,15 +1,19 @@
-// The web build in a real browser: the page is served on localhost, Debian's chromium is
-// driven through playwright-core, keys and clicks go into the page, and the screen canvas is
-// compared pixel for pixel with the shots the headless host takes for the same inputs.
+// The web build in a real browser: the page is served on localhost as `make serve` serves it,
+// Debian's chromium is driven through playwright-core, keys, clicks and lessons go into the
+// page, and the screen canvas is compared pixel for pixel with the shots the headless host
+// takes for the same inputs. Besides: the bar while loading, a failed download, the page
+// without a network after one visit and a new build replacing the old cache, the manifest
+// and its icons, saved pictures, and the layout on a phone.
 //
-//   node browser_test.mjs WEB_DIR KMITY_BINARY DATA_DIR
+//   node browser_test.mjs WEB_DIR KMITY_BINARY DATA_DIR     (KMITY_WEB_TEST=PATTERN: only those)
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
-import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
+import { siteHandler } from "../../web/serve.mjs";
+import { launchChromium } from "./chromium.mjs";
 
 const [webDir, kmityBinary, dataDir] = process.argv.slice(2).map(arg => arg && path.resolve(arg));
 if (!webDir || !kmityBinary || !dataDir) {
@@ -20,25 +24,50 @@ const artifacts = fs.mkdtempSync(path.join(os.tmpdir(), "kmity-web-"));
 const Width = 640, Height = 350;
 const TestTimeout = 120000;
 
-// --- A static server: /FILE from the web folder; /without/NAME/FILE answers 404 for NAME --
+// --- The server ---------------------------------------------------------------------------------
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+// The site as `make serve` serves it, and what a test asks for on top: files withheld (404),
+// sent slowly or cut short, extra files beside the page, and the network down (every
+// connection dropped). Reset after each test.
+const fresh = () => ({ dir: webDir, withheld: new Set(), slow: new Set(), cut: new Map(), extra: new Map(),
+                       down: false, requests: 0 });
+let site = fresh();
+const SlowChunk = 8192, SlowPause = 60;
+
 function serve() {
+  const sockets = new Set();
   const server = http.createServer((request, response) => {
-    let url = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    let withheld = null;
-    const without = url.match(/^\/without\/([^/]+)(\/.*)$/);
-    if (without) [, withheld, url] = without;
-    const name = url === "/" ? "index.html" : url.slice(1);
-    const file = path.join(webDir, name);
-    if (name === withheld || name.includes("..") || !fs.existsSync(file)) {
-      response.writeHead(404);
-      response.end();
+    if (site.down) {
+      request.socket.destroy();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[path.extname(name)] || "application/octet-stream" });
-    response.end(fs.readFileSync(file));
+    site.requests++;
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1) || "index.html";
+    if (site.withheld.has(name)) {
+      response.writeHead(404);
+      response.end();
+    } else if (site.extra.has(name)) {
+      response.writeHead(200, { "Content-Type": "text/plain; charset=utf-8", "Cache-Control": "no-cache" });
+      response.end(site.extra.get(name));
+    } else if (site.cut.has(name) || site.slow.has(name)) {
+      let bytes = fs.readFileSync(path.join(site.dir, name));
+      if (site.cut.has(name)) bytes = bytes.subarray(0, site.cut.get(name));
+      response.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": bytes.length });
+      const send = at => {
+        if (at >= bytes.length) return response.end();
+        response.write(bytes.subarray(at, at + SlowChunk));
+        setTimeout(() => send(at + SlowChunk), site.slow.has(name) ? SlowPause : 0);
+      };
+      send(0);
+    } else {
+      siteHandler(site.dir)(request, response);
+    }
   });
+  server.on("connection", socket => {
+    sockets.add(socket);
+    socket.on("close", () => sockets.delete(socket));
+  });
+  server.dropConnections = () => { for (const socket of sockets) socket.destroy(); };
   return new Promise(resolve => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -271,43 +300,314 @@ test("fullscreen by the button and by F11", async ({ open }) => {
   if (Math.abs(await aspect() - 4 / 3) > 0.01) throw new Error(`picture at ${await aspect()}:1 in fullscreen`);
 });
 
-// A data file the server does not have: the old text screen's run-time error on the page.
-test("missing data file shows the run-time error", async ({ open }) => {
-  const page = await open("/without/obr.pic/");
+// From the first paint the page shows a Slovak line and a bar of the bytes received; the
+// picture replaces them at the first frame.
+test("progress while loading", async ({ open }) => {
+  site.slow.add("kmity.wasm");
+  const page = await open("/");
+  const line = await page.locator("#loading-text").textContent();
+  if (!(await page.locator("#loading").isVisible()) || !/^Načítava sa/.test(line)) throw new Error(`loading line: ${line}`);
+  const values = [];
+  for (;;) {
+    const [loading, picture, value] = await page.evaluate(() => [!document.getElementById("loading").hidden,
+      !document.getElementById("stage").hidden, Number(document.getElementById("meter").getAttribute("aria-valuenow"))]);
+    if (loading === picture) throw new Error(loading ? "the picture stands beside the bar" : "neither the bar nor the picture");
+    if (!loading) break;
+    values.push(value);
+    await sleep(50);
+  }
+  if (!values.some(value => value > 0 && value < 100)) throw new Error(`the bar never moved: ${values.join(" ")}`);
+  if (values.some((value, k) => k && value < values[k - 1])) throw new Error(`the bar went back: ${values.join(" ")}`);
+  await expectScreen(page, menuShots(), "menu after loading");
+});
+
+// A file that cannot be downloaded is named, and trying again loads the rest and starts.
+test("a failed download names the file and offers to try again", async ({ open }) => {
+  site.withheld.add("obr.pic");
+  const page = await open("/");
+  await page.locator("#retry").waitFor({ state: "visible", timeout: 10000 });
+  const line = await page.locator("#loading-text").textContent();
+  if (line !== "Nepodarilo sa stiahnuť súbor obr.pic (HTTP 404).") throw new Error(`failure line: ${line}`);
+  site.withheld.clear();
+  await page.locator("#retry").click();
+  await expectScreen(page, menuShots(), "menu after trying again");
+}, { consoleErrors: /404/ });
+
+// A data file cut short: the old text screen's run-time error on the page.
+test("a damaged data file shows the run-time error", async ({ open }) => {
+  site.cut.set("obr.pic", 1000);
+  const page = await open("/");
   await page.locator("#end").waitFor({ state: "visible", timeout: 10000 });
   const text = await page.locator("#text").textContent();
-  if (!/^Runtime error 2 at obr\.pic$/m.test(text)) throw new Error(`text screen: ${JSON.stringify(text)}`);
+  if (!/^Runtime error 100 at obr\.pic:0$/m.test(text)) throw new Error(`text screen: ${JSON.stringify(text)}`);
 });
+
+// Opens the page again as a visitor does (playwright's reload would pass the service worker by).
+const visitAgain = page => page.goto(base + "/");
+
+// Waits until `condition` (run in the page, may be async) holds.
+async function until(page, condition, argument, what, timeout = 20000) {
+  for (const end = Date.now() + timeout; !(await page.evaluate(condition, argument));) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(200);
+  }
+}
+
+// The names of the caches, once the service worker controls the page and keeps all its files.
+async function cacheFilled(page) {
+  await until(page, async () => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === 9 &&
+           navigator.serviceWorker.controller !== null;
+  }, null, "the service worker's cache");
+  return page.evaluate(() => caches.keys());
+}
+
+// After one visit the page loads and runs with the network off.
+test("offline after one visit", async ({ open, context }) => {
+  const page = await open("/");
+  const menu = menuShots();
+  await expectScreen(page, menu, "menu online");
+  await cacheFilled(page);
+  site.down = true;
+  server.dropConnections();
+  await context.setOffline(true);
+  const before = site.requests;
+  await visitAgain(page);
+  await expectScreen(page, menu, "menu offline");
+  await press(page, ["Enter"]);
+  await expectScreen(page, headlessShots("key Enter\nwait 3", "offline-enter"), "offline, after Enter");
+  if (site.requests !== before) throw new Error("the offline page reached the server");
+}, { consoleErrors: /ERR_INTERNET_DISCONNECTED|ERR_EMPTY_RESPONSE|ERR_CONNECTION/ });
+
+// A new build (its worker names another version) fills a cache of its own, deletes the old
+// one, and the page that follows is the new one.
+test("a new build replaces the old cache", async ({ open }) => {
+  site.dir = fs.mkdtempSync(path.join(artifacts, "site-"));
+  fs.cpSync(webDir, site.dir, { recursive: true });
+  const page = await open("/");
+  await expectScreen(page, menuShots(), "menu of the first build");
+  const [old] = await cacheFilled(page);
+  const rewrite = (name, change) => {
+    const file = path.join(site.dir, name);
+    fs.writeFileSync(file, change(fs.readFileSync(file, "utf8")));
+    fs.rmSync(file + ".br");
+    fs.rmSync(file + ".gz");
+  };
+  rewrite("sw.js", text => text.replace(/const Version = "(\w+)"/, 'const Version = "$1next"'));
+  rewrite("index.html", text => text.replace("<head>", '<head>\n<meta name="build" content="next">'));
+  await visitAgain(page);
+  await until(page, old => caches.keys().then(names => names.length === 1 && names[0] === old + "next"), old,
+              "the new build's cache alone");
+  await visitAgain(page);
+  if (await page.locator('meta[name="build"]').count() !== 1) throw new Error("the old page is still served");
+  await expectScreen(page, menuShots(), "menu of the new build");
+});
+
+// The manifest names the program and its icons, which are the left of the ripple tank as the
+// main screen shows it at the poll the icons are taken (rows stretched to 4:3).
+test("manifest and icons", async ({ open }) => {
+  const page = await open("/");
+  await expectScreen(page, menuShots(), "menu");
+  const manifest = await page.evaluate(() => fetch(document.querySelector('link[rel="manifest"]').href).then(r => r.json()));
+  if (manifest.name !== "Kmity a vlny" || manifest.display !== "fullscreen" || manifest.start_url !== "./")
+    throw new Error(`manifest: ${JSON.stringify(manifest)}`);
+  const screen = headlessShots("wait 2", "icon-source", 1)[0];
+  for (const size of [192, 512]) {
+    const icon = manifest.icons.find(entry => entry.sizes === `${size}x${size}`);
+    if (!icon || icon.type !== "image/png") throw new Error(`no ${size} icon: ${JSON.stringify(manifest.icons)}`);
+    const png = PNG.sync.read(fs.readFileSync(path.join(webDir, icon.src)));
+    if (png.width !== size || png.height !== size) throw new Error(`${icon.src} is ${png.width} x ${png.height}`);
+    let wrong = 0;
+    for (let row = 0; row < size; row++) {
+      for (let col = 0; col < size; col++) {
+        const from = ((19 + Math.floor(row * 106 / size)) * Width + 152 + Math.floor(col * 146 / size)) * 3;
+        const to = (row * size + col) * 4;
+        if (png.data[to] !== screen[from] || png.data[to + 1] !== screen[from + 1] || png.data[to + 2] !== screen[from + 2]) wrong++;
+      }
+    }
+    if (wrong) throw new Error(`${icon.src}: ${wrong} pixels are not the main screen's`);
+  }
+});
+
+// A saved picture (.png, 640 x 480): row y is the picture's row floor(y * 350 / 480) of one
+// of `expected`, whatever the cursor does.
+function checkSaved(file, expected, name) {
+  const png = PNG.sync.read(fs.readFileSync(file));
+  if (png.width !== 640 || png.height !== 480) throw new Error(`${name}: ${png.width} x ${png.height}`);
+  const rgb = Buffer.alloc(640 * 480 * 3);
+  for (let i = 0; i < 640 * 480; i++) png.data.copy(rgb, i * 3, i * 4, i * 4 + 3);
+  const matches = picture => {
+    for (let y = 0; y < 480; y++) {
+      const from = Math.floor(y * 350 / 480) * 640 * 3;
+      if (!rgb.subarray(y * 640 * 3, (y + 1) * 640 * 3).equals(picture.subarray(from, from + 640 * 3))) return false;
+    }
+    return true;
+  };
+  if (!expected.some(matches)) throw new Error(`${name}: not the screen at 4:3 (in ${file})`);
+}
+
+// The bar's button and Ctrl-S save what the screen shows without the cursor, named after the
+// screen and the time.
+test("saving the picture", async ({ open }) => {
+  const page = await open("/");
+  const menu = menuShots();
+  await expectScreen(page, menu, "menu");
+  const box = await page.locator("#screen").boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForFunction(() => {
+    const pixels = document.getElementById("cursor").getContext("2d").getImageData(0, 0, 640, 350).data;
+    return pixels.some((value, i) => i % 4 === 3 && value !== 0);
+  }, null, { timeout: 5000 });
+  const saved = async (action, pattern, expected, name) => {
+    const [download] = await Promise.all([page.waitForEvent("download", { timeout: 5000 }), action()]);
+    if (!pattern.test(download.suggestedFilename())) throw new Error(`${name}: named ${download.suggestedFilename()}`);
+    const file = path.join(artifacts, name + ".png");
+    await download.saveAs(file);
+    checkSaved(file, expected, name);
+  };
+  const when = "\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.png$";
+  await saved(() => page.locator("#save").click(), new RegExp("^kmity-menu-" + when), menu, "saved-menu");
+  await press(page, ["Enter"]);
+  const setUp = headlessShots("key Enter\nwait 3", "saved-free", 1);
+  await expectScreen(page, setUp, "free oscillations");
+  await saved(() => page.keyboard.press("Control+s"), new RegExp("^kmity-kmity-" + when), setUp, "saved-free");
+});
+
+// --- Lessons ---------------------------------------------------------------------------------
+
+// Waits for the bar to say that the lesson has ended.
+async function lessonEnded(page, name, how = "sa skončila") {
+  const words = how === "sa skončila" ? `Lekcia ${name} sa skončila.` : `Lekciu ${name} ste prevzali.`;
+  await page.locator("#status", { hasText: words }).waitFor({ timeout: 30000 });
+}
+
+// Each way a lesson comes in plays it from the program's start, poll by poll as the headless
+// host plays it, also when the program stood elsewhere.
+const lessonWays = {
+  address: async (page, name) => page.goto(base + "/?play=" + encodeURIComponent(name)),
+  button: async (page, name, text) => {
+    const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.locator("#lesson").click()]);
+    await chooser.setFiles({ name, mimeType: "text/plain", buffer: Buffer.from(text) });
+  },
+  drop: async (page, name, text) => page.evaluate(([name, text]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], name, { type: "text/plain" }));
+    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, [name, text]),
+};
+const lessons = {
+  address: "# kolmé kmity\nwait 2\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 5\nkey Right\nkey Right\nkey Down\nkey Right\nwait 3\n",
+  button: "wait 1\nkey Down\nkey Down\nkey Enter\nwait 4\nkey Down\nkey Down\nkey Left\nkey Left\n",
+  drop: "wait 1\nclick 470 73\nwait 5\nkey Right\nkey F2\nkey Space\nkey Space\nwait 2\n",
+};
+for (const way of Object.keys(lessonWays)) {
+  test(`a lesson by ${way === "address" ? "?play=" : way === "button" ? "the button" : "dropping"} plays as the headless host plays it`, async ({ open }) => {
+    const name = `lesson-${way}.txt`;
+    site.extra.set(name, lessons[way]);
+    const page = await open("/");
+    await expectScreen(page, menuShots(), "menu");
+    await press(page, ["Enter"]);  // the lesson starts the program again
+    await lessonWays[way](page, name, lessons[way]);
+    await lessonEnded(page, name);
+    await expectScreen(page, headlessShots(lessons[way], "lesson-" + way), `after the lesson by ${way}`);
+  });
+}
+
+// A malformed lesson is refused with its line, and nothing of it is played: the program stays
+// where it is (at the start, for ?play=).
+test("a malformed lesson is refused with its line", async ({ open }) => {
+  const bad = "key Down\nwait 2\nkey Foo\nkey Enter\n";
+  site.extra.set("bad.txt", bad);
+  const page = await open("/?play=bad.txt");
+  await page.locator("#message").waitFor({ state: "visible", timeout: 10000 });
+  const message = await page.locator("#message-text").textContent();
+  if (!/^Lekcia bad\.txt sa nedá prehrať: chyba na riadku 3 \(unknown key 'Foo'\)\.$/.test(message)) throw new Error(`message: ${message}`);
+  if (await page.locator("#message-line").textContent() !== "key Foo") throw new Error("the line is not shown");
+  await expectScreen(page, menuShots(), "menu, nothing played");
+  await press(page, ["Enter"]);
+  const setUp = headlessShots("key Enter\nwait 3", "bad-enter");
+  await expectScreen(page, setUp, "free oscillations");
+  await page.locator("#message-close").click();
+  await lessonWays.drop(page, "bad.txt", bad);
+  await page.locator("#message").waitFor({ state: "visible", timeout: 5000 });
+  await sleep(300);
+  await expectScreen(page, setUp, "free oscillations, the dropped lesson refused");
+});
+
+// A lesson's polls come at the desktop's pace, where lessons are recorded: 30 a second even
+// where the program only waits for a key (the browser's frames may come faster). Only the
+// least time is checked: a busy machine may take longer.
+test("a lesson keeps the recorded pace", async ({ open }) => {
+  site.extra.set("pace.txt", "key Enter\nwait 3\nwait 60\nkey F10\n");
+  const page = await open("/?play=pace.txt");
+  await page.locator("#status", { hasText: "Hrá sa lekcia pace.txt" }).waitFor({ timeout: 10000 });
+  const start = Date.now();
+  await lessonEnded(page, "pace.txt");
+  const seconds = (Date.now() - start) / 1000;
+  if (seconds < 1.7) throw new Error(`64 polls took ${seconds.toFixed(2)} s, not about 2.1 s`);
+});
+
+// The first real key takes over from a lesson, and goes to the program.
+test("the first key takes over from a lesson", async ({ open }) => {
+  site.extra.set("long.txt", "key Enter\nwait 1000000\nkey F10\n");
+  const page = await open("/?play=long.txt");
+  await expectScreen(page, headlessShots("key Enter\nwait 3", "long-enter"), "the lesson's screen");
+  await press(page, ["ArrowRight"]);
+  await lessonEnded(page, "long.txt", "ste prevzali");
+  await expectScreen(page, headlessShots("key Enter\nwait 3\nkey Right\nwait 3", "long-right"), "after the key that took over");
+});
+
+// --- Small screens ---------------------------------------------------------------------------
+
+// A phone in portrait asks to be turned; in landscape the picture takes the whole height at
+// 4:3, and the bar's buttons stand beside it, large enough for a finger.
+test("a phone: turned, then the picture filling the screen", async ({ open }) => {
+  const page = await open("/");
+  await page.locator("#loading").waitFor({ state: "hidden", timeout: 10000 });
+  if (!(await page.locator("#turn").isVisible()) || await page.locator("#screen").isVisible())
+    throw new Error("portrait: the page does not ask to turn the phone");
+  await page.setViewportSize({ width: 844, height: 390 });
+  if (await page.locator("#turn").isVisible()) throw new Error("landscape: still asked to turn the phone");
+  await expectScreen(page, menuShots(), "menu in landscape");
+  const picture = await page.locator("#screen").boundingBox();
+  if (Math.abs(picture.height - 390) > 1 || Math.abs(picture.width / picture.height - 4 / 3) > 0.01)
+    throw new Error(`picture ${picture.width} x ${picture.height}`);
+  for (const id of ["lesson", "save", "full"]) {
+    const box = await page.locator("#" + id).boundingBox();
+    const inside = box.x >= 0 && box.y >= 0 && box.x + box.width <= 844 && box.y + box.height <= 390;
+    const apart = box.x >= picture.x + picture.width || box.x + box.width <= picture.x;
+    if (!inside || !apart || box.height < 44) throw new Error(`#${id} at ${JSON.stringify(box)}`);
+  }
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 5000 }), page.locator("#save").tap()]);
+  if (!/^kmity-menu-/.test(download.suggestedFilename())) throw new Error(`tap saved ${download.suggestedFilename()}`);
+}, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
 
 // --- Running them --------------------------------------------------------------------------------
 
-function chromiumPath() {
-  for (const name of ["chromium", "chromium-browser"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-    } catch {}
-  }
-  throw new Error("no chromium on PATH");
-}
-
 const server = await serve();
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: ["--no-sandbox"] });
+const browser = await launchChromium();
+// KMITY_WEB_TEST=PATTERN runs only the tests whose names match it.
+const chosen = tests.filter(({ name }) => !process.env.KMITY_WEB_TEST || new RegExp(process.env.KMITY_WEB_TEST).test(name));
 let failed = 0;
 try {
-  for (const { name, body, options } of tests) {
+  for (const { name, body, options: { consoleErrors, ...options } } of chosen) {
     const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, ...options });
     const errors = [];
     const open = async url => {
       const page = await context.newPage();
       page.on("pageerror", error => errors.push(String(error)));
+      page.on("console", message => {
+        if (message.type() === "error" && !(consoleErrors && consoleErrors.test(message.text()))) errors.push(message.text());
+      });
       await page.goto(base + url);
       return page;
     };
     try {
       let timer;
       const timeout = new Promise((_, reject) => { timer = setTimeout(() => reject(new Error("timed out")), TestTimeout); });
-      await Promise.race([body({ open }), timeout]).finally(() => clearTimeout(timer));
+      await Promise.race([body({ open, context }), timeout]).finally(() => clearTimeout(timer));
       if (errors.length) throw new Error("errors on the page: " + errors.join("; "));
       console.log(`ok   ${name}`);
     } catch (error) {
@@ -315,11 +615,12 @@ try {
       console.log(`FAIL ${name}\n     ${error.message}`);
     }
     await context.close();
+    site = fresh();
   }
 } finally {
   await browser.close();
   server.close();
 }
 if (!failed) fs.rmSync(artifacts, { recursive: true, force: true });
-console.log(failed ? `${failed} of ${tests.length} browser tests failed` : `all ${tests.length} browser tests passed`);
+console.log(failed ? `${failed} of ${chosen.length} browser tests failed` : `all ${chosen.length} browser tests passed`);
 process.exit(failed ? 1 : 0);

@@ -1,0 +1,325 @@
+// The page around the program: it downloads the module and the data files with a bar of the
+// bytes received, starts the program on the screen canvas and hands it the keys, the pointer
+// and touches; its bar saves the picture, plays a lesson and goes fullscreen. The build puts
+// this script, minified, into index.html, with the sizes of the files in FileSizes.
+"use strict";
+const FileSizes = "@FILE_SIZES@";
+const $ = id => document.getElementById(id);
+const stage = $("stage"), screen = $("screen"), cursor = $("cursor");
+const Sections = ["menu", "kmity", "nutene-kmity", "nutene-kmity", "skladanie-rovnobeznych",
+                  "skladanie-kolmych", "vlny", "stojate-vlny"];
+let program = null;      // the running program's module, null while none takes input
+let compiled = null;     // the compiled WebAssembly module, kept for restarts
+const files = {};        // the downloaded files by name
+const received = {};     // bytes received of each file so far
+
+// --- Downloading, with the bar ----------------------------------------------------------------
+
+const kilobytes = bytes => (bytes / 1000).toFixed(0);
+
+function showProgress() {
+  let total = 0, got = 0;
+  for (const name in FileSizes) {
+    total += FileSizes[name];
+    got += Math.min(received[name] || 0, FileSizes[name]);
+  }
+  $("meter-bar").style.width = (100 * got / total).toFixed(1) + "%";
+  $("meter").setAttribute("aria-valuenow", Math.round(100 * got / total));
+  $("loading-bytes").textContent = `${kilobytes(got)} z ${kilobytes(total)} kB`;
+}
+
+// One file's bytes, counted into the bar as they arrive.
+async function download(name) {
+  const response = await fetch(name);
+  if (!response.ok) throw new Error(`HTTP ${response.status}`);
+  const chunks = [];
+  let length = 0;
+  const reader = response.body.getReader();
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    length += value.length;
+    received[name] = length;
+    showProgress();
+  }
+  const bytes = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    bytes.set(chunk, at);
+    at += chunk.length;
+  }
+  return bytes;
+}
+
+// Downloads what is still missing; on a failure says which files failed and offers to try
+// again (the files already received are kept).
+async function load() {
+  $("retry").hidden = true;
+  $("loading-text").textContent = "Načítava sa program Kmity a vlny…";
+  const failed = [];
+  await Promise.all(Object.keys(FileSizes).filter(name => !files[name]).map(name =>
+    download(name).then(bytes => { files[name] = bytes; },
+                        error => { received[name] = 0; failed.push(`${name} (${error.message})`); })));
+  showProgress();
+  if (failed.length) {
+    $("loading-text").textContent = (failed.length > 1 ? "Nepodarilo sa stiahnuť súbory " : "Nepodarilo sa stiahnuť súbor ") +
+                                    failed.join(", ") + ".";
+    $("retry").hidden = false;
+    $("retry").focus();
+    return;
+  }
+  $("loading-text").textContent = "Program sa spúšťa…";
+  try {
+    compiled = await WebAssembly.compile(files["kmity.wasm"]);
+  } catch (error) {
+    $("loading-text").textContent = "Program sa nepodarilo spustiť: " + error.message;
+    return;
+  }
+  const glue = document.createElement("script");
+  glue.text = new TextDecoder().decode(files["kmity.js"]);
+  document.head.append(glue);
+  start(await addressLesson);
+}
+
+// --- The picture ------------------------------------------------------------------------------
+
+// A phone in landscape (the same query as in the page's style): the picture fills the height.
+const phoneLandscape = window.matchMedia("(orientation: landscape) and (max-height: 500px)");
+
+// The picture at 4:3 in the stage, with whole device pixels per picture row when there is room
+// for two or more (the desktop window's rule), except on a phone, where it fills the stage.
+function layout() {
+  const ratio = window.devicePixelRatio || 1;
+  const width = Math.round(stage.clientWidth * ratio), height = Math.round(stage.clientHeight * ratio);
+  const widthFor = h => Math.floor((h * 4 + 1) / 3);
+  let rows = phoneLandscape.matches ? 0 : Math.floor(height / 350);
+  while (rows >= 2 && widthFor(rows * 350) > width) rows--;
+  const h = rows >= 2 ? rows * 350 : Math.min(height, Math.floor(width * 3 / 4));
+  const w = widthFor(h);
+  for (const canvas of [screen, cursor]) {
+    canvas.style.left = Math.floor((width - w) / 2) / ratio + "px";
+    canvas.style.top = Math.floor((height - h) / 2) / ratio + "px";
+    canvas.style.width = w / ratio + "px";
+    canvas.style.height = h / ratio + "px";
+  }
+}
+
+function toggleFullscreen() {
+  if (document.fullscreenElement) document.exitFullscreen();
+  else document.documentElement.requestFullscreen().catch(() => {});
+}
+
+// The program's state dump, or null while no program runs.
+function stateDump() {
+  return program ? JSON.parse(program.UTF8ToString(program._KmityStateDump())) : null;
+}
+
+// Saves what the screen canvas shows (the cursor has a canvas of its own) as a 640 x 480 PNG,
+// row y of it being the picture's row floor(y * 350 / 480), named after the screen and the time.
+function savePicture() {
+  const state = stateDump();
+  if (!state) return;
+  const source = screen.getContext("2d").getImageData(0, 0, 640, 350).data;
+  const out = document.createElement("canvas");
+  out.width = 640;
+  out.height = 480;
+  const context = out.getContext("2d");
+  const picture = context.createImageData(640, 480);
+  for (let y = 0; y < 480; y++) {
+    const from = Math.floor(y * 350 / 480) * 640 * 4;
+    picture.data.set(source.subarray(from, from + 640 * 4), y * 640 * 4);
+  }
+  context.putImageData(picture, 0, 0);
+  const now = new Date(), two = n => String(n).padStart(2, "0");
+  const name = `kmity-${Sections[state.sectionCode] || "obrazovka"}-${now.getFullYear()}-${two(now.getMonth() + 1)}-` +
+               `${two(now.getDate())}-${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.png`;
+  out.toBlob(blob => {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }, "image/png");
+}
+
+// --- Lessons ----------------------------------------------------------------------------------
+
+// A message in the page (over the bar), with the line of a lesson that was refused.
+function showMessage(text, line = "") {
+  $("message-text").textContent = text;
+  $("message-line").textContent = line;
+  $("message-line").hidden = !line;
+  $("message").hidden = false;
+}
+
+function setStatus(text) {
+  $("status").textContent = text;
+}
+
+// Hands a lesson's text to a module: null when it is a script (played from the module's next
+// poll when `play`), else what is wrong with it and where.
+function giveLesson(module, text, play) {
+  const bytes = new TextEncoder().encode(text);
+  const at = module._KmityLessonText(bytes.length);  // (may grow the memory: HEAPU8 after it)
+  module.HEAPU8.set(bytes, at);
+  const line = module._KmityLesson(play ? 1 : 0);
+  if (!line) return null;
+  return { line, reason: module.UTF8ToString(module._KmityLessonError()), text: text.split(/\r?\n/)[line - 1] };
+}
+
+function refuseLesson(name, mistake) {
+  showMessage(`Lekcia ${name} sa nedá prehrať: chyba na riadku ${mistake.line} (${mistake.reason}).`, mistake.text);
+}
+
+// The lesson named by ?play=FILE (a script beside the page), or null; fetched beside the
+// program's files.
+async function lessonOfTheAddress() {
+  const name = new URLSearchParams(location.search).get("play");
+  if (!name) return null;
+  try {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    return { name, text: await response.text() };
+  } catch (error) {
+    showMessage(`Lekciu ${name} sa nepodarilo stiahnuť (${error.message}).`);
+    return null;
+  }
+}
+
+// A lesson chosen or dropped: checked by the running program first, so that a malformed one
+// changes nothing; then the program starts again and plays it from the start.
+async function playFile(file) {
+  if (!compiled) return;  // still loading
+  const lesson = { name: file.name, text: await file.text() };
+  const mistake = program && giveLesson(program, lesson.text, false);
+  if (mistake) {
+    refuseLesson(lesson.name, mistake);
+    return;
+  }
+  if (program) program.halted = true;
+  program = null;
+  start(lesson);
+}
+
+// --- Running the program ----------------------------------------------------------------------
+
+// The text the program wrote on the text screen, then the closing line and the button.
+function finish(printed, closing = "Program sa skončil.") {
+  program = null;
+  stage.hidden = true;
+  $("bar").hidden = true;
+  $("text").textContent = printed.join("\n");
+  $("closing").textContent = closing;
+  $("end").hidden = false;
+  $("again").focus();
+}
+
+// Starts the program with its data files in its current directory, playing `lesson` if given.
+function start(lesson = null) {
+  $("end").hidden = true;
+  screen.getContext("2d").clearRect(0, 0, 640, 350);
+  cursor.getContext("2d").clearRect(0, 0, 640, 350);
+  setStatus("");
+  const printed = [];
+  let first = true;
+  const module = {
+    canvas: screen,
+    cursorCanvas: cursor,
+    files,
+    toggleFullscreen,
+    print: line => printed.push(line),
+    printErr: line => console.warn(line),
+    onPresent: () => {
+      if (!first) return;
+      first = false;
+      performance.mark("kmity-first-frame");
+      $("loading").hidden = true;
+      stage.hidden = false;
+      $("bar").hidden = false;
+      layout();
+      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+    },
+    onRuntimeInitialized: () => {
+      program = module;
+      if (!lesson) return;
+      const mistake = giveLesson(module, lesson.text, true);
+      if (mistake) refuseLesson(lesson.name, mistake);
+      else setStatus(`Hrá sa lekcia ${lesson.name}`);
+    },
+    onLessonEnd: takenOver => setStatus(takenOver ? `Lekciu ${lesson.name} ste prevzali.` : `Lekcia ${lesson.name} sa skončila.`),
+    onExit: () => finish(printed),
+    onAbort: what => { printed.push(String(what)); finish(printed); },
+    instantiateWasm: (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then(instance => receive(instance, compiled),
+                                                      error => finish([String(error)], "Program sa nepodarilo spustiť."));
+      return {};
+    },
+  };
+  createKmity(module);
+}
+
+// --- The page's events ------------------------------------------------------------------------
+
+// Ctrl-S (Cmd-S) saves the picture; other keys go to the program, and what it (or the host)
+// takes is kept from the browser.
+window.addEventListener("keydown", event => {
+  if (!program) return;
+  if ((event.ctrlKey || event.metaKey) && !event.altKey && event.code === "KeyS") {
+    event.preventDefault();
+    if (!event.repeat) savePicture();
+    return;
+  }
+  const bytes = new TextEncoder().encode(event.key + "\0" + event.code + "\0");
+  if (bytes.length > program._KmityKeyTextSize()) return;  // no key of the program has such names
+  program.HEAPU8.set(bytes, program._KmityKeyText());
+  const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
+                    (event.getModifierState("AltGraph") ? 8 : 0) |
+                    (event.getModifierState("NumLock") ? 16 : 0) | (event.metaKey ? 32 : 0);
+  if (program._KmityKeyDown(modifiers, event.repeat ? 1 : 0) & 1) event.preventDefault();
+});
+
+// The pointer as an absolute position on the screen; a touch is the left button.
+function pointer(event) {
+  if (!program) return;
+  const box = screen.getBoundingClientRect();
+  let buttons = event.buttons & 3;
+  if (event.pointerType === "touch") buttons = event.type === "pointerup" || event.type === "pointercancel" ? 0 : 1;
+  program._KmityPointer(event.clientX - box.left, event.clientY - box.top, box.width, box.height, buttons);
+  event.preventDefault();
+}
+for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) screen.addEventListener(type, pointer);
+screen.addEventListener("pointerdown", event => screen.setPointerCapture(event.pointerId));
+screen.addEventListener("contextmenu", event => event.preventDefault());
+window.addEventListener("blur", () => { if (program) program._KmityBlur(); });
+window.addEventListener("resize", layout);
+// The program's end unwinds out of its last wait as an exit status: that is no error.
+window.addEventListener("unhandledrejection", event => {
+  if (event.reason && event.reason.name === "ExitStatus") event.preventDefault();
+});
+// A button of the bar gives the keyboard back to the program once pressed.
+const button = (id, action) => $(id).addEventListener("click", event => { action(); event.currentTarget.blur(); });
+button("full", toggleFullscreen);
+button("save", savePicture);
+button("lesson", () => $("lesson-file").click());
+button("message-close", () => { $("message").hidden = true; });
+$("lesson-file").addEventListener("change", event => {
+  const file = event.target.files[0];
+  event.target.value = "";
+  if (file) playFile(file);
+});
+$("again").addEventListener("click", () => start());
+$("retry").addEventListener("click", load);
+document.addEventListener("dragover", event => {
+  if (event.dataTransfer.types.includes("Files")) event.preventDefault();
+});
+document.addEventListener("drop", event => {
+  const file = event.dataTransfer.files[0];
+  if (!file) return;
+  event.preventDefault();
+  playFile(file);
+});
+
+const addressLesson = lessonOfTheAddress();
+showProgress();
+load();
