@@ -260,12 +260,8 @@ private:
     // come twice as often or more).
     void WaitForFrameSlot()
     {
-        double now = emscripten_get_now();
-        // (A wake a little before its slot counts as at it: the next poll waits a whole slot.)
-        double slot = nextSlot;
-        if (slot <= now + SlotTolerance)
-            slot += (std::floor((now + SlotTolerance - slot) / frameTime) + 1) * frameTime;
-        JsSleep(slot - now);
+        const int64_t wake = pacer.IdleWake();
+        JsSleep(static_cast<double>(wake - pacer.Now()) / 1000.0);
         lastYield = emscripten_get_now();
     }
 
