@@ -3,9 +3,10 @@
 // areas, and the run-time error report that ends the program when a file or memory fails it.
 #include "platform/files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <set>
@@ -90,13 +91,14 @@ void SetDataSearchDirectories(std::vector<std::string> directories)
     SearchDirectories = std::move(directories);
 }
 
-// The first directory whose file of that name exists.
+// The first directory whose file of that name exists. (A plain stat, not std::filesystem,
+// which would add a fifth to the browser's module.)
 std::string FindDataFile(std::string_view name)
 {
     for (const std::string& directory : SearchDirectories) {
-        std::filesystem::path path = std::filesystem::path(directory) / name;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) return path.string();
+        const std::string path = directory + "/" + std::string(name);
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
     }
     return std::string(name);
 }
