@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/file_source.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void RunTimeError(int number, std::string_view location)
 {
     if (ErrorHandler != nullptr) ErrorHandler(number, location);
     std::fflush(stdout);
-    std::printf("Runtime error %d at %.*s\n", number, static_cast<int>(location.size()),
+    const RunTimeErrorWording words = RunTimeErrorWords();
+    std::printf("%s %d %s %.*s\n", words.error, number, words.at, static_cast<int>(location.size()),
                 location.data());
     std::fflush(stdout);
     std::exit(number);

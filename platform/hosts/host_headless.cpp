@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/hosts/script.h"
+#include "platform/language.h"
 #include "platform/virtual_clock_host.h"
 
 namespace {
@@ -54,8 +55,9 @@ std::string ReadScript(const std::string& scriptFile)
 
 }  // namespace
 
-// The script is read and checked before anything runs. The files it writes are named from
-// the directory the program was started in, whatever directory the program moves to later.
+// The script is read and checked before anything runs, and its `language` line sets the
+// language. The files it writes are named from the directory the program was started in,
+// whatever directory the program moves to later.
 std::unique_ptr<Host> CreateHeadlessHost(const std::string& scriptFile)
 {
     ScriptParseResult parsed = ParseScript(ReadScript(scriptFile));
@@ -65,6 +67,8 @@ std::unique_ptr<Host> CreateHeadlessHost(const std::string& scriptFile)
                      parsed.error.c_str());
         std::exit(BadScriptExitCode);
     }
+    // The script's language holds from the start (--lang, applied after this, over it).
+    if (parsed.language) SetLanguage(*parsed.language);
     for (ScriptCommand& command : parsed.commands) {
         if (!command.file.empty())
             command.file = std::filesystem::absolute(command.file).lexically_normal().string();

@@ -34,6 +34,8 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "                             captured (default), or stands where it points\n"
                  "  --data-dir DIR             change to DIR first; the program reads its files\n"
                  "                             from the current directory\n"
+                 "  --lang sk|cs|en            the language: Slovak, Czech or English (the\n"
+                 "                             window follows the locale, headless runs Slovak)\n"
                  "  --help                     show this and exit\n"
                  "  --version                  show the version and exit\n",
                  name.c_str());
@@ -123,6 +125,12 @@ HostOptions ParseHostOptions(int argc, char** argv)
                 options.mouseAbsolute = true;
             else
                 Fail(name, "--mouse is captured or absolute, not '" + mode + "'");
+        } else if (option == "--lang") {
+            std::string code = takeValue();
+            Language language = Language::Slovak;
+            if (!LanguageFromCode(code, language))
+                Fail(name, "--lang is sk, cs or en, not '" + code + "'");
+            options.language = language;
         } else if (option == "--data-dir") {
             options.dataDir = takeValue();
             if (options.dataDir.empty()) Fail(name, "--data-dir needs a directory");

@@ -2,9 +2,11 @@
 // behaves exactly as it always did.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/hosts/frame_pacer.h"
+#include "platform/language.h"
 
 struct HostOptions {
     bool headless = false;
@@ -14,6 +16,7 @@ struct HostOptions {
     bool fullscreen = false;
     bool mouseAbsolute = false;  // desktop: pointer mapped onto the screen instead of captured
     std::string dataDir;         // change to this directory first
+    std::optional<Language> language;  // --lang; without it the locale or the script decides
 };
 
 // Parses the command line. --help and --version print and exit 0; a bad option prints what

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/keyboard.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ void WriteLine(const std::string& line)
 
 }  // namespace
 
-// Opens the file; writes a header comment.
+// Opens the file; writes a header comment, and the `language` line that a replay needs to
+// speak the run's language when it is not Slovak.
 bool RecorderStart(const std::string& path)
 {
     if (recording) std::fclose(recording);
@@ -42,6 +44,8 @@ bool RecorderStart(const std::string& path)
     keyThisPoll = false;
     if (!recording) return false;
     std::fprintf(recording, "# kmity: a desktop run, recorded\n");
+    if (CurrentLanguage() != Language::Slovak)
+        std::fprintf(recording, "language %s\n", LanguageCode(CurrentLanguage()));
     return true;
 }
 

@@ -26,6 +26,7 @@ TEST(HostOptions, NoOptionsIsTheWindowWithItsDefaults)
     EXPECT_FALSE(o.mouseAbsolute);
     EXPECT_TRUE(o.scriptFile.empty());
     EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_FALSE(o.language.has_value());
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings)
@@ -44,6 +45,12 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     o = Parse({"--fps=240", "--mouse=captured"});
     EXPECT_EQ(o.fps, 240);
     EXPECT_FALSE(o.mouseAbsolute);
+    o = Parse({"--lang", "cs"});
+    EXPECT_EQ(o.language, Language::Czech);
+    o = Parse({"--lang=en", "--headless", "--script", "-"});
+    EXPECT_EQ(o.language, Language::English);
+    o = Parse({"--lang=sk"});
+    EXPECT_EQ(o.language, Language::Slovak);
 }
 
 TEST(HostOptions, MistakesGiveTheUsageAndCode64)
@@ -62,6 +69,9 @@ TEST(HostOptions, MistakesGiveTheUsageAndCode64)
         {"--headless", "--script", "s", "--record", "r"},
         {"--fullscreen=yes"},
         {"--data-dir="},
+        {"--lang", "cz"},
+        {"--lang=EN"},
+        {"--lang"},
     };
     for (const auto& args : bad) {
         std::string shown;
