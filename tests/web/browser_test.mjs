@@ -279,6 +279,15 @@ test("missing data file shows the run-time error", async ({ open }) => {
   if (!/^Runtime error 2 at obr\.pic$/m.test(text)) throw new Error(`text screen: ${JSON.stringify(text)}`);
 });
 
+// The page's language: ?lang= first, then the browser's languages, else Slovak; the program
+// then shows what the headless host shows with the same language line.
+for (const [locale, url, language] of [["cs-CZ", "/", "cs"], ["cs-CZ", "/?lang=en", "en"], ["de-DE", "/", "sk"]]) {
+  test(`language ${language} for a ${locale} browser at ${url}`, async ({ open }) => {
+    const page = await open(url);
+    await expectScreen(page, headlessShots(`language ${language}\nwait 1`, `menu-${language}`), `menu (${language})`);
+  }, { locale });
+}
+
 // --- Running them --------------------------------------------------------------------------------
 
 function chromiumPath() {
@@ -296,7 +305,8 @@ const browser = await chromium.launch({ executablePath: chromiumPath(), headless
 let failed = 0;
 try {
   for (const { name, body, options } of tests) {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, ...options });
+    // A Slovak browser unless a test says otherwise: the page follows the browser's languages.
+    const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, locale: "sk-SK", ...options });
     const errors = [];
     const open = async url => {
       const page = await context.newPage();
