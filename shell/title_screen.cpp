@@ -37,9 +37,6 @@ void PutPictureBlock(unsigned records, const char* where)
     ReleaseBlock(block);
 }
 
-// The version and year after the word "version" of the credit panel.
-constexpr const char* VersionAndYear = " 2.0, 2026";
-
 }  // namespace
 
 void BuildTitleScreen()
@@ -84,6 +81,8 @@ void DrawLowerPicture()
     FileClose(PictureFile);
 }
 
+std::string VersionCreditLine() { return std::string(Text(TextId::CreditVersion)) + " 2.0, 2026"; }
+
 void DrawCreditPanel()
 {
     SetViewPort(0, 0, 150, 70, true);
@@ -98,7 +97,7 @@ void DrawCreditPanel()
     OutTextXY(75, 6, Text(TextId::CreditWhat));
     OutTextXY(75, 16, Text(TextId::CreditSubject));
     OutTextXY(75, 26, Text(TextId::CreditSchools));
-    OutTextXY(75, 62, std::string(Text(TextId::CreditVersion)) + VersionAndYear);
+    OutTextXY(75, 62, VersionCreditLine());
     SetViewPort(150, 141, 550, 180, true);
     Bar(0, 0, 400, 69);
     SetTextStyle(TriplexFont, 0, 4);

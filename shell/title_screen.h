@@ -3,6 +3,8 @@
 // string, the MENU panel and the key bar. It is rebuilt, pictures read anew, at every visit.
 #pragma once
 
+#include <string>
+
 #include "platform/files.h"
 
 // The picture file, open from the upper picture to the end of the lower one.
@@ -14,6 +16,9 @@ void BuildTitleScreen();
 void DrawUpperPicture();
 // The lower picture: reads the next block of the open picture file and closes it.
 void DrawLowerPicture();
+// The credit panel's last line: the word for "version" in the run's language, the version
+// and the year.
+std::string VersionCreditLine();
 // The credit panel at the top left and the title banner under the pictures.
 void DrawCreditPanel();
 // The Lissajous figure in the panel under the upper picture.
