@@ -33,12 +33,14 @@ ScratchFolder::~ScratchFolder()
     fs::remove_all(path, ignored);
 }
 
-ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& script)
+ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& script,
+                            const std::string& options)
 {
     const fs::path scriptFile = folder / "run.script";
     std::ofstream(scriptFile) << script;
     const std::string command = "cd '" + folder.Path().string() +
-                                "' && '" KMITY_BINARY "' --headless --script run.script 2>&1";
+                                "' && '" KMITY_BINARY "' --headless --script run.script " +
+                                options + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot start the program");
