@@ -145,7 +145,8 @@ struct SectionCodes {
     int rowCount;
 };
 
-// By section; the forced oscillations start in their setting variant.
+// By section (the main menu has no title box); the forced oscillations start in their
+// setting variant.
 const SectionCodes SectionTable[SectionCount] = {
     {ScreenVariant::MainMenu, 1, 0, TextId{}, false, nullptr, 0},
     {ScreenVariant::FreeOscillations, 2, 4, TextId::FamilyOscillations, true, FreeRows, 5},
