@@ -1,9 +1,8 @@
 # The program's texts: one table per language in data/texts/ (Slovak, Czech, English, in the
 # order of the languages) becomes the ids of the texts (core/text_ids.h, generated) and the
-# tables of the core library. The tool reads the code page of the platform library.
-add_executable(text_table ${CMAKE_SOURCE_DIR}/tools/text_table.cpp
-                          ${CMAKE_SOURCE_DIR}/platform/code_page.cpp)
-target_include_directories(text_table PRIVATE ${CMAKE_SOURCE_DIR})
+# tables of the core library. The tool converts with the platform library's code page.
+add_executable(text_table ${CMAKE_SOURCE_DIR}/tools/text_table.cpp)
+target_link_libraries(text_table PRIVATE kmity_platform)
 set(KMITY_TEXT_TABLES ${CMAKE_SOURCE_DIR}/data/texts/sk.txt ${CMAKE_SOURCE_DIR}/data/texts/cs.txt
                       ${CMAKE_SOURCE_DIR}/data/texts/en.txt)
 file(MAKE_DIRECTORY ${KMITY_GEN_DIR}/core)
