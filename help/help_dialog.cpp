@@ -5,6 +5,7 @@
 
 #include "core/app_state.h"
 #include "core/mouse.h"
+#include "core/texts.h"
 #include "help/help_codes.h"
 #include "help/help_index.h"
 #include "platform/clock.h"
@@ -134,7 +135,7 @@ void DrawWindow(int16_t w, int16_t h, int colour)
     Bar(half - 18, h - 23, half + 4, h - 13);
     Bar(half + 38, h - 23, half + 90, h - 13);
     SetColor(LineColour);
-    OutTextXY(half, h - 17, "HELP     OK     CANCEL");
+    OutTextXY(half, h - 17, Text(TextId::HelpButtons));
 }
 
 // Draws link `k` of the page shown on a bar of `barColour`, its target in `textColour`.

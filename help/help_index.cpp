@@ -2,19 +2,24 @@
 #include "help/help_index.h"
 
 #include "help/help_codes.h"
+#include "platform/language.h"
 
 HelpIndexRecord HelpIndex;
 DataFile HelpFile;
 
 namespace {
 const HelpTopic NoTopic;
+// By language: the Slovak help keeps the file name it always had.
+constexpr const char* HelpFileNames[LanguageCount] = {"help.hlp", "help-cs.hlp", "help-en.hlp"};
 }  // namespace
 
-// Scans "help.hlp" for its topic headers and records each topic's title and text start.
+const char* HelpFileName() { return HelpFileNames[static_cast<int>(CurrentLanguage())]; }
+
+// Scans the help file for its topic headers and records each topic's title and text start.
 void LoadHelpIndex()
 {
     if (HelpFile.handle != nullptr) FileClose(HelpFile);
-    FileOpen(HelpFile, "help.hlp", 1);
+    FileOpen(HelpFile, HelpFileName(), 1);
     HelpIndex = HelpIndexRecord{};
 
     // p runs one ahead of the offset just read plus one, so after the closing "%" of a header

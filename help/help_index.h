@@ -1,7 +1,8 @@
-// The help file and its topic index: at start-up the whole of "help.hlp" is scanned once for
-// its topic headers ("%" title "%"); the index keeps each topic's title and the file position
-// where its text begins. The file stays open for the whole run, and the help dialog reads the
-// text of a page straight from it.
+// The help file and its topic index: at start-up the whole help file of the run's language
+// ("help.hlp" for Slovak, "help-cs.hlp", "help-en.hlp") is scanned once for its topic
+// headers ("%" title "%"); the index keeps each topic's title and the file position where
+// its text begins. The file stays open for the whole run, and the help dialog reads the text
+// of a page straight from it.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,10 @@ extern HelpIndexRecord HelpIndex;
 // The open help file, positioned and read by the page rendering.
 extern DataFile HelpFile;
 
-// Opens "help.hlp" in the current directory and fills HelpIndex. A missing file is run-time
-// error 2, a file that ends before its end mark (byte 26) run-time error 100.
+// The name of the help file of the run's language.
+const char* HelpFileName();
+// Opens the help file in the current directory and fills HelpIndex. A missing file is
+// run-time error 2, a file that ends before its end mark (byte 26) run-time error 100.
 void LoadHelpIndex();
 
 // The entry of topic `topic`; a number outside 1 .. count gives an empty entry (start 0).

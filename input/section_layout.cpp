@@ -1,9 +1,11 @@
-// The tables of every screen and the defaults its parameters start from. Texts are bytes of
-// the Kamenicky code page; where a text holds a letter outside ASCII or one of the program's
-// own signs, the comment beside it shows how it reads on the screen.
+// The tables of every screen and the defaults its parameters start from. The words come from
+// the texts of the run's language (core/texts.h); the symbols, units and formulas here are
+// bytes of the Kamenicky code page, the same in every language, and where one holds one of
+// the program's own signs the comment beside it shows how it reads on the screen.
 #include "input/section_layout.h"
 
 #include "core/app_state.h"
+#include "core/texts.h"
 
 SectionLayoutRecord SectionLayout;
 
@@ -82,60 +84,54 @@ const RowDefault StandingRows[] = {
     {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, "0 1 2 3 4 5"},
 };
 
-// The captions and menu texts that hold letters or signs beyond ASCII.
-constexpr const char* StartCaption =
-    "\x9B"
-    "TART";  // "ŠTART"
-constexpr const char* ChangeDampingCaption =
-    "ZME"
-    "\xA5"
-    " b";  // "ZMEŇ b"
-constexpr const char* ResonanceCaption =
-    "A=A("
-    "\xEA"
-    ")";  // "A=A(ω)"
-constexpr const char* ForcedItem =
-    "N"
-    "\xA3"
-    "ten"
-    "\x82"
-    " kmity";  // "Nútené kmity"
-constexpr const char* StandingItem =
-    "Stojat"
-    "\x82"
-    " vlny";  // "Stojaté vlny"
-constexpr const char* ParallelItem =
-    "Skladanie"
-    "\xBA\xB9"
-    "kmitov";  // "Skladanie∥kmitov"
-constexpr const char* PerpendicularItem =
-    "Skladanie"
-    "\xC8\xBC"
-    "kmitov";  // "Skladanie⊥kmitov"
-
-// Captions of the function keys F1..F10 of each screen; an empty text leaves a button bare.
-const char* const KeyCaptionTable[SectionCount][KeyCaptionCount] = {
-    // main menu
-    {"HELP", "", "", "", "MOUSE", "", "", "", "", "EXIT"},
-    // free oscillations
-    {"HELP", "y=y(t)", "v=v(t)", "a=a(t)", "STEP", "GRAF", "NASTAV", StartCaption, "", "EXIT"},
-    // forced oscillations
-    {"HELP", ResonanceCaption, "", "", "STEP", "", "NASTAV", StartCaption, ChangeDampingCaption,
-     "EXIT"},
-    // composition of parallel oscillations
-    {"HELP", "y1=y(t)", "y2=y(t)", "y=y(t)", "STEP", "GRAF", "NASTAV", StartCaption, "ZMENA",
-     "EXIT"},
-    // composition of perpendicular oscillations
-    {"HELP", "y1", "y2", "y", "STEP", "", "NASTAV", StartCaption, "ZMENA", "EXIT"},
-    // progressive waves
-    {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", StartCaption, "ZMENA", "EXIT"},
-    // standing waves
-    {"HELP", "TRANSV", "LONGIT", "", "STEP", "GRAF", "NASTAV", StartCaption, "ZMENA", "EXIT"},
+// One caption of the key bar: a word of the language's texts, or a formula that reads the
+// same in every language (an empty one leaves the button bare).
+struct KeyCaption {
+    const char* formula;
+    TextId word;
 };
 
-// The main-menu items, top to bottom; the two-byte signs are drawn by two glyphs together.
-const char* const MenuItemTable[MenuItemCount] = {
-    "Kmity", ForcedItem, ParallelItem, PerpendicularItem, "Vlny", StandingItem, "Koniec programu",
+constexpr KeyCaption Bare{"", TextId{}};
+constexpr KeyCaption Formula(const char* formula) { return {formula, TextId{}}; }
+constexpr KeyCaption Word(TextId word) { return {nullptr, word}; }
+
+constexpr KeyCaption Help = Word(TextId::KeyHelp), Step = Word(TextId::KeyStep),
+                     Graph = Word(TextId::KeyGraph), Set = Word(TextId::KeySet),
+                     Start = Word(TextId::KeyStart), Change = Word(TextId::KeyChange),
+                     Exit = Word(TextId::KeyExit), Transverse = Word(TextId::KeyTransverse),
+                     Longitudinal = Word(TextId::KeyLongitudinal);
+// "A=A(ω)": the resonance curve.
+constexpr KeyCaption Resonance = Formula("A=A(\xEA)");
+
+// Captions of the function keys F1..F10 of each screen.
+const KeyCaption KeyCaptionTable[SectionCount][KeyCaptionCount] = {
+    // main menu
+    {Help, Bare, Bare, Bare, Word(TextId::KeyMouse), Bare, Bare, Bare, Bare, Exit},
+    // free oscillations
+    {Help, Formula("y=y(t)"), Formula("v=v(t)"), Formula("a=a(t)"), Step, Graph, Set, Start, Bare,
+     Exit},
+    // forced oscillations
+    {Help, Resonance, Bare, Bare, Step, Bare, Set, Start, Word(TextId::KeyChangeDamping), Exit},
+    // composition of parallel oscillations
+    {Help, Formula("y1=y(t)"), Formula("y2=y(t)"), Formula("y=y(t)"), Step, Graph, Set, Start,
+     Change, Exit},
+    // composition of perpendicular oscillations
+    {Help, Formula("y1"), Formula("y2"), Formula("y"), Step, Bare, Set, Start, Change, Exit},
+    // progressive waves
+    {Help, Transverse, Longitudinal, Bare, Step, Graph, Set, Start, Change, Exit},
+    // standing waves
+    {Help, Transverse, Longitudinal, Bare, Step, Graph, Set, Start, Change, Exit},
+};
+
+// The main-menu items, top to bottom.
+constexpr TextId MenuItemTable[MenuItemCount] = {
+    TextId::MenuFreeOscillations,
+    TextId::MenuForcedOscillations,
+    TextId::MenuParallelComposition,
+    TextId::MenuPerpendicularComposition,
+    TextId::MenuProgressiveWaves,
+    TextId::MenuStandingWaves,
+    TextId::MenuEnd,
 };
 
 // What each screen sets besides its texts and rows.
@@ -143,21 +139,23 @@ struct SectionCodes {
     ScreenVariant variant;
     int16_t helpTopic;
     int16_t lastRow;
-    const char* familyWord;
+    TextId familyWord;
     bool oscillator;  // sets the spring's stretch and the mass's offset
     const RowDefault* rows;
     int rowCount;
 };
 
-// By section; the forced oscillations start in their setting variant.
+// By section (the main menu has no title box); the forced oscillations start in their
+// setting variant.
 const SectionCodes SectionTable[SectionCount] = {
-    {ScreenVariant::MainMenu, 1, 0, nullptr, false, nullptr, 0},
-    {ScreenVariant::FreeOscillations, 2, 4, "KMITY", true, FreeRows, 5},
-    {ScreenVariant::ForcedSetting, 3, 4, "KMITY", true, ForcedRows, 6},
-    {ScreenVariant::ParallelComposition, 4, 4, "KMITY", true, ParallelRows, 5},
-    {ScreenVariant::PerpendicularComposition, 5, 2, "KMITY", true, PerpendicularRows, 3},
-    {ScreenVariant::ProgressiveWaves, 6, 2, "VLNY", false, ProgressiveRows, 3},
-    {ScreenVariant::StandingWaves, 7, 2, "VLNY", false, StandingRows, 3},
+    {ScreenVariant::MainMenu, 1, 0, TextId{}, false, nullptr, 0},
+    {ScreenVariant::FreeOscillations, 2, 4, TextId::FamilyOscillations, true, FreeRows, 5},
+    {ScreenVariant::ForcedSetting, 3, 4, TextId::FamilyOscillations, true, ForcedRows, 6},
+    {ScreenVariant::ParallelComposition, 4, 4, TextId::FamilyOscillations, true, ParallelRows, 5},
+    {ScreenVariant::PerpendicularComposition, 5, 2, TextId::FamilyOscillations, true,
+     PerpendicularRows, 3},
+    {ScreenVariant::ProgressiveWaves, 6, 2, TextId::FamilyWaves, false, ProgressiveRows, 3},
+    {ScreenVariant::StandingWaves, 7, 2, TextId::FamilyWaves, false, StandingRows, 3},
 };
 
 // The spring's static extension and the mass's offset every oscillator screen starts with.
@@ -191,18 +189,20 @@ void FillSectionLayout(Section section)
     if (index < 0 || index >= SectionCount) return;
     const SectionCodes& codes = SectionTable[index];
 
-    for (int i = 0; i < KeyCaptionCount; ++i)
-        SectionLayout.keyCaptions[i] = KeyCaptionTable[index][i];
+    for (int i = 0; i < KeyCaptionCount; ++i) {
+        const KeyCaption& caption = KeyCaptionTable[index][i];
+        SectionLayout.keyCaptions[i] = caption.formula ? caption.formula : Text(caption.word);
+    }
     SetCurrentScreen(codes.variant);
     AppState.helpTopic = codes.helpTopic;
 
     if (section == Section::MainMenu) {
-        for (int i = 0; i < MenuItemCount; ++i) SectionLayout.menuItems[i] = MenuItemTable[i];
+        for (int i = 0; i < MenuItemCount; ++i) SectionLayout.menuItems[i] = Text(MenuItemTable[i]);
         return;
     }
 
     AppState.lastRow = codes.lastRow;
-    SectionLayout.familyWord = codes.familyWord;
+    SectionLayout.familyWord = Text(codes.familyWord);
     for (int r = 0; r < codes.rowCount; ++r) FillRow(SectionLayout.rows[r], codes.rows[r]);
     if (codes.oscillator) {
         AppState.springStretch = DefaultSpringStretch;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/file_source.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ std::vector<std::string> SearchDirectories;
 void WriteRunTimeError(int number, std::string_view location)
 {
     std::fflush(stdout);
-    std::printf("Runtime error %d at %.*s\n", number, static_cast<int>(location.size()),
+    const RunTimeErrorWording words = RunTimeErrorWords();
+    std::printf("%s %d %s %.*s\n", words.error, number, words.at, static_cast<int>(location.size()),
                 location.data());
     std::fflush(stdout);
 }

@@ -16,8 +16,8 @@ constexpr int FileNotFoundError = 2;
 constexpr int ReadPastEndError = 100;
 constexpr int HeapOverflowError = 203;
 
-// Writes "Runtime error N at L" on standard output, where L names the place, and ends the
-// program with exit code N.
+// Writes "Runtime error N at L" on standard output (worded in the run's language), where L
+// names the place, and ends the program with exit code N.
 [[noreturn]] void RunTimeError(int number, std::string_view location);
 // What a run-time error does instead, for a fuzz target that must go on with its next input:
 // the handler must not return (it throws). nullptr brings back the report and the end.

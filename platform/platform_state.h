@@ -21,6 +21,7 @@
 //   Current, Disk          file_source.cpp     the file source (SetFileSource), the disk
 //   ErrorHandler           files.cpp           the run-time error handler
 //   Provider               state_dump.cpp      the program's part of the state dump
+//   Current                language.cpp        the run's language (SetLanguage)
 //
 // The hosts in platform/hosts keep their own state (event queues, the recorder) in their files.
 #pragma once

@@ -12,6 +12,7 @@
 #include "core/mouse.h"
 #include "core/pi_constants.h"
 #include "core/pixel_math.h"
+#include "core/texts.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
@@ -96,8 +97,7 @@ void BuildRunDisplay()
     SetColor(15);
     SetTextStyle(AppState.userFont, 0, 1);
     SetTextJustify(CenterText, CenterText);
-    // "S K L A D A N I E   K O L M Ý C H   K M I T O V"
-    OutTextXY(320, 232, "S K L A D A N I E   K O L M \x9d C H   K M I T O V");
+    OutTextXY(320, 232, Text(TextId::StripPerpendicular));
     SetTextJustify(LeftText, CenterText);
 
     SetFillStyle(SolidFill, 3);

@@ -10,19 +10,12 @@
 #include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/spring_figure.h"
+#include "core/texts.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/program_options.h"
 #include "screens/frequency_ratio_box.h"
-
-// Status-strip titles of the two wave screens.
-// "P R I E Č N E  A  P O Z D Ĺ Ž N E   P O S T U P N É  V L N Y"
-static const char progressiveTitle[] =
-    "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   P O S T U P N \x90  V L N Y";
-// "P R I E Č N E  A  P O Z D Ĺ Ž N E   S T O J A T É  V L N Y"
-static const char standingTitle[] =
-    "P R I E \x80 N E  A  P O Z D \x8A \x92 N E   S T O J A T \x90  V L N Y";
 
 namespace {
 
@@ -111,10 +104,10 @@ void BuildSectionScreen(Section section)
             DrawFrequencyRatioBox();
             break;
         case Section::ProgressiveWaves:
-            OutTextXY(330, 308, progressiveTitle);
+            OutTextXY(330, 308, Text(TextId::StripProgressiveWaves));
             break;
         case Section::StandingWaves:
-            OutTextXY(330, 308, standingTitle);
+            OutTextXY(330, 308, Text(TextId::StripStandingWaves));
             break;
         default:
             break;
@@ -202,13 +195,11 @@ void DrawGraphFrame()
     SetTextJustify(CenterText, CenterText);
     if (CurrentScreen() == ScreenVariant::FreeOscillations) {
         const ParameterRow& damping = SectionLayout.rows[3];
-        if (damping.position == damping.zeroPosition)
-            OutTextXY(270, 208, "N E T L M E N \x90   K M I T Y");  // "N E T L M E N É   K M I T Y"
-        else
-            OutTextXY(270, 208, "T L M E N \x90   K M I T Y");  // "T L M E N É   K M I T Y"
+        OutTextXY(270, 208,
+                  Text(damping.position == damping.zeroPosition ? TextId::StripUndamped
+                                                                : TextId::StripDamped));
     } else if (CurrentScreen() == ScreenVariant::ParallelComposition) {
-        // "S K L A D A N I E   R O V N O B E Ž N Ý C H  K M I T O V"
-        OutTextXY(270, 208, "S K L A D A N I E   R O V N O B E \x92 N \x9d C H  K M I T O V");
+        OutTextXY(270, 208, Text(TextId::StripParallel));
     }
     SetTextStyle(AppState.userFont, 0, 1);
     SetViewPort(0, 0, 639, 349, true);

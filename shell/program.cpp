@@ -8,6 +8,7 @@
 #include "core/mouse.h"
 #include "core/screen_codes.h"
 #include "core/sine_table.h"
+#include "core/texts.h"
 #include "help/help_index.h"
 #include "input/command_codes.h"
 #include "input/section_layout.h"
@@ -43,7 +44,7 @@ bool RegisterBuiltIns()
     if (RegisterBGIdriver(BuiltInDisplayDriver()) < 0 ||
         RegisterBGIfont(TriplexFontData, TriplexFontSize) < 0 ||
         RegisterBGIfont(SmallFontData, SmallFontSize) < 0) {
-        WriteTextLine("error");
+        WriteTextLine(Text(TextId::FontsRefused));
         return false;
     }
     return true;

@@ -4,11 +4,13 @@
 #include "shell/title_screen.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/spring_figure.h"
+#include "core/texts.h"
 #include "input/section_layout.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -35,12 +37,6 @@ void PutPictureBlock(unsigned records, const char* where)
     PutImage(0, 0, block, size);
     ReleaseBlock(block);
 }
-
-// The credit panel's texts, in the Kamenicky code page: what the program is, its version.
-constexpr const char* CreditLine1 = "Kmity a vlny";
-constexpr const char* CreditLine2 = "Interakt\xa1vny program";  // "Interaktívny program"
-constexpr const char* CreditLine3 = "z fyziky pre";
-constexpr const char* CreditLine4 = "stredn\x82 \xa8koly";  // "stredné školy"
 
 }  // namespace
 
@@ -86,7 +82,10 @@ void DrawLowerPicture()
     FileClose(PictureFile);
 }
 
-std::string VersionCreditLine() { return std::string("verzia ") + ProgramVersion + ", 2026"; }
+std::string VersionCreditLine()
+{
+    return std::string(Text(TextId::CreditVersion)) + " " + ProgramVersion + ", 2026";
+}
 
 void DrawCreditPanel()
 {
@@ -97,11 +96,11 @@ void DrawCreditPanel()
     SetTextJustify(CenterText, CenterText);
     // The first line keeps one look at every visit: the 8 x 8 font.
     SetTextStyle(DefaultFont, 0, 1);
-    OutTextXY(75, 45, CreditLine1);
+    OutTextXY(75, 45, Text(TextId::CreditTitle));
     SetTextStyle(SmallFont, 0, 4);
-    OutTextXY(75, 6, CreditLine2);
-    OutTextXY(75, 16, CreditLine3);
-    OutTextXY(75, 26, CreditLine4);
+    OutTextXY(75, 6, Text(TextId::CreditWhat));
+    OutTextXY(75, 16, Text(TextId::CreditSubject));
+    OutTextXY(75, 26, Text(TextId::CreditSchools));
     OutTextXY(75, 62, VersionCreditLine());
     SetViewPort(150, 141, 550, 180, true);
     Bar(0, 0, 400, 69);
@@ -149,7 +148,7 @@ void DrawMenuPanel()
     SetColor(10);
     SetTextStyle(TriplexFont, 0, 1);
     SetTextJustify(LeftText, TopText);
-    OutTextXY(48, 3, "MENU");
+    OutTextXY(48, 3, Text(TextId::MenuTitle));
     SetTextStyle(AppState.userFont, 0, 1);
     for (int i = 0; i < MenuItemCount; ++i) {
         SetColor(10);

@@ -16,6 +16,9 @@ void BuildTitleScreen();
 void DrawUpperPicture();
 // The lower picture: reads the next block of the open picture file and closes it.
 void DrawLowerPicture();
+// The credit panel's last line: the word for "version" in the run's language, the version
+// and the year.
+std::string VersionCreditLine();
 // The credit panel at the top left and the title banner under the pictures.
 void DrawCreditPanel();
 // The credit panel's last line: the program's version and year.

@@ -11,3 +11,19 @@ add_custom_command(
   DEPENDS help_compiler ${KMITY_HELP_TOPICS}
   COMMENT "Compiling the help topics")
 set_property(GLOBAL APPEND PROPERTY KMITY_DATA_FILES ${KMITY_DATA_DIR}/help.hlp)
+
+# The help of the other languages, from data/help/cs/ and data/help/en/ where they exist,
+# compiled and checked the same way into help-cs.hlp and help-en.hlp, which the program
+# opens instead of help.hlp when it speaks Czech or English.
+foreach(language cs en)
+  file(GLOB topics CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/help/${language}/*.txt)
+  if(topics)
+    add_custom_command(
+      OUTPUT ${KMITY_DATA_DIR}/help-${language}.hlp
+      COMMAND help_compiler ${KMITY_DATA_DIR}/help-${language}.hlp data/help/${language}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      DEPENDS help_compiler ${topics}
+      COMMENT "Compiling the help topics (${language})")
+    set_property(GLOBAL APPEND PROPERTY KMITY_DATA_FILES ${KMITY_DATA_DIR}/help-${language}.hlp)
+  endif()
+endforeach()

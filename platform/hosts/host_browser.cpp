@@ -31,6 +31,7 @@
 #include "platform/hosts/frame_pacer.h"
 #include "platform/hosts/script.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_entry.h"
 #include "platform/state_dump.h"
@@ -425,9 +426,15 @@ EMSCRIPTEN_KEEPALIVE void KmityBlur()
 
 }  // extern "C"
 
-// The program under the browser host; its result is the exit code the page is told.
-int main()
+// The program under the browser host; its result is the exit code the page is told. The
+// page names the language as the arguments "--lang CODE" (from its address or the browser's
+// languages); without them the program speaks Slovak.
+int main(int argc, char** argv)
 {
+    Language language = Language::Slovak;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--lang") == 0) LanguageFromCode(argv[i + 1], language);
+    SetLanguage(language);
     static BrowserHost host;
     // The data files, fetched with the page, stand in the module's own file system.
     static DiskFileSource files;

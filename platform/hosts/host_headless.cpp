@@ -6,6 +6,7 @@
 
 #include "platform/hosts/script.h"
 #include "platform/hosts/script_files.h"
+#include "platform/language.h"
 #include "platform/program_options.h"
 #include "platform/virtual_clock_host.h"
 
@@ -33,8 +34,9 @@ private:
 
 }  // namespace
 
-// The script is read and checked before anything runs. The files it writes are named from
-// the directory the program was started in, whatever directory the program moves to later.
+// The script is read and checked before anything runs, and its `language` line sets the
+// language. The files it writes are named from the directory the program was started in,
+// whatever directory the program moves to later.
 std::unique_ptr<Host> CreateHeadlessHost(const std::string& scriptFile)
 {
     std::vector<ScriptCommand> commands = LoadScriptOrExit(scriptFile);

@@ -45,6 +45,8 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "  --classic                  exactly the original: the key bar does not show\n"
                  "                             the run's mode, sliders are not dragged, Home\n"
                  "                             and End do nothing\n"
+                 "  --lang sk|cs|en            the language: Slovak, Czech or English (the\n"
+                 "                             window follows the locale, headless runs Slovak)\n"
                  "  --help                     show this and exit\n"
                  "  --version                  show the version and exit\n"
                  "exit codes: 0 a normal end; 64 a wrong command line or script; 69 no display\n"
@@ -144,6 +146,12 @@ HostOptions ParseHostOptions(int argc, char** argv)
                 options.mouseAbsolute = true;
             else
                 Fail(name, "--mouse is absolute or captured, not '" + mode + "'");
+        } else if (option == "--lang") {
+            std::string code = takeValue();
+            Language language = Language::Slovak;
+            if (!LanguageFromCode(code, language))
+                Fail(name, "--lang is sk, cs or en, not '" + code + "'");
+            options.language = language;
         } else if (option == "--data-dir") {
             options.dataDir = takeValue();
             if (options.dataDir.empty()) Fail(name, "--data-dir needs a directory");

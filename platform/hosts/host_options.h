@@ -2,9 +2,11 @@
 // behaves exactly as it always did.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/hosts/frame_pacer.h"
+#include "platform/language.h"
 
 struct HostOptions {
     bool headless = false;
@@ -18,6 +20,7 @@ struct HostOptions {
     std::string dataDir;        // change to this directory first
     std::string shotDir;        // desktop: where F12 writes (else the pictures folder)
     bool classic = false;       // the original look and input, without today's comforts
+    std::optional<Language> language;  // --lang; without it the locale or the script decides
 };
 
 // Parses the command line. --help and --version print and exit 0; a bad option prints what

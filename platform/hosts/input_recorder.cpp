@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/program_options.h"
 
 namespace {
@@ -34,8 +35,8 @@ void WriteLine(const std::string& line)
 
 }  // namespace
 
-// Opens the file; writes a header comment, and the `classic` line that a replay of a classic
-// run needs to behave the same.
+// Opens the file; writes a header comment, and the `classic` and `language` lines that a
+// replay needs to behave the same and speak the run's language.
 bool RecorderStart(const std::string& path)
 {
     if (recording) std::fclose(recording);
@@ -45,6 +46,8 @@ bool RecorderStart(const std::string& path)
     if (!recording) return false;
     std::fprintf(recording, "# kmity: a desktop run, recorded\n");
     if (ClassicMode()) std::fprintf(recording, "classic\n");
+    if (CurrentLanguage() != Language::Slovak)
+        std::fprintf(recording, "language %s\n", LanguageCode(CurrentLanguage()));
     return true;
 }
 

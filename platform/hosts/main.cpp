@@ -16,6 +16,7 @@
 #include "platform/hosts/host_headless.h"
 #include "platform/hosts/host_options.h"
 #include "platform/installed_data.h"
+#include "platform/language.h"
 #include "platform/program_entry.h"
 #include "platform/program_options.h"
 
@@ -65,9 +66,14 @@ int main(int argc, char** argv)
 {
     const HostOptions options = ParseHostOptions(argc, argv);
     SetClassicMode(options.classic);
+    // The language: --lang, else the locale in the window and Slovak in a script's run (the
+    // same pictures everywhere), which the script's `language` line may change; --lang holds.
+    SetLanguage(
+        options.language.value_or(options.headless ? Language::Slovak : LanguageOfEnvironment()));
     // The host comes first, so that the files the options name are found from where the
     // program was started.
     std::unique_ptr<Host> host = CreateHost(options);
+    if (options.language) SetLanguage(*options.language);
     if (!options.dataDir.empty() && chdir(options.dataDir.c_str()) != 0) {
         std::fprintf(stderr, "kmity: cannot change to the data directory '%s'\n",
                      options.dataDir.c_str());

@@ -192,6 +192,30 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
     return "";
 }
 
+// Whether a line is a `language` line, which sets the language of the whole run rather than
+// doing something at a poll.
+bool IsLanguageLine(std::string_view line)
+{
+    const std::vector<std::string_view> words = Words(line, false);
+    return !words.empty() && Lower(words[0]) == "language";
+}
+
+// `language sk|cs|en` stands once, before the first command, since the program starts in
+// the language; an error text when it does not.
+std::string ParseLanguageLine(std::string_view line, ScriptParseResult& parsed)
+{
+    const std::vector<std::string_view> words = Words(line, false);
+    if (words.size() < 2) return "missing argument (language sk|cs|en)";
+    if (words.size() > 2) return "unexpected '" + std::string(words[2]) + "' (language sk|cs|en)";
+    if (parsed.language) return "the language is named twice";
+    if (!parsed.commands.empty()) return "language must come before the first command";
+    Language language = Language::Slovak;
+    if (!LanguageFromCode(words[1], language))
+        return "language is sk, cs or en, not '" + std::string(words[1]) + "'";
+    parsed.language = language;
+    return "";
+}
+
 // A `classic` line, which sets how the whole run behaves rather than what happens at a poll.
 bool IsClassicLine(std::string_view line)
 {
@@ -250,17 +274,21 @@ ScriptParseResult ParseScript(std::string_view text)
         ScriptCommand command{};
         command.line = lineNumber;
         const bool classicLine = IsClassicLine(line);
-        std::string error = classicLine ? ClassicLineError(line, result) : ParseLine(line, command);
+        const bool languageLine = IsLanguageLine(line);
+        std::string error = classicLine    ? ClassicLineError(line, result)
+                            : languageLine ? ParseLanguageLine(line, result)
+                                           : ParseLine(line, command);
         if (!error.empty()) {
             result.ok = false;
             result.errorLine = lineNumber;
             result.error = error;
             result.commands.clear();
+            result.language.reset();
             return result;
         }
         if (classicLine)
             result.classic = true;
-        else
+        else if (!languageLine)
             result.commands.push_back(std::move(command));
     }
     return result;

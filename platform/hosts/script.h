@@ -3,6 +3,7 @@
 // carrying it out one keyboard poll at a time.
 //
 // One command a line; `#` starts a comment line, or a comment after a command's arguments.
+// A `language` line before the first command sets the language of the whole run.
 // `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
 // the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
 // up N polls. When no line is left the script has ended. A `classic` line before the first
@@ -10,9 +11,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/language.h"
 
 enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit };
 
@@ -36,9 +40,10 @@ struct ScriptCommand {
 struct ScriptParseResult {
     bool ok = true;
     std::vector<ScriptCommand> commands;
-    bool classic = false;  // a `classic` line: the whole run behaves as with --classic
-    int errorLine = 0;     // where the first mistake is
-    std::string error;     // what it is
+    bool classic = false;              // a `classic` line: the whole run behaves as with --classic
+    int errorLine = 0;                 // where the first mistake is
+    std::string error;                 // what it is
+    std::optional<Language> language;  // what a `language` line named
 };
 
 // Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).

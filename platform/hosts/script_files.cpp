@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/language.h"
 #include "platform/png_shot.h"
 #include "platform/program_options.h"
 #include "platform/state_dump.h"
@@ -65,5 +66,7 @@ std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file)
         std::exit(BadScriptExitCode);
     }
     if (parsed.classic) SetClassicMode(true);
+    // The script's language holds from the start (--lang, applied after this, over it).
+    if (parsed.language) SetLanguage(*parsed.language);
     return std::move(parsed.commands);
 }

@@ -33,15 +33,16 @@ ScratchFolder::~ScratchFolder()
     fs::remove_all(path, ignored);
 }
 
-ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& script)
+ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& script,
+                            const std::string& options)
 {
     const fs::path scriptFile = folder / "run.script";
     std::ofstream(scriptFile) << script;
     // The folder's own files only: a file taken out of it must be missed, not found beside
     // the binary.
-    const std::string command = "cd '" + folder.Path().string() +
-                                "' && '" KMITY_BINARY
-                                "' --headless --script run.script --data-dir . 2>&1";
+    const std::string command =
+        "cd '" + folder.Path().string() +
+        "' && '" KMITY_BINARY "' --headless --script run.script --data-dir . " + options + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot start the program");

@@ -30,8 +30,9 @@ struct ProgramRun {
 };
 
 // Runs the program headless in `folder` with `script` (the script language of the headless
-// host) and waits for it to end.
-ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& script);
+// host) and waits for it to end; `options` go on the command line after the script's.
+ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& script,
+                            const std::string& options = "");
 
 // The JSON that a `state FILE` line wrote.
 nlohmann::json ReadStateDump(const std::filesystem::path& file);

@@ -29,6 +29,7 @@ TEST(HostOptions, NoOptionsIsTheWindowWithItsDefaults)
     EXPECT_TRUE(o.dataDir.empty());
     EXPECT_FALSE(o.classic);
     EXPECT_TRUE(o.shotDir.empty());
+    EXPECT_FALSE(o.language.has_value());
 }
 
 TEST(HostOptions, EveryOptionInBothSpellings)
@@ -53,6 +54,12 @@ TEST(HostOptions, EveryOptionInBothSpellings)
     EXPECT_EQ(o.playFile, "lessons/rezonancia.script");
     o = Parse({"--classic", "--headless", "--script", "s"});
     EXPECT_TRUE(o.classic);
+    o = Parse({"--lang", "cs"});
+    EXPECT_EQ(o.language, Language::Czech);
+    o = Parse({"--lang=en", "--headless", "--script", "-"});
+    EXPECT_EQ(o.language, Language::English);
+    o = Parse({"--lang=sk"});
+    EXPECT_EQ(o.language, Language::Slovak);
 }
 
 TEST(HostOptions, MistakesGiveTheUsageAndCode64)
@@ -77,6 +84,9 @@ TEST(HostOptions, MistakesGiveTheUsageAndCode64)
         {"--play"},
         {"--play", "l.script", "--headless", "--script", "s"},
         {"--play", "l.script", "--record", "r"},
+        {"--lang", "cz"},
+        {"--lang=EN"},
+        {"--lang"},
     };
     for (const auto& args : bad) {
         std::string shown;

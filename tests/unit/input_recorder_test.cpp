@@ -80,6 +80,31 @@ TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit)
     std::filesystem::remove(path);
 }
 
+TEST(InputRecorder, ALanguageOtherThanSlovakIsTheFirstCommand)
+{
+    std::string path = TempPath("recorder_language");
+    for (Language language : {Language::Czech, Language::English, Language::Slovak}) {
+        SetLanguage(language);
+        ASSERT_TRUE(RecorderStart(path));
+        RecordKey({true, 59});
+        RecordPollEnd();
+        RecorderFinish(false);
+        const ScriptParseResult replay = ParseScript(ReadAll(path));
+        ASSERT_TRUE(replay.ok) << replay.error;
+        if (language == Language::Slovak) {
+            // A Slovak run's recording is as it always was.
+            EXPECT_EQ(Body(ReadAll(path)), "key F1\n");
+            EXPECT_FALSE(replay.language.has_value());
+        } else {
+            EXPECT_EQ(Body(ReadAll(path)),
+                      std::string("language ") + LanguageCode(language) + "\nkey F1\n");
+            EXPECT_EQ(replay.language, language);
+        }
+    }
+    SetLanguage(Language::Slovak);
+    std::filesystem::remove(path);
+}
+
 TEST(InputRecorder, KeyNames)
 {
     const std::pair<MappedKey, const char*> cases[] = {

@@ -160,6 +160,36 @@ TEST(ScriptParse, AClassicLineBeforeTheCommandsMakesTheRunClassic)
     EXPECT_FALSE(ParseScript("key F1\n").classic);
 }
 
+TEST(ScriptParse, LanguageLineBeforeTheFirstCommandSetsTheRunsLanguage)
+{
+    ScriptParseResult r = ParseScript("# recorded\n  LANGUAGE cs  # Czech\nkey F1\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.language, Language::Czech);
+    ASSERT_EQ(r.commands.size(), 1u);
+    EXPECT_EQ(r.commands[0].line, 3);
+    EXPECT_FALSE(ParseScript("key F1\n").language.has_value());
+    EXPECT_EQ(ParseScript("language en\n").language, Language::English);
+
+    const struct {
+        const char* script;
+        int line;
+        const char* message;
+    } bad[] = {
+        {"key F1\nlanguage cs\n", 2, "before the first command"},
+        {"language cs\nlanguage en\n", 2, "named twice"},
+        {"language\n", 1, "missing argument (language sk|cs|en)"},
+        {"language cz\n", 1, "not 'cz'"},
+        {"language cs en\n", 1, "unexpected 'en'"},
+    };
+    for (const auto& c : bad) {
+        r = ParseScript(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_EQ(r.errorLine, c.line) << c.script;
+        EXPECT_NE(r.error.find(c.message), std::string::npos) << c.script << " gave: " << r.error;
+        EXPECT_FALSE(r.language.has_value()) << c.script;
+    }
+}
+
 // Carries out `script` poll by poll and notes at each poll what the program would see: the
 // codes read from the keyboard and the mouse as one read finds it.
 std::vector<std::string> Trace(const char* script, bool readMouse = true)
