@@ -72,18 +72,19 @@ std::vector<unsigned long> Property(const Xlib& x, Display* display, Window wind
 
 }  // namespace
 
-// Installs the handler once, after SDL has set up its X11 video driver.
+// Makes the tolerant handler the one in force, after SDL has set up its X11 video driver.
+// SDL puts handlers of its own in place for some of its calls (fullscreen among them) and
+// may leave its own behind, so the host calls this again after such calls and before the
+// window goes; the handler found is kept as the one to pass other errors on to.
 void TolerateLateWakeupErrors()
 {
-    static bool installed = false;
-    if (installed || !SdlOnX11()) return;
+    if (!SdlOnX11()) return;
     void* xlib = LoadedXlib();
     if (!xlib) return;
     auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
-    if (set) {
-        previousHandler = set(TolerantHandler);
-        installed = true;
-    }
+    if (!set) return;
+    ErrorHandler found = set(TolerantHandler);
+    if (found != TolerantHandler) previousHandler = found;
 }
 
 // Asks the root window, as window managers following the desktop's conventions answer.

@@ -7,8 +7,9 @@
 
 struct SDL_Window;
 
-// Makes that one error harmless; every other X error goes to the handler set before.
-// Does nothing when SDL does not drive an X11 display.
+// Makes that one error harmless; every other X error goes to the handler set before. Called
+// again after SDL calls that may put a handler of their own in place, and before the window
+// goes. Does nothing when SDL does not drive an X11 display.
 void TolerateLateWakeupErrors();
 
 // Whether full screen can be left to the window manager: true unless SDL drives an X11

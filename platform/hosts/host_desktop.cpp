@@ -131,6 +131,7 @@ public:
     ~DesktopHost() override
     {
         RecorderFinish(closed);
+        TolerateLateWakeupErrors();
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
@@ -483,6 +484,7 @@ private:
         }
         if (!on || WindowManagerDoesFullscreen(window)) {
             SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            TolerateLateWakeupErrors();
             return;
         }
         SDL_Rect display;
