@@ -5,9 +5,10 @@
 "use strict";
 const Version = "@VERSION@";
 const CacheName = "kmity-" + Version;
-// The page is kept as the folder's address ("./"), the one it is usually opened by.
-const Files = ["./", "kmity.js", "kmity.wasm", "help.hlp", "obr.pic", "CS08.CHR",
-               "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+// The page is kept as the folder's address ("./"), the one it is usually opened by; the help
+// files of all three languages are kept, so that the page runs offline in each.
+const Files = ["./", "kmity.js", "kmity.wasm", "help.hlp", "help-cs.hlp", "help-en.hlp", "obr.pic",
+               "CS08.CHR", "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
 // The files are asked for again, past the browser's cache: they may be newer than it.
 self.addEventListener("install", event => {
