@@ -327,7 +327,10 @@ function start(lesson = null) {
       stage.hidden = false;
       $("bar").hidden = false;
       layout();
-      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      // The worker is registered in the page's language, which it keeps the help file of. Offline
+      // the worker in place serves the page: a registration would only fail to fetch it.
+      if ("serviceWorker" in navigator && navigator.onLine)
+        navigator.serviceWorker.register("sw.js?lang=" + language).catch(() => {});
     },
     onRuntimeInitialized: () => {
       program = module;

@@ -357,23 +357,34 @@ async function until(page, condition, argument, what, timeout = 20000) {
   }
 }
 
-// The names of the caches, once the service worker controls the page and keeps all its files
-// (the help files of all three languages among them).
+// The names of the caches, once the service worker controls the page and keeps its files (the
+// help file of the language it was registered in among them).
 async function cacheFilled(page) {
   await until(page, async () => {
     const names = await caches.keys();
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === 11 &&
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9 &&
            navigator.serviceWorker.controller !== null;
   }, null, "the service worker's cache");
   return page.evaluate(() => caches.keys());
 }
 
-// After one visit the page loads and runs with the network off, in each language.
+// After one visit the page loads and runs with the network off, in each language visited.
 test("offline after one visit", async ({ open, context }) => {
   const page = await open("/");
   const menu = menuShots();
   await expectScreen(page, menu, "menu online");
   await cacheFilled(page);
+  // One visit in each of the other languages, online, keeps its help file too.
+  for (const language of ["cs", "en"]) {
+    await visitAgain(page, "/?lang=" + language);
+    await expectScreen(page, menuShots(language), `menu online in ${language}`);
+    await until(page, async file => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).match(file)) !== undefined;
+    }, language === "cs" ? "help-cs.hlp" : "help-en.hlp", `the ${language} help file kept`);
+  }
+  await visitAgain(page);
+  await expectScreen(page, menu, "menu online again");
   site.down = true;
   server.dropConnections();
   await context.setOffline(true);
