@@ -1,10 +1,99 @@
 // The page around the program: it downloads the module and the data files with a bar of the
 // bytes received, starts the program on the screen canvas and hands it the keys, the pointer
 // and touches; its bar saves the picture, plays a lesson and goes fullscreen. The build puts
-// this script, minified, into index.html, with the sizes of the files in FileSizes.
+// this script, minified, into index.html, with the sizes of the files in FileSizes. The page
+// speaks the language of ?lang=sk|cs|en, else the first of the browser's languages it knows,
+// else Slovak, and hands that language to the program.
 "use strict";
 const FileSizes = "@FILE_SIZES@";
 const $ = id => document.getElementById(id);
+
+// --- The language -----------------------------------------------------------------------------
+
+// The page's own texts in each language: those of the page's elements by id (index.html holds
+// the Slovak ones), and those the script writes.
+const Texts = {
+  sk: {
+    title: "Kmity a vlny",
+    elements: { "loading-text": "Načítava sa program Kmity a vlny…", retry: "Skúsiť znova", lesson: "Lekcia…",
+                save: "Uložiť obrázok", full: "Celá obrazovka", "message-close": "Zavrieť",
+                closing: "Program sa skončil.", again: "Spustiť znova", "turn-text": "Otočte zariadenie na šírku." },
+    lessonHint: "Prehrá skript lekcie (súbor .txt)",
+    progress: (got, total) => `${got} z ${total} kB`,
+    downloadFailed: names => (names.length > 1 ? "Nepodarilo sa stiahnuť súbory " : "Nepodarilo sa stiahnuť súbor ") +
+                             names.join(", ") + ".",
+    starting: "Program sa spúšťa…",
+    startFailed: "Program sa nepodarilo spustiť.",
+    startFailedBecause: reason => "Program sa nepodarilo spustiť: " + reason,
+    lessonRefused: (name, line, reason) => `Lekcia ${name} sa nedá prehrať: chyba na riadku ${line} (${reason}).`,
+    lessonNotDownloaded: (name, reason) => `Lekciu ${name} sa nepodarilo stiahnuť (${reason}).`,
+    lessonPlaying: name => `Hrá sa lekcia ${name}`,
+    lessonTakenOver: name => `Lekciu ${name} ste prevzali.`,
+    lessonEnded: name => `Lekcia ${name} sa skončila.`,
+  },
+  cs: {
+    title: "Kmitání a vlnění",
+    elements: { "loading-text": "Načítá se program Kmitání a vlnění…", retry: "Zkusit znovu", lesson: "Lekce…",
+                save: "Uložit obrázek", full: "Celá obrazovka", "message-close": "Zavřít",
+                closing: "Program skončil.", again: "Spustit znovu", "turn-text": "Otočte zařízení na šířku." },
+    lessonHint: "Přehraje skript lekce (soubor .txt)",
+    progress: (got, total) => `${got} z ${total} kB`,
+    downloadFailed: names => (names.length > 1 ? "Nepodařilo se stáhnout soubory " : "Nepodařilo se stáhnout soubor ") +
+                             names.join(", ") + ".",
+    starting: "Program se spouští…",
+    startFailed: "Program se nepodařilo spustit.",
+    startFailedBecause: reason => "Program se nepodařilo spustit: " + reason,
+    lessonRefused: (name, line, reason) => `Lekci ${name} nelze přehrát: chyba na řádku ${line} (${reason}).`,
+    lessonNotDownloaded: (name, reason) => `Lekci ${name} se nepodařilo stáhnout (${reason}).`,
+    lessonPlaying: name => `Přehrává se lekce ${name}`,
+    lessonTakenOver: name => `Lekci ${name} jste převzali.`,
+    lessonEnded: name => `Lekce ${name} skončila.`,
+  },
+  en: {
+    title: "Vibrations & waves",
+    elements: { "loading-text": "Loading Vibrations & waves…", retry: "Try again", lesson: "Lesson…",
+                save: "Save picture", full: "Full screen", "message-close": "Close",
+                closing: "The program has ended.", again: "Start again", "turn-text": "Please turn the device to landscape." },
+    lessonHint: "Plays a lesson script (a .txt file)",
+    progress: (got, total) => `${got} of ${total} kB`,
+    downloadFailed: names => (names.length > 1 ? "Could not download the files " : "Could not download the file ") +
+                             names.join(", ") + ".",
+    starting: "Starting the program…",
+    startFailed: "The program could not start.",
+    startFailedBecause: reason => "The program could not start: " + reason,
+    lessonRefused: (name, line, reason) => `The lesson ${name} cannot be played: error on line ${line} (${reason}).`,
+    lessonNotDownloaded: (name, reason) => `Could not download the lesson ${name} (${reason}).`,
+    lessonPlaying: name => `Playing the lesson ${name}`,
+    lessonTakenOver: name => `You have taken over from the lesson ${name}.`,
+    lessonEnded: name => `The lesson ${name} has ended.`,
+  },
+};
+
+// The language of ?lang=, else the first of the browser's languages whose primary tag the
+// page knows, else Slovak.
+function chosenLanguage() {
+  const asked = new URLSearchParams(location.search).get("lang");
+  if (Object.hasOwn(Texts, asked)) return asked;
+  for (const tag of navigator.languages || [navigator.language]) {
+    const primary = String(tag).split("-")[0].toLowerCase();
+    if (Object.hasOwn(Texts, primary)) return primary;
+  }
+  return "sk";
+}
+
+const language = chosenLanguage();
+const T = Texts[language];
+// The help file of the language, downloaded instead of the others.
+const HelpFile = { sk: "help.hlp", cs: "help-cs.hlp", en: "help-en.hlp" }[language];
+const Downloads = ["kmity.js", "kmity.wasm", HelpFile, "obr.pic", "CS08.CHR"];
+
+// The page's texts, title and language attribute in the chosen language.
+function translatePage() {
+  document.documentElement.lang = language;
+  document.title = T.title;
+  for (const [id, text] of Object.entries(T.elements)) $(id).textContent = text;
+  $("lesson").title = T.lessonHint;
+}
 const stage = $("stage"), screen = $("screen"), cursor = $("cursor");
 const Sections = ["menu", "kmity", "nutene-kmity", "nutene-kmity", "skladanie-rovnobeznych",
                   "skladanie-kolmych", "vlny", "stojate-vlny"];
@@ -19,13 +108,13 @@ const kilobytes = bytes => (bytes / 1000).toFixed(0);
 
 function showProgress() {
   let total = 0, got = 0;
-  for (const name in FileSizes) {
+  for (const name of Downloads) {
     total += FileSizes[name];
     got += Math.min(received[name] || 0, FileSizes[name]);
   }
   $("meter-bar").style.width = (100 * got / total).toFixed(1) + "%";
   $("meter").setAttribute("aria-valuenow", Math.round(100 * got / total));
-  $("loading-bytes").textContent = `${kilobytes(got)} z ${kilobytes(total)} kB`;
+  $("loading-bytes").textContent = T.progress(kilobytes(got), kilobytes(total));
 }
 
 // One file's bytes, counted into the bar as they arrive.
@@ -56,24 +145,23 @@ async function download(name) {
 // again (the files already received are kept).
 async function load() {
   $("retry").hidden = true;
-  $("loading-text").textContent = "Načítava sa program Kmity a vlny…";
+  $("loading-text").textContent = T.elements["loading-text"];
   const failed = [];
-  await Promise.all(Object.keys(FileSizes).filter(name => !files[name]).map(name =>
+  await Promise.all(Downloads.filter(name => !files[name]).map(name =>
     download(name).then(bytes => { files[name] = bytes; },
                         error => { received[name] = 0; failed.push(`${name} (${error.message})`); })));
   showProgress();
   if (failed.length) {
-    $("loading-text").textContent = (failed.length > 1 ? "Nepodarilo sa stiahnuť súbory " : "Nepodarilo sa stiahnuť súbor ") +
-                                    failed.join(", ") + ".";
+    $("loading-text").textContent = T.downloadFailed(failed);
     $("retry").hidden = false;
     $("retry").focus();
     return;
   }
-  $("loading-text").textContent = "Program sa spúšťa…";
+  $("loading-text").textContent = T.starting;
   try {
     compiled = await WebAssembly.compile(files["kmity.wasm"]);
   } catch (error) {
-    $("loading-text").textContent = "Program sa nepodarilo spustiť: " + error.message;
+    $("loading-text").textContent = T.startFailedBecause(error.message);
     return;
   }
   const glue = document.createElement("script");
@@ -169,7 +257,7 @@ function giveLesson(module, text, play) {
 }
 
 function refuseLesson(name, mistake) {
-  showMessage(`Lekcia ${name} sa nedá prehrať: chyba na riadku ${mistake.line} (${mistake.reason}).`, mistake.text);
+  showMessage(T.lessonRefused(name, mistake.line, mistake.reason), mistake.text);
 }
 
 // The lesson named by ?play=FILE (a script beside the page), or null; fetched beside the
@@ -182,7 +270,7 @@ async function lessonOfTheAddress() {
     if (!response.ok) throw new Error(`HTTP ${response.status}`);
     return { name, text: await response.text() };
   } catch (error) {
-    showMessage(`Lekciu ${name} sa nepodarilo stiahnuť (${error.message}).`);
+    showMessage(T.lessonNotDownloaded(name, error.message));
     return null;
   }
 }
@@ -205,7 +293,7 @@ async function playFile(file) {
 // --- Running the program ----------------------------------------------------------------------
 
 // The text the program wrote on the text screen, then the closing line and the button.
-function finish(printed, closing = "Program sa skončil.") {
+function finish(printed, closing = T.elements.closing) {
   program = null;
   stage.hidden = true;
   $("bar").hidden = true;
@@ -224,6 +312,7 @@ function start(lesson = null) {
   const printed = [];
   let first = true;
   const module = {
+    arguments: ["--lang", language],
     canvas: screen,
     cursorCanvas: cursor,
     files,
@@ -238,21 +327,24 @@ function start(lesson = null) {
       stage.hidden = false;
       $("bar").hidden = false;
       layout();
-      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+      // The worker is registered in the page's language, which it keeps the help file of. Offline
+      // the worker in place serves the page: a registration would only fail to fetch it.
+      if ("serviceWorker" in navigator && navigator.onLine)
+        navigator.serviceWorker.register("sw.js?lang=" + language).catch(() => {});
     },
     onRuntimeInitialized: () => {
       program = module;
       if (!lesson) return;
       const mistake = giveLesson(module, lesson.text, true);
       if (mistake) refuseLesson(lesson.name, mistake);
-      else setStatus(`Hrá sa lekcia ${lesson.name}`);
+      else setStatus(T.lessonPlaying(lesson.name));
     },
-    onLessonEnd: takenOver => setStatus(takenOver ? `Lekciu ${lesson.name} ste prevzali.` : `Lekcia ${lesson.name} sa skončila.`),
+    onLessonEnd: takenOver => setStatus(takenOver ? T.lessonTakenOver(lesson.name) : T.lessonEnded(lesson.name)),
     onExit: () => finish(printed),
     onAbort: what => { printed.push(String(what)); finish(printed); },
     instantiateWasm: (imports, receive) => {
       WebAssembly.instantiate(compiled, imports).then(instance => receive(instance, compiled),
-                                                      error => finish([String(error)], "Program sa nepodarilo spustiť."));
+                                                      error => finish([String(error)], T.startFailed));
       return {};
     },
   };
@@ -320,6 +412,7 @@ document.addEventListener("drop", event => {
   playFile(file);
 });
 
+translatePage();
 const addressLesson = lessonOfTheAddress();
 showProgress();
 load();

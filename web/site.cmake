@@ -30,7 +30,8 @@ endfunction()
 # The module, the data files, the icons, the manifest and the lessons.
 minify(${MODULE}/kmity.js ${SITE}/kmity.js)
 file(COPY_FILE ${MODULE}/kmity.wasm ${SITE}/kmity.wasm ONLY_IF_DIFFERENT)
-foreach(name help.hlp obr.pic CS08.CHR)
+set(help_files help.hlp help-cs.hlp help-en.hlp)
+foreach(name ${help_files} obr.pic CS08.CHR)
   file(COPY_FILE ${DATA}/${name} ${SITE}/${name} ONLY_IF_DIFFERENT)
 endforeach()
 foreach(name icon-192.png icon-512.png)
@@ -40,8 +41,9 @@ file(COPY_FILE ${WEB}/manifest.webmanifest ${SITE}/manifest.webmanifest ONLY_IF_
 file(REMOVE_RECURSE ${SITE}/lessons)
 file(COPY ${WEB}/lessons DESTINATION ${SITE})
 
-# The page: its script with the sizes of the files it downloads, minified into it.
-set(downloads kmity.js kmity.wasm help.hlp obr.pic CS08.CHR)
+# The page: its script with the sizes of the files it may download (of the help files only
+# its language's), minified into it.
+set(downloads kmity.js kmity.wasm ${help_files} obr.pic CS08.CHR)
 set(sizes "")
 foreach(name ${downloads})
   file(SIZE ${SITE}/${name} size)

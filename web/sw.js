@@ -5,16 +5,34 @@
 "use strict";
 const Version = "@VERSION@";
 const CacheName = "kmity-" + Version;
-// The page is kept as the folder's address ("./"), the one it is usually opened by.
-const Files = ["./", "kmity.js", "kmity.wasm", "help.hlp", "obr.pic", "CS08.CHR",
-               "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+// The page is kept as the folder's address ("./"), the one it is usually opened by. Of the
+// help files, the worker keeps the one of the language the page was registered in
+// (sw.js?lang=cs), and any other as soon as a page in that language fetches it; so the page
+// runs offline in each language it was visited in, and a visit fetches one help file only.
+const HelpFiles = { sk: "help.hlp", cs: "help-cs.hlp", en: "help-en.hlp" };
+const Language = new URL(self.location).searchParams.get("lang");
+const Common = ["./", "kmity.js", "kmity.wasm", "obr.pic", "CS08.CHR", "manifest.webmanifest",
+                "icon-192.png", "icon-512.png"];
+const Files = Common.concat(Object.values(HelpFiles));
 
 // The files are asked for again, past the browser's cache: they may be newer than it.
 self.addEventListener("install", event => {
+  const kept = Common.concat([HelpFiles[Language] || HelpFiles.sk]);
   event.waitUntil(caches.open(CacheName)
-    .then(cache => cache.addAll(Files.map(name => new Request(name, { cache: "no-cache" }))))
+    .then(cache => cache.addAll(kept.map(name => new Request(name, { cache: "no-cache" }))))
     .then(() => self.skipWaiting()));
 });
+
+// A help file not kept yet is fetched and kept.
+function fetchAndKeep(name, request) {
+  return fetch(request).then(response => {
+    if (response.ok) {
+      const copy = response.clone();
+      caches.open(CacheName).then(cache => cache.put(name, copy));
+    }
+    return response;
+  });
+}
 
 // The caches of other versions go.
 self.addEventListener("activate", event => {
@@ -36,6 +54,7 @@ self.addEventListener("fetch", event => {
   let name = url.pathname.slice(scope.pathname.length);
   if (request.mode === "navigate" && (name === "" || name === "index.html")) name = "./";
   if (!Files.includes(name)) return;
+  const helpFile = Object.values(HelpFiles).includes(name);
   event.respondWith(caches.match(name, { cacheName: CacheName })
-    .then(cached => cached || fetch(request)));
+    .then(cached => cached || (helpFile ? fetchAndKeep(name, request) : fetch(request))));
 });

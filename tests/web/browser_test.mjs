@@ -3,7 +3,8 @@
 // page, and the screen canvas is compared pixel for pixel with the shots the headless host
 // takes for the same inputs. Besides: the bar while loading, a failed download, the page
 // without a network after one visit and a new build replacing the old cache, the manifest
-// and its icons, saved pictures, and the layout on a phone.
+// and its icons, saved pictures, the layout on a phone, and the page's language (by its address
+// or the browser's, else Slovak) in its own texts, the program and its help.
 //
 //   node browser_test.mjs WEB_DIR KMITY_BINARY DATA_DIR     (KMITY_WEB_TEST=PATTERN: only those)
 import { execFileSync } from "node:child_process";
@@ -76,14 +77,15 @@ function serve() {
 // The main menu animates: a full turn of its spring and waves after the first frame.
 const MenuFrames = 24;
 // The visual page after `script` (the headless host's script language) and after each of
-// the `frames` polls that follow, as RGB bytes: an animated screen shows one of them.
-function headlessShots(script, name, frames = MenuFrames) {
+// the `frames` polls that follow, as RGB bytes: an animated screen shows one of them. The
+// program speaks `language` (sk, cs or en).
+function headlessShots(script, name, frames = MenuFrames, language = "sk") {
   const folder = fs.mkdtempSync(path.join(artifacts, "run-"));
   for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(folder, file));
   let shots = "";
   for (let i = 0; i < frames; i++) shots += `shot shot-${i}.png\nwait 1\n`;
   fs.writeFileSync(path.join(folder, "script.txt"), script + "\n" + shots);
-  execFileSync(kmityBinary, ["--headless", "--script", "script.txt"], { cwd: folder });
+  execFileSync(kmityBinary, ["--headless", "--lang", language, "--script", "script.txt"], { cwd: folder });
   fs.copyFileSync(path.join(folder, "shot-0.png"), path.join(artifacts, name + "-headless.png"));
   const result = [];
   for (let i = 0; i < frames; i++) result.push(rgbOf(PNG.sync.read(fs.readFileSync(path.join(folder, `shot-${i}.png`))).data));
@@ -91,7 +93,9 @@ function headlessShots(script, name, frames = MenuFrames) {
   return result;
 }
 
-const menuShots = () => headlessShots("wait 1", "menu", MenuFrames);
+const menuShots = (language = "sk") => headlessShots("wait 1", "menu-" + language, MenuFrames, language);
+// The free oscillations' help page, which comes from the language's help file.
+const helpShots = language => headlessShots("key Enter\nwait 3\nkey F1\nwait 3", "help-" + language, 1, language);
 
 function rgbOf(rgba) {
   const rgb = Buffer.alloc(Width * Height * 3);
@@ -343,7 +347,7 @@ test("a damaged data file shows the run-time error", async ({ open }) => {
 });
 
 // Opens the page again as a visitor does (playwright's reload would pass the service worker by).
-const visitAgain = page => page.goto(base + "/");
+const visitAgain = (page, url = "/") => page.goto(base + url);
 
 // Waits until `condition` (run in the page, may be async) holds.
 async function until(page, condition, argument, what, timeout = 20000) {
@@ -353,22 +357,34 @@ async function until(page, condition, argument, what, timeout = 20000) {
   }
 }
 
-// The names of the caches, once the service worker controls the page and keeps all its files.
+// The names of the caches, once the service worker controls the page and keeps its files (the
+// help file of the language it was registered in among them).
 async function cacheFilled(page) {
   await until(page, async () => {
     const names = await caches.keys();
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === 9 &&
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9 &&
            navigator.serviceWorker.controller !== null;
   }, null, "the service worker's cache");
   return page.evaluate(() => caches.keys());
 }
 
-// After one visit the page loads and runs with the network off.
+// After one visit the page loads and runs with the network off, in each language visited.
 test("offline after one visit", async ({ open, context }) => {
   const page = await open("/");
   const menu = menuShots();
   await expectScreen(page, menu, "menu online");
   await cacheFilled(page);
+  // One visit in each of the other languages, online, keeps its help file too.
+  for (const language of ["cs", "en"]) {
+    await visitAgain(page, "/?lang=" + language);
+    await expectScreen(page, menuShots(language), `menu online in ${language}`);
+    await until(page, async file => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).match(file)) !== undefined;
+    }, language === "cs" ? "help-cs.hlp" : "help-en.hlp", `the ${language} help file kept`);
+  }
+  await visitAgain(page);
+  await expectScreen(page, menu, "menu online again");
   site.down = true;
   server.dropConnections();
   await context.setOffline(true);
@@ -377,6 +393,12 @@ test("offline after one visit", async ({ open, context }) => {
   await expectScreen(page, menu, "menu offline");
   await press(page, ["Enter"]);
   await expectScreen(page, headlessShots("key Enter\nwait 3", "offline-enter"), "offline, after Enter");
+  for (const language of ["cs", "en"]) {
+    await visitAgain(page, "/?lang=" + language);
+    await expectScreen(page, menuShots(language), `menu offline in ${language}`);
+    await press(page, ["Enter", "F1"]);
+    await expectScreen(page, helpShots(language), `help offline in ${language}`);
+  }
   if (site.requests !== before) throw new Error("the offline page reached the server");
 }, { consoleErrors: /ERR_INTERNET_DISCONNECTED|ERR_EMPTY_RESPONSE|ERR_CONNECTION/ });
 
@@ -583,6 +605,75 @@ test("a phone: turned, then the picture filling the screen", async ({ open }) =>
   if (!/^kmity-menu-/.test(download.suggestedFilename())) throw new Error(`tap saved ${download.suggestedFilename()}`);
 }, { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
 
+// --- Languages ---------------------------------------------------------------------------------
+
+// The page's texts in each language, as the tests read them.
+const PageTexts = {
+  sk: { title: "Kmity a vlny", loading: "Načítava sa program Kmity a vlny…", bytes: / z /,
+        failed: "Nepodarilo sa stiahnuť súbor", retry: "Skúsiť znova", lesson: "Lekcia…", save: "Uložiť obrázok",
+        full: "Celá obrazovka", turn: "Otočte zariadenie na šírku.", closing: "Program sa skončil.",
+        again: "Spustiť znova" },
+  cs: { title: "Kmitání a vlnění", loading: "Načítá se program Kmitání a vlnění…", bytes: / z /,
+        failed: "Nepodařilo se stáhnout soubor", retry: "Zkusit znovu", lesson: "Lekce…", save: "Uložit obrázek",
+        full: "Celá obrazovka", turn: "Otočte zařízení na šířku.", closing: "Program skončil.",
+        again: "Spustit znovu" },
+  en: { title: "Vibrations & waves", loading: "Loading Vibrations & waves…", bytes: / of /,
+        failed: "Could not download the file", retry: "Try again", lesson: "Lesson…", save: "Save picture",
+        full: "Full screen", turn: "Please turn the device to landscape.", closing: "The program has ended.",
+        again: "Start again" },
+};
+const HelpFiles = { sk: "help.hlp", cs: "help-cs.hlp", en: "help-en.hlp" };
+const kilobytesOf = names => (names.reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0) / 1000).toFixed(0);
+
+// The address's ?lang= first, then the browser's first language the page knows, else Slovak:
+// the page's own texts, its title, the program (menu, help, also after a restart) and the help
+// file it downloads.
+// The language's help file is withheld at first: the failure names it, and trying again
+// starts the program.
+const languageCases = [
+  ["?lang=cs", "/?lang=cs", "sk-SK", "cs"],
+  ["an English browser", "/", "en-US", "en"],
+  ["?lang=en over a Czech browser", "/?lang=en", "cs-CZ", "en"],
+  ["a German browser", "/", "de-DE", "sk"],
+];
+for (const [name, url, locale, language] of languageCases) {
+  test(`language: ${name} gets ${language}`, async ({ open }) => {
+    const texts = PageTexts[language], help = HelpFiles[language];
+    site.slow.add("kmity.wasm");
+    site.withheld.add(help);
+    const page = await open(url);
+    const [lang, title, loading, bytes] = await page.evaluate(() => [document.documentElement.lang, document.title,
+      document.getElementById("loading-text").textContent, document.getElementById("loading-bytes").textContent]);
+    if (lang !== language || title !== texts.title) throw new Error(`<html lang="${lang}">, title ${title}`);
+    if (loading !== texts.loading) throw new Error(`loading line: ${loading}`);
+    const total = kilobytesOf(["kmity.js", "kmity.wasm", help, "obr.pic", "CS08.CHR"]);
+    if (!new RegExp(`^\\d+${texts.bytes.source}${total} kB$`).test(bytes)) throw new Error(`bytes: ${bytes}, not of ${total} kB`);
+    await page.locator("#retry").waitFor({ state: "visible", timeout: 20000 });
+    const failure = await page.locator("#loading-text").textContent();
+    if (failure !== `${texts.failed} ${help} (HTTP 404).`) throw new Error(`failure line: ${failure}`);
+    if (await page.locator("#retry").textContent() !== texts.retry) throw new Error("the retry button's text");
+    site.withheld.clear();
+    await page.locator("#retry").click();
+    await expectScreen(page, menuShots(language), "menu");
+    for (const id of ["lesson", "save", "full", "turn"]) {
+      const text = await page.locator("#" + id).textContent();
+      if (text !== texts[id]) throw new Error(`#${id}: ${text}`);
+    }
+    await page.keyboard.press("Alt+x");
+    await page.locator("#end").waitFor({ state: "visible", timeout: 5000 });
+    const [closing, again] = [await page.locator("#closing").textContent(), await page.locator("#again").textContent()];
+    if (closing !== texts.closing || again !== texts.again) throw new Error(`end: ${closing} / ${again}`);
+    await page.locator("#again").click();
+    await expectScreen(page, menuShots(language), "menu after restart");
+    await press(page, ["Enter", "F1"]);
+    await expectScreen(page, helpShots(language), "help after restart");
+    const asked = await page.evaluate(() => performance.getEntriesByType("resource").map(entry => new URL(entry.name).pathname));
+    for (const other of Object.values(HelpFiles)) {
+      if (other !== help && asked.includes("/" + other)) throw new Error(`the page downloaded ${other} too`);
+    }
+  }, { locale, consoleErrors: /404/ });
+}
+
 // --- Running them --------------------------------------------------------------------------------
 
 const server = await serve();
@@ -593,7 +684,8 @@ const chosen = tests.filter(({ name }) => !process.env.KMITY_WEB_TEST || new Reg
 let failed = 0;
 try {
   for (const { name, body, options: { consoleErrors, ...options } } of chosen) {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, ...options });
+    // A Slovak browser unless a test says otherwise, whatever the machine's own locale.
+    const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, locale: "sk-SK", ...options });
     const errors = [];
     const open = async url => {
       const page = await context.newPage();
