@@ -65,9 +65,6 @@ int16_t CurveY(int16_t amplitude)
     return SaturateToInt16(static_cast<double>(AppState.springStretch) + 25 - amplitude);
 }
 
-// Lets the cursor move over the whole screen again after it was pinned.
-void ReleaseMouse() { MouseSetStandardWindow(); }
-
 // The text style that the screen's labels use: user font, size 1, left and centred.
 void UseLabelText()
 {
@@ -193,7 +190,7 @@ void AnimateFrame(int16_t& phase, int16_t& previousX, int16_t& previousY, int16_
     const ParameterRow& driving = Row(DrivingRow);
     DrawSlider(driving.zeroPosition, driving.position, DrivingRow, PanelRowPitch,
                SelectedSliderColour);
-    ReleaseMouse();
+    MouseSetStandardWindow();
     DrawValueText(DrivingRow);
 
     if (AppState.stepMode) {
@@ -376,7 +373,7 @@ void RunForcedOscillations()
         ShowRunMode(RunMode::None);
 
         MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-        ReleaseMouse();
+        MouseSetStandardWindow();
         FlipPage();
         MoveCursorToPage(AppState.activePage);
     } while (!IsLeavingCommand());
@@ -424,7 +421,7 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
         SetViewPort(CurveLeft, 130, CurveLeft + 208, 319, true);
         MousePin();
         Rectangle(zoomLeft, b - 45, p4 + ZoomHalfSpan, b + 19);
-        ReleaseMouse();
+        MouseSetStandardWindow();
     });
     SetColor(PaletteIndex(colour));
     previousX = static_cast<int16_t>(p5);

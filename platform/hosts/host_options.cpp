@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int UsageExitCode = 64;
 
 // The program's name as it was started, without its directory.
 std::string ProgramName(int argc, char** argv)

@@ -8,6 +8,9 @@
 #include "platform/hosts/frame_pacer.h"
 #include "platform/language.h"
 
+// The exit code of a wrong option or a script with a mistake.
+constexpr int UsageExitCode = 64;
+
 struct HostOptions {
     bool headless = false;
     std::string scriptFile;            // headless: the script, "-" for standard input

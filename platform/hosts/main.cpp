@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int BadCommandLineExitCode = 64;
-
 // The installed program's data folder, set by the build.
 
 // The host the options ask for.
@@ -77,7 +75,7 @@ int main(int argc, char** argv)
     if (!options.dataDir.empty() && chdir(options.dataDir.c_str()) != 0) {
         std::fprintf(stderr, "kmity: cannot change to the data directory '%s'\n",
                      options.dataDir.c_str());
-        return BadCommandLineExitCode;
+        return UsageExitCode;
     }
     // The program's files are those of the data folders, on the disk.
     SetDataFolders(!options.dataDir.empty());

@@ -1,6 +1,8 @@
 // The shot and state files of the headless host's scripts.
 #include "platform/hosts/script_files.h"
 
+#include "platform/hosts/host_options.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,8 +19,6 @@ namespace {
 
 // A shot or state file that cannot be written ends the run with the usual I/O error code.
 constexpr int OutputFailedExitCode = 74;
-// A script that cannot be read or has a mistake: the exit code of a wrong command line.
-constexpr int BadScriptExitCode = 64;
 
 // Writes the state dump as indented JSON.
 bool WriteStateFile(const std::string& file)
@@ -55,7 +55,7 @@ std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file)
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "kmity: cannot read the script '%s'\n", file.c_str());
-            std::exit(BadScriptExitCode);
+            std::exit(UsageExitCode);
         }
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -63,7 +63,7 @@ std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file)
     if (!parsed.ok) {
         std::fprintf(stderr, "kmity: %s:%d: %s\n", file == "-" ? "<stdin>" : file.c_str(),
                      parsed.errorLine, parsed.error.c_str());
-        std::exit(BadScriptExitCode);
+        std::exit(UsageExitCode);
     }
     if (parsed.classic) SetClassicMode(true);
     // The script's language holds from the start (--lang, applied after this, over it).
