@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "core/screen_codes.h"
 #include "platform/graphics.h"
 
 // The mouse speed the program starts with (1 fastest .. 12 slowest).
@@ -15,7 +14,7 @@ struct AppStateRecord {
     bool inputEvent = false;         // a key or a click arrived since the screen cleared it
     bool stepMode = false;           // a run advances one frame per key; forced: sixth-frame mark
     int16_t selectedRow = 0;         // selected parameter row, or highlighted menu item 0..6
-    int16_t sectionCode = 0;         // a ScreenVariant, as its number
+    int16_t sectionCode = 0;         // the screen (and its variant) as its tables number it
     int16_t lastRow = 0;             // index of the section's last parameter row
     int16_t helpTopic = 0;           // context help topic for Ctrl-F1
     bool dampingOnly = false;        // rows below 3 cannot be selected
@@ -36,11 +35,3 @@ struct AppStateRecord {
 };
 
 extern AppStateRecord AppState;
-
-// The screen variant that the screen built last (or the forced oscillations' run) recorded.
-inline ScreenVariant CurrentScreen() { return static_cast<ScreenVariant>(AppState.sectionCode); }
-// Records the screen variant in AppState.sectionCode.
-inline void SetCurrentScreen(ScreenVariant variant)
-{
-    AppState.sectionCode = static_cast<int16_t>(variant);
-}

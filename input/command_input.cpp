@@ -31,18 +31,19 @@ constexpr XRange KeyBarButtons[10] = {
 // The band of the key bar, exclusive bounds.
 constexpr int KeyBarAbove = 320, KeyBarBelow = 342;
 
-// The main-menu items: x between the exclusive bounds, item i from y 38 + 15 i to 48 + 15 i.
-constexpr int MenuLeftOutside = 403, MenuRightOutside = 547;
-constexpr int MenuFirstTop = 38, MenuItemHeight = 10, MenuItemPitch = 15;
-
 // The panel's rows: x between the exclusive bounds, row r's band 25 r + 3 .. 25 r + 21.
 constexpr int RowLeftOutside = 102, RowRightOutside = 637;
 // The minus and plus buttons of a row, inclusive.
 constexpr XRange MinusArrow = {114, 131};
 constexpr XRange PlusArrow = {487, 504};
 
-// Help topics for F1 by screen variant.
-constexpr int16_t SectionTopics[ScreenVariantCount] = {30, 31, 32, 32, 33, 34, 35, 36};
+// What one poll works on: the panel's rows, or a list of items that a screen handed over.
+struct PollTarget {
+    const ItemList* list;  // null for the panel
+    int16_t rowPitch;
+    int16_t highestRow;
+    bool editing;
+};
 
 // The first row that can be selected.
 int16_t FirstRow() { return AppState.dampingOnly ? 3 : 0; }
@@ -57,21 +58,21 @@ int KeyBarButtonAt(int x)
     return 0;
 }
 
-// The command of key-bar button `button` (1..10): its function key's, except that the main
-// screen's last button, named ALT-X, ends the program as that key does.
+// The command of key-bar button `button` (1..10): its function key's, except that a last
+// button named ALT-X ends the program as that key does.
 uint8_t KeyBarCommand(int button)
 {
-    if (button == 10 && CurrentScreen() == ScreenVariant::MainMenu) return ScanCode::AltX;
+    if (button == 10 && EndKeyOnBar()) return ScanCode::AltX;
     return static_cast<uint8_t>(ScanCode::F1 + button - 1);
 }
 
-// A click in the main menu chooses the item under it.
-void ClickMenu(int x, int y)
+// A click in a list chooses the item under it.
+void ClickItem(const ItemList& list, int16_t highestItem, int x, int y)
 {
-    if (!(x > MenuLeftOutside && x < MenuRightOutside)) return;
-    for (int16_t item = 0; item < MenuItemCount; ++item) {
-        const int top = MenuFirstTop + MenuItemPitch * item;
-        if (y >= top && y <= top + MenuItemHeight) {
+    if (!(x > list.clickLeft && x < list.clickRight)) return;
+    for (int16_t item = 0; item <= highestItem; ++item) {
+        const int top = list.firstTop + list.pitch * item;
+        if (y >= top && y <= top + list.itemHeight) {
             AppState.selectedRow = item;
             AppState.command = EnterKey;
             return;
@@ -104,43 +105,41 @@ void ClickPanel(int16_t x, int16_t y, int16_t rowPitch, int16_t highestRow)
 // Home and End in the panel take the selected row to its ends.
 void MoveToEnd(uint8_t code)
 {
-    if (ClassicMode() || !AppState.extended || CurrentScreen() == ScreenVariant::MainMenu) return;
+    if (ClassicMode() || !AppState.extended) return;
     if (code == ScanCode::Home) StepRowToEnd(AppState.selectedRow, false);
     if (code == ScanCode::End) StepRowToEnd(AppState.selectedRow, true);
 }
 
-}  // namespace
-
-// The F1 topic of a screen variant; unknown variants get the main menu's.
-int16_t SectionHelpTopic(ScreenVariant variant)
+// The viewport that the rows (or the list's items) are drawn in.
+void UseTargetViewPort(const PollTarget& target)
 {
-    const int index = static_cast<int>(variant);
-    if (index < 0 || index >= ScreenVariantCount) return SectionTopics[0];
-    return SectionTopics[index];
-}
-
-namespace {
-
-// The viewport that the rows (or the menu items) are drawn in, and their text style. The
-// help window leaves its own behind, and a screen may draw a row right after the poll.
-void UsePanelDrawing()
-{
-    if (CurrentScreen() == ScreenVariant::MainMenu)
-        SetViewPort(400, 28, 550, 140, true);
+    if (target.list)
+        SetViewPort(target.list->left, target.list->top, target.list->right, target.list->bottom,
+                    true);
     else
         SetViewPort(110, 0, 638, 130, true);
-    SetTextStyle(AppState.userFont, 0, 1);
 }
 
-}  // namespace
-
-// One poll of the keyboard and of the mouse.
-void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
+// Up and Down move `row` with wrap-around between firstRow and highestRow, the highlight
+// moved by `move`.
+void MoveSelection(uint8_t code, int16_t firstRow, int16_t highestRow, int16_t& row,
+                   const auto& move)
 {
-    if (CurrentScreen() == ScreenVariant::MainMenu)
-        SetViewPort(400, 28, 550, 140, true);
-    else
-        SetViewPort(110, 0, 638, 130, true);
+    if (code == ScanCode::Up) {
+        const int16_t next = row > firstRow ? static_cast<int16_t>(row - 1) : highestRow;
+        move(row, next);
+        row = next;
+    } else if (code == ScanCode::Down) {
+        const int16_t next = row < highestRow ? static_cast<int16_t>(row + 1) : firstRow;
+        move(row, next);
+        row = next;
+    }
+}
+
+// One poll of the keyboard and of the mouse for `target`.
+void Poll(const PollTarget& target)
+{
+    UseTargetViewPort(target);
 
     if (KeyPressed()) {
         const uint8_t code = ReadKey();
@@ -151,9 +150,12 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
             AppState.command = code;
             AppState.extended = false;
         }
-        if (editing) {
-            NavigateRows(AppState.command, rowPitch, highestRow,
-                         CurrentScreen() != ScreenVariant::MainMenu, AppState.selectedRow);
+        if (target.editing && target.list) {
+            MoveSelection(AppState.command, 0, target.highestRow, AppState.selectedRow,
+                          target.list->moveHighlight);
+        } else if (target.editing) {
+            NavigateRows(AppState.command, target.rowPitch, target.highestRow,
+                         AppState.selectedRow);
             MoveToEnd(AppState.command);
         }
         AppState.inputEvent = true;
@@ -162,15 +164,15 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
     int16_t x = 0, y = 0;
     uint16_t buttons = 0;
     MouseRead(x, y, buttons);
-    if (FollowSliderDrag(x, y, buttons, editing)) {
+    if (FollowSliderDrag(x, y, buttons, target.editing && !target.list)) {
         // The held button drags a slider: it is no click.
     } else if (buttons == MouseLeftButton) {
         // Spaces the repetitions while the button is held.
         Delay(100);
-        if (editing && CurrentScreen() == ScreenVariant::MainMenu)
-            ClickMenu(x, y);
-        else if (editing)
-            ClickPanel(x, y, rowPitch, highestRow);
+        if (target.editing && target.list)
+            ClickItem(*target.list, target.highestRow, x, y);
+        else if (target.editing)
+            ClickPanel(x, y, target.rowPitch, target.highestRow);
         if (y > KeyBarAbove && y < KeyBarBelow) {
             const int button = KeyBarButtonAt(x);
             if (button != 0) AppState.command = KeyBarCommand(button);
@@ -179,16 +181,34 @@ void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
         }
     }
 
+    // The help window leaves its own viewport and text style behind, and a screen may draw a
+    // row right after the poll.
     if (AppState.command == ScanCode::CtrlF1) {
         ShowHelp(AppState.helpTopic);
-        UsePanelDrawing();
+        UseTargetViewPort(target);
+        SetTextStyle(AppState.userFont, 0, 1);
     } else if (AppState.command == ScanCode::F1) {
         const int16_t context = AppState.helpTopic;
-        AppState.helpTopic = SectionHelpTopic(CurrentScreen());
+        AppState.helpTopic = ScreenHelpTopic();
         ShowHelp(AppState.helpTopic);
         AppState.helpTopic = context;
-        UsePanelDrawing();
+        UseTargetViewPort(target);
+        SetTextStyle(AppState.userFont, 0, 1);
     }
+}
+
+}  // namespace
+
+int16_t FirstSelectableRow() { return FirstRow(); }
+
+void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
+{
+    Poll({nullptr, rowPitch, highestRow, editing});
+}
+
+void ReadItemCommand(const ItemList& list, int16_t highestItem, bool editing)
+{
+    Poll({&list, 0, highestItem, editing});
 }
 
 // Every poll counts from a cleared input event, so the first key or key-bar click ends it.
@@ -200,38 +220,12 @@ void WaitForStep(int16_t highestRow)
 }
 
 // Up and Down move the selection with wrap-around; Right and Left step the value.
-void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool valuesEditable,
-                  int16_t& row)
+void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, int16_t& row)
 {
-    const int16_t firstRow = FirstRow();
-    switch (code) {
-        case ScanCode::Up:
-            if (row > firstRow) {
-                MoveHighlight(row, static_cast<int16_t>(row - 1), rowPitch);
-                --row;
-            } else {
-                MoveHighlight(row, highestRow, rowPitch);
-                row = highestRow;
-            }
-            break;
-        case ScanCode::Down:
-            if (row < highestRow) {
-                MoveHighlight(row, static_cast<int16_t>(row + 1), rowPitch);
-                ++row;
-            } else {
-                MoveHighlight(row, firstRow, rowPitch);
-                row = firstRow;
-            }
-            break;
-        case ScanCode::Right:
-            if (valuesEditable) ChangeParameter(2, row);
-            break;
-        case ScanCode::Left:
-            if (valuesEditable) ChangeParameter(-2, row);
-            break;
-        default:
-            break;
-    }
+    MoveSelection(code, FirstRow(), highestRow, row,
+                  [rowPitch](int16_t from, int16_t to) { MoveHighlight(from, to, rowPitch); });
+    if (code == ScanCode::Right) ChangeParameter(2, row);
+    if (code == ScanCode::Left) ChangeParameter(-2, row);
 }
 
 // Opens the help window on the page being drawn; the topic it ends on is not kept.

@@ -1,28 +1,39 @@
 // Command input: one poll of the keyboard and the mouse per call, turned into one command
-// code in AppState. Clicks on the key bar give the function keys' codes, clicks on the main
-// menu give Enter; while a screen sets its parameters the poll also moves the row selection
-// and steps values; F1 and Ctrl-F1 open the help window from here.
+// code in AppState. Clicks on the key bar give the function keys' codes; while a screen sets
+// its parameters the poll also moves the row selection and steps values, and a screen that
+// offers a list of items instead (the main menu) hands the poll the list, whose clicks give
+// Enter; F1 and Ctrl-F1 open the help window from here.
 #pragma once
 
 #include <cstdint>
 
-#include "core/screen_codes.h"
-
 // Left in AppState.command after the help window was shown: no command.
 constexpr uint8_t HelpShownCommand = 31;
 
-// The help topic the help window opens with for F1 on screen variant `variant`.
-int16_t SectionHelpTopic(ScreenVariant variant);
+// A list of items that a poll selects from instead of the panel's rows: where its items are
+// drawn and answer a click, and how its highlight moves. Up and Down move the selection, a
+// click on an item selects it and gives Enter; the values of the panel stay untouched.
+struct ItemList {
+    int16_t left, top, right, bottom;  // the viewport its items are drawn in (screen pixels)
+    int16_t clickLeft, clickRight;     // a click answers with x strictly between these
+    int16_t firstTop, itemHeight, pitch;  // item i answers from y firstTop + pitch i on, for
+                                          // itemHeight more rows
+    void (*moveHighlight)(int16_t from, int16_t to);
+};
 
-// One poll. rowPitch 25 for the panel, 15 for the main menu; highestRow is the last row (or
-// menu item) that can be selected; editing is set while parameters (or the menu) are set.
+// One poll of the panel. rowPitch is the panel's row pitch; highestRow is the last row that
+// can be selected; editing is set while parameters are set.
 void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing);
+// One poll of a list of items: highestItem is the last that can be selected; editing is set
+// while the list takes the selection keys and clicks.
+void ReadItemCommand(const ItemList& list, int16_t highestItem, bool editing);
 // Polls until a key press or a click on the key bar arrives: the wait of a run's frame in step
 // mode. highestRow is the screen's last selectable row, as for ReadCommand.
 void WaitForStep(int16_t highestRow);
-// Acts on an arrow code: Up and Down move the selection `row` with wrap-around, Right and
-// Left step the selected value when valuesEditable is set.
-void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, bool valuesEditable,
-                  int16_t& row);
+// Acts on an arrow code in the panel: Up and Down move the selection `row` with wrap-around,
+// Right and Left step the selected value.
+void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, int16_t& row);
+// The first row the panel lets a user select.
+int16_t FirstSelectableRow();
 // Shows the help window at `topic` and leaves AppState.command = HelpShownCommand.
 void ShowHelp(int16_t topic);

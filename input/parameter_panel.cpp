@@ -165,8 +165,8 @@ void DrawValueText(int16_t row)
     OutTextXY(468, y + 6, r.valueText);
 }
 
-// Moves the highlight of the panel or of the main menu; a screen that shows its pages in turn
-// gets it on both pages.
+// Moves the highlight of the panel; a screen that shows its pages in turn gets it on both
+// pages.
 void MoveHighlight(int16_t oldRow, int16_t newRow, int16_t rowPitch)
 {
     const int passes = coupling.pagesInTurn ? 2 : 1;
@@ -176,27 +176,11 @@ void MoveHighlight(int16_t oldRow, int16_t newRow, int16_t rowPitch)
             SetActivePage(AppState.activePage);
         }
         MouseHide();
-        if (rowPitch == MenuRowPitch) {
-            SetActivePage(0);
-            SetVisualPage(0);
-            SetFillStyle(SolidFill, 9);
-            Bar(3, 15 * oldRow + 11, 147, 15 * oldRow + 19);
-            SetFillStyle(SolidFill, 10);
-            Bar(3, 15 * newRow + 11, 147, 15 * newRow + 19);
-            // The texts go where the main screen wrote them (top-aligned at 40 + 15 i in the
-            // menu's own viewport, 28 pixels higher than this one), so that they keep still
-            // while page 0 and page 1 alternate.
-            SetColor(15);
-            SetTextJustify(LeftText, TopText);
-            OutTextXY(10, 15 * oldRow + 12, SectionLayout.menuItems[oldRow]);
-            OutTextXY(10, 15 * newRow + 12, SectionLayout.menuItems[newRow]);
-        } else {
-            const ParameterRow& o = SectionLayout.rows[oldRow];
-            const ParameterRow& n = SectionLayout.rows[newRow];
-            DrawSlider(o.zeroPosition, o.position, oldRow, rowPitch, PlainSliderColour);
-            DrawSlider(n.zeroPosition, n.position, newRow, rowPitch, SelectedSliderColour);
-            DrawValueText(oldRow);
-        }
+        const ParameterRow& o = SectionLayout.rows[oldRow];
+        const ParameterRow& n = SectionLayout.rows[newRow];
+        DrawSlider(o.zeroPosition, o.position, oldRow, rowPitch, PlainSliderColour);
+        DrawSlider(n.zeroPosition, n.position, newRow, rowPitch, SelectedSliderColour);
+        DrawValueText(oldRow);
         MouseShow();
     }
 }

@@ -1,14 +1,13 @@
 // The parameter panel of the demonstration screens: drawing the rows with their sliders and
-// value boxes, moving the selection highlight (also the main menu's), and stepping a value.
+// value boxes, moving the selection highlight, and stepping a value.
 // What a step brings along (limits of other rows, computed rows, figures) belongs to the
 // screen: each screen hands the panel its coupling when it starts.
 #pragma once
 
 #include <cstdint>
 
-// Vertical distance of the panel's rows, and of the main menu's items.
+// Vertical distance of the panel's rows.
 constexpr int16_t PanelRowPitch = 25;
-constexpr int16_t MenuRowPitch = 15;
 
 // Slider fill colours of the selected row and of the others.
 constexpr int SelectedSliderColour = 11;
@@ -44,7 +43,7 @@ void DrawSlider(int16_t zeroPos, int16_t pos, int16_t row, int16_t pitch, int co
 void DrawSelectedSlider(int colour);
 // Formats the row's value into its valueText and draws it in the row's value box.
 void DrawValueText(int16_t row);
-// Draws oldRow as not selected and newRow as selected; pitch 15 means the main menu.
+// Draws oldRow as not selected and newRow as selected, rows rowPitch apart.
 void MoveHighlight(int16_t oldRow, int16_t newRow, int16_t rowPitch);
 // Moves the slider of `row` by `step` positions when the result stays within its limits and
 // applies the coupling of the current screen.

@@ -55,7 +55,7 @@ bool FollowSliderDrag(int16_t x, int16_t, uint16_t buttons, bool editing)
     newPress = buttons == MouseLeftButton && previousButtons != MouseLeftButton;
     previousButtons = buttons;
     if (dragRow == NoRow) return false;
-    if (ClassicMode() || !editing || CurrentScreen() == ScreenVariant::MainMenu) {
+    if (ClassicMode() || !editing) {
         dragRow = NoRow;
         return false;
     }

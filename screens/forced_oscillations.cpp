@@ -27,6 +27,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens/oscillator_coupling.h"
+#include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -146,7 +147,7 @@ void PrepareRun(int16_t colour)
     AppState.helpTopic = RunHelpTopic;
     MouseHide();
     DrawSelectedSlider(PlainSliderColour);
-    SetCurrentScreen(ScreenVariant::ForcedRunning);
+    AppState.sectionCode = ForcedRunningCode;
     AppState.sweepStep = 2;
 
     SetViewPort(100, 130, 638, 319, true);
@@ -223,8 +224,12 @@ void ReadRunCommand()
 // The sweep runs on after F8; otherwise it waits for F5 to take a single step.
 void ShowSweepMode() { ShowRunMode(StepsOrContinuous(!IsCommand(ScanCode::F8))); }
 
-// A run ends on the defaults key, the damping key or a leaving key.
-bool EndsRun() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand(); }
+// A sweep ends on the defaults key, the damping key or a leaving key; F2, which started it,
+// only holds it.
+bool EndsSweep()
+{
+    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
+}
 
 // While setting, a mass of 0 leaves the natural frequency without a finite value.
 bool NaturalFrequencyHeld() { return Row(1).value == 0.0; }
@@ -294,10 +299,10 @@ void CoupleRunning()
 // What a change in the panel brings along while setting and, for the sweep, while running.
 void FollowForcedOscillationChange(int16_t row)
 {
-    if (CurrentScreen() == ScreenVariant::ForcedSetting) {
+    if (AppState.sectionCode == ForcedSettingCode) {
         CoupleSetting();
         FollowSpringChange(row, NaturalFrequencyHeld());
-    } else if (CurrentScreen() == ScreenVariant::ForcedRunning) {
+    } else if (AppState.sectionCode == ForcedRunningCode) {
         CoupleRunning();
     }
 }
@@ -311,73 +316,117 @@ void SettleForcedOscillationDefaults()
     Row(NaturalRow).position = ComputedRowPosition(NaturalFrequencyHeld());
 }
 
+// On entry: the first curve comes next, and the spring starts its swing from phase 0.
+void EnterForcedOscillations()
+{
+    EnterAsDefaultsKey();
+    ForcedSweep.colour = FirstCurveColour - 1;
+    ForcedSweep.phase = 0;
+}
+
+// Each pass starts setting, the sweep back at frequency 0, with the next curve's colour (the
+// first after the defaults key).
+void PrepareSetting()
+{
+    ForcedSweep.colour =
+        IsCommand(ScanCode::F7) ? FirstCurveColour : static_cast<int16_t>(ForcedSweep.colour + 1);
+    AppState.selectedRow = 0;
+    AppState.massOffset = 0;
+    AppState.sectionCode = ForcedSettingCode;
+    Row(DrivingRow).position = 0;
+    Row(DrivingRow).value = 0.0;
+}
+
+// F9: only the damping is set again, the force held as it is.
+void SetDampingOnly()
+{
+    AppState.dampingOnly = true;
+    AppState.selectedRow = DampingRow;
+    HoldForceWhileDampingChanges();
+}
+
+// F2: a sweep from frequency 0 until F7, F9 or a leaving key.
+void StartSweep(uint8_t /*key*/)
+{
+    const int16_t colour = ForcedSweep.colour;
+    PrepareRun(colour);
+    // The curve starts at the frequency 0 with the amplitude F / k.
+    CoupleRunning();
+    int16_t previousX = Row(DrivingRow).position;
+    int16_t previousY = CurveY(AppState.massOffset);
+    const int16_t speed = AppState.mouseSpeed;
+    SetViewPort(0, 0, 639, 349, true);
+    CopyPage(AppState.activePage);
+    MouseShow();
+    MouseSetRatio(speed, speed);
+
+    ShowSweepMode();
+    do {
+        AnimateFrame(ForcedSweep.phase, previousX, previousY, colour);
+        ReadRunCommand();
+        ShowSweepMode();
+    } while (!EndsSweep());
+    ShowRunMode(RunMode::None);
+
+    MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
+    MouseSetStandardWindow();
+    FlipPage();
+    MoveCursorToPage(AppState.activePage);
+}
+
+// Force amplitude, mass, stiffness, damping, the natural angular frequency (computed) and the
+// driving angular frequency (the screen's own row, drawn below the graph).
+const RowDefault ForcedRows[] = {
+    {'F', ' ', "[N]", "", 0, 350, 0, 0, 87, 0, "0 1"},
+    {'m', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0, "0 0.1 0.2 0.3 0.4 0.5"},
+    {'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0, "0 10 20 30 40"},
+    {'b', ' ', "[s ]", "-1", 1, 116, 116, 0, 350, 0, "0 1 2 3"},
+    {OmegaSign, ' ', "[s ]", "-1", 11.855, 7.7, 93, 0, 350, 0, "0 10 20 30 40"},
+    {OmegaSign, ' ', "[s ]", "-1", 0, 7.7, 0, 0, 210, 0, "0 10 20 30 40"},
+};
+
 }  // namespace
+
+ForcedSweepState ForcedSweep;
 
 const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange,
                                                  SettleForcedOscillationDefaults};
 
-void RunForcedOscillations()
-{
-    SetPanelCoupling(ForcedOscillationCoupling);
-    MouseMoveTo(0, 0);
-    // The first pass builds the frame as the defaults key does.
-    AppState.command = ScanCode::F7;
-    AppState.extended = true;
-    int16_t colour = FirstCurveColour - 1;
-    int16_t phase = 0;
-    do {
-        colour = static_cast<int16_t>(colour + 1);
-        AppState.selectedRow = 0;
-        AppState.massOffset = 0;
-        SetCurrentScreen(ScreenVariant::ForcedSetting);
-        Row(DrivingRow).position = 0;
-        Row(DrivingRow).value = 0.0;
-        if (IsCommand(ScanCode::F7)) {
-            BuildSectionScreen(Section::ForcedOscillations);
-            colour = FirstCurveColour;
-        } else if (IsCommand(ScanCode::F9)) {
-            AppState.dampingOnly = true;
-            AppState.selectedRow = DampingRow;
-            HoldForceWhileDampingChanges();
-        }
-
-        SetVisualPage(AppState.activePage);
-        DrawSelectedSlider(SelectedSliderColour);
-        MouseShow();
-        AppState.helpTopic = SetUpHelpTopic;
-
-        do {
-            AppState.command = 0;
-            ReadCommand(PanelRowPitch, 3, true);
-        } while (!IsCommand(ScanCode::F2) && !IsLeavingCommand());
-        AppState.dampingOnly = false;
-        if (IsLeavingCommand()) return;
-
-        PrepareRun(colour);
-        // The curve starts at the frequency 0 with the amplitude F / k.
-        CoupleRunning();
-        int16_t previousX = Row(DrivingRow).position;
-        int16_t previousY = CurveY(AppState.massOffset);
-        const int16_t speed = AppState.mouseSpeed;
-        SetViewPort(0, 0, 639, 349, true);
-        CopyPage(AppState.activePage);
-        MouseShow();
-        MouseSetRatio(speed, speed);
-
-        ShowSweepMode();
-        do {
-            AnimateFrame(phase, previousX, previousY, colour);
-            ReadRunCommand();
-            ShowSweepMode();
-        } while (!EndsRun());
-        ShowRunMode(RunMode::None);
-
-        MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-        MouseSetStandardWindow();
-        FlipPage();
-        MoveCursorToPage(AppState.activePage);
-    } while (!IsLeavingCommand());
-}
+const ScreenDescription ForcedOscillationsScreen = {
+    .layout = {.sectionCode = ForcedSettingCode, .startHelpTopic = 3, .screenHelpTopic = 32,
+               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
+               .rows = ForcedRows, .rowCount = 6, .lastRow = 4,
+               // "A=A(ω)": the resonance curve.
+               .keyCaptions = {HelpCaption, FormulaKey("A=A(\xEA)"), BareKey, BareKey,
+                               StepCaption, BareKey, SetCaption, StartCaption,
+                               WordKey(TextId::KeyChangeDamping), ExitCaption}},
+    .menuItem = TextId::MenuForcedOscillations,
+    .menuHelpTopic = 15,
+    .coupling = ForcedOscillationCoupling,
+    .leftColumn = true,
+    .drawFrame = DrawOscillatorAtRest,
+    .highestRow = 3,
+    .setUpHelpTopic = SetUpHelpTopic,
+    .setUpTopicEachPoll = false,
+    .setUpTopicAfterPoll = nullptr,
+    .showsDrawnPageAtSetUp = true,
+    .enter = EnterForcedOscillations,
+    .beforeSetUp = PrepareSetting,
+    .changeKey = ChangeKey::Own,
+    .changeValues = SetDampingOnly,
+    .pointerHomeOnEveryBuild = false,
+    .runKeys = {ScanCode::F2, 0, 0},
+    .startRun = StartSweep,
+    .showRunArea = nullptr,
+    .runsInSteps = false,
+    .pointerPace = PointerPace::Untouched,
+    .graphKey = false,
+    .graphKeyEndsSetUp = false,
+    .clearGraph = nullptr,
+    .graphWaitTopic = 0,
+    .afterGraphWaitTopic = 0,
+    .afterDispatch = nullptr,
+};
 
 void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
 {

@@ -7,13 +7,26 @@
 #include <cstdint>
 
 #include "input/parameter_panel.h"
+#include "screens/screen_description.h"
+
+// AppState.sectionCode while the parameters are set, and while the sweep runs.
+constexpr int16_t ForcedSettingCode = 2;
+constexpr int16_t ForcedRunningCode = 3;
+
+// What the screen keeps from one pass to the next: the colour of the curve being drawn (each
+// change of damping takes the next) and the spring's phase.
+struct ForcedSweepState {
+    int16_t colour = 0;
+    int16_t phase = 0;
+};
+extern ForcedSweepState ForcedSweep;
 
 // What the screen couples to its panel: while setting, the natural frequency, the force's
 // limit and the spring; while running, the steady amplitude of each driving frequency.
 extern const PanelCoupling ForcedOscillationCoupling;
 
-// The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
-void RunForcedOscillations();
+// The screen's description.
+extern const ScreenDescription ForcedOscillationsScreen;
 // One step of the frequency sweep: the driving frequency moves up by AppState.sweepStep, and
 // the curve from the previous point (updated here) to the new one is drawn in `colour` on
 // both pages, magnified into the zoom box when the sweep is near resonance.

@@ -21,6 +21,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens/oscillator_coupling.h"
+#include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -48,31 +49,12 @@ constexpr Curve Curves[3] = {
 };
 constexpr int16_t LegendY = 33;
 
-// The curve started by the current command, or null.
-const Curve* ChosenCurve()
+// The curve that `key` starts.
+const Curve& CurveOf(uint8_t key)
 {
     for (const Curve& curve : Curves)
-        if (IsCommand(curve.key)) return &curve;
-    return nullptr;
-}
-
-// The set-up phase ends on a curve key, the graph key or a leaving key.
-bool EndsSetUp()
-{
-    return ChosenCurve() != nullptr || IsCommand(ScanCode::F6) || IsLeavingCommand();
-}
-
-// A run ends on a curve key, the graph key, the defaults key or a leaving key.
-bool EndsRun()
-{
-    return ChosenCurve() != nullptr || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
-           IsLeavingCommand();
-}
-
-// The wait after the graph key ends on a curve key, the defaults key or F10 (not on Alt-X).
-bool EndsGraphWait()
-{
-    return ChosenCurve() != nullptr || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F10);
+        if (curve.key == key) return curve;
+    return Curves[0];
 }
 
 bool Undamped() { return SectionLayout.rows[3].value == 0.0; }
@@ -89,21 +71,27 @@ void WriteLegend(const Curve& curve)
     }
 }
 
-// The set-up phase: the parameter panel is live until a command ends it.
-void SetUpParameters()
+// Ctrl-F1 while the parameters are set: the undamped or the damped oscillation.
+int16_t SetUpTopic() { return Undamped() ? 3 : 14; }
+
+// The graph's title: the undamped or the damped oscillation.
+void DrawFreeGraphFrame()
 {
-    AppState.selectedRow = 0;
-    DrawSelectedSlider(SelectedSliderColour);
-    MouseShow();
-    AppState.helpTopic = 3;
-    do {
-        AppState.command = 0;
-        ReadCommand(25, 3, true);
-        AppState.helpTopic = Undamped() ? 3 : 14;
-    } while (!EndsSetUp());
-    MouseHide();
-    DrawSelectedSlider(PlainSliderColour);
-    MouseShow();
+    const ParameterRow& damping = SectionLayout.rows[3];
+    DrawGraphFrame(damping.position == damping.zeroPosition ? TextId::StripUndamped
+                                                           : TextId::StripDamped);
+}
+
+// A curve key: its legend, its help topic where the oscillation is undamped, and its run.
+void StartCurve(uint8_t key)
+{
+    const Curve& curve = CurveOf(key);
+    SetTextJustify(CenterText, CenterText);
+    SetViewPort(100, 100, 639, 349, true);
+    WriteLegend(curve);
+    if (Undamped()) AppState.helpTopic = curve.helpTopic;
+    AnimateFreeOscillation(curve.startPhase, curve.colour, curve.divisor, true,
+                           AppState.stepMode);
 }
 
 // The period, the amplitude limits that keep the figure in its strip and the figure's length,
@@ -137,39 +125,55 @@ void SettleFreeOscillationDefaults()
     SectionLayout.rows[4].position = ComputedRowPosition(false);
 }
 
+// Amplitude, mass, stiffness, damping and the period, which is computed from mass and
+// stiffness.
+const RowDefault FreeRows[] = {
+    {'A', ' ', "[m]", "", 0.0, 1750, 175, 47, 302, 175, "-0.1 0 0.1"},
+    {'m', ' ', "[kg]", "", 0.146, 700, 98, 0, 196, 0, "0 0.1 0.2 0.3 0.4 0.5"},
+    {'k', ' ', "[N/m]", "", 20, 8.75, 175, 87, 350, 0, "0 10 20 30 40"},
+    {'b', ' ', "[s ]", "-1", 0, 175, 0, 0, 350, 0, "0 1 2"},
+    {'T', ' ', "[s]", "", 0.53, 233, 123, 0, 350, 0, "0 0.5 1 1.5"},
+};
+
 }  // namespace
 
 const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChange,
                                                SettleFreeOscillationDefaults};
 
-void RunFreeOscillations()
-{
-    SetPanelCoupling(FreeOscillationCoupling);
-    for (;;) {
-        MouseMoveTo(0, 0);
-        BuildSectionScreen(Section::FreeOscillations);
-        SetUpParameters();
-        if (!IsLeavingCommand()) DrawGraphFrame();
-        do {
-            SetTextJustify(CenterText, CenterText);
-            SetViewPort(100, 100, 639, 349, true);
-            AppState.stepMode = true;
-            if (const Curve* curve = ChosenCurve()) {
-                WriteLegend(*curve);
-                if (Undamped()) AppState.helpTopic = curve->helpTopic;
-                AnimateFreeOscillation(curve->startPhase, curve->colour, curve->divisor, true,
-                                       AppState.stepMode);
-            } else if (IsCommand(ScanCode::F6)) {
-                DrawGraphFrame();
-                AppState.inputEvent = false;
-                do ReadCommand(20, 3, false);
-                while (!EndsGraphWait());
-                AppState.helpTopic = 2;
-            }
-        } while (!IsCommand(ScanCode::F7) && !IsLeavingCommand());
-        if (!IsCommand(ScanCode::F7)) return;
-    }
-}
+const ScreenDescription FreeOscillationsScreen = {
+    .layout = {.sectionCode = 1, .startHelpTopic = 2, .screenHelpTopic = 31,
+               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
+               .rows = FreeRows, .rowCount = 5, .lastRow = 4,
+               .keyCaptions = {HelpCaption, FormulaKey("y=y(t)"), FormulaKey("v=v(t)"),
+                               FormulaKey("a=a(t)"), StepCaption, GraphCaption, SetCaption,
+                               StartCaption, BareKey, ExitCaption}},
+    .menuItem = TextId::MenuFreeOscillations,
+    .menuHelpTopic = 2,
+    .coupling = FreeOscillationCoupling,
+    .leftColumn = true,
+    .drawFrame = DrawOscillatorAtRest,
+    .highestRow = 3,
+    .setUpHelpTopic = 3,
+    .setUpTopicEachPoll = false,
+    .setUpTopicAfterPoll = SetUpTopic,
+    .showsDrawnPageAtSetUp = false,
+    .enter = nullptr,
+    .beforeSetUp = nullptr,
+    .changeKey = ChangeKey::None,
+    .changeValues = nullptr,
+    .pointerHomeOnEveryBuild = true,
+    .runKeys = {ScanCode::F2, ScanCode::F3, ScanCode::F4},
+    .startRun = StartCurve,
+    .showRunArea = DrawFreeGraphFrame,
+    .runsInSteps = true,
+    .pointerPace = PointerPace::WholeRun,
+    .graphKey = true,
+    .graphKeyEndsSetUp = true,
+    .clearGraph = DrawFreeGraphFrame,
+    .graphWaitTopic = 0,
+    .afterGraphWaitTopic = 2,
+    .afterDispatch = nullptr,
+};
 
 void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, bool plotCurve,
                             bool stepMode)
@@ -182,7 +186,6 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     const double periodPixels = rows[4].value * rows[4].scale;
     const int16_t stretch = AppState.springStretch;
     const int16_t zeroLine = static_cast<int16_t>(stretch + 52);
-    const int16_t speed = AppState.mouseSpeed;
 
     // The curve's y for a swing of `swing` pixels at phase `phase`.
     auto CurveY = [&](int16_t swing, int16_t phase) {
@@ -197,14 +200,8 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
     int16_t figurePhase = 18;
     int16_t curvePhase = startPhase;
     int16_t previousY = CurveY(amplitude, curvePhase);
-    MouseSetRatio(speed, speed);
-    ShowRunMode(StepsOrContinuous(stepMode));
-    do {
-        ReadCommand(25, 3, false);
-        if (stepMode) WaitForStep(3);
-        if (IsCommand(ScanCode::F5)) stepMode = true;
-        if (IsCommand(ScanCode::F8)) stepMode = false;
-        ShowRunMode(StepsOrContinuous(stepMode));
+    AppState.stepMode = stepMode;
+    RunFrames(FreeOscillationsScreen, [&] {
         ++frame;
         const double t = static_cast<double>(frame) * period / 24.0;
         const int16_t swing = SaturateToInt16(amplitude * std::exp(-damping * t));
@@ -236,7 +233,5 @@ void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, 
         // Past the plotting limit the column stays put.
         if (x < PlotLimit) x = nextX;
         SetViewPort(0, 100, 100, 348, true);
-    } while (!EndsRun());
-    ShowRunMode(RunMode::None);
-    MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
+    });
 }

@@ -19,6 +19,7 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -53,61 +54,18 @@ constexpr SignalKey SignalKeys[3] = {
 };
 constexpr int16_t CaptionY = 33;
 
-// The signal key given by the current command, or null.
-const SignalKey* ChosenSignal()
+// What `key` starts.
+const SignalKey& SignalOf(uint8_t key)
 {
-    for (const SignalKey& key : SignalKeys)
-        if (IsCommand(key.key)) return &key;
-    return nullptr;
-}
-
-// The set-up phase ends on a signal key, the graph key or a leaving key.
-bool EndsSetUp()
-{
-    return ChosenSignal() != nullptr || IsCommand(ScanCode::F6) || IsLeavingCommand();
-}
-
-// A run ends on a signal key, the graph key, the defaults key, the set-up key or a leaving key.
-bool EndsRun()
-{
-    return ChosenSignal() != nullptr || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
-           IsCommand(ScanCode::F9) || IsLeavingCommand();
-}
-
-// The wait after the graph key ends on a signal key, F7, F9 or F10 (not on Alt-X).
-bool EndsGraphWait()
-{
-    return ChosenSignal() != nullptr || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) ||
-           IsCommand(ScanCode::F10);
-}
-
-// The graph stays up until the defaults key, the set-up key or a leaving key.
-bool EndsDispatch()
-{
-    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
+    for (const SignalKey& signal : SignalKeys)
+        if (signal.key == key) return signal;
+    return SignalKeys[0];
 }
 
 int16_t SetUpHelpTopic()
 {
     const ParameterRow* rows = SectionLayout.rows;
     return rows[3].value == rows[4].value ? EqualFrequenciesTopic : DifferentFrequenciesTopic;
-}
-
-// The set-up phase: the parameter panel is live until a command ends it.
-void SetUpParameters()
-{
-    AppState.selectedRow = 0;
-    DrawSelectedSlider(SelectedSliderColour);
-    MouseShow();
-    do {
-        AppState.command = 0;
-        AppState.helpTopic = EqualFrequenciesTopic;
-        ReadCommand(PanelRowPitch, HighestRow, true);
-        AppState.helpTopic = SetUpHelpTopic();
-    } while (!EndsSetUp());
-    MouseHide();
-    DrawSelectedSlider(PlainSliderColour);
-    MouseShow();
 }
 
 // Writes the signal's caption over the graph on both pages, with the cursor held still, in
@@ -125,22 +83,17 @@ void WriteCaption(const SignalKey& key)
     }
 }
 
-// The graph is up: signal keys run, the graph key clears it, until F7, F9 or a leaving key.
-void DispatchCommands()
+// The graph's frame with its title.
+void DrawParallelGraphFrame() { DrawGraphFrame(TextId::StripParallel); }
+
+// A signal key: its caption, its help topic and its run.
+void StartSignal(uint8_t key)
 {
-    do {
-        SetViewPort(100, 100, 639, 349, true);
-        if (const SignalKey* key = ChosenSignal()) {
-            WriteCaption(*key);
-            AppState.helpTopic = key->helpTopic;
-            AnimateParallelComposition(key->signal, true);
-        } else if (IsCommand(ScanCode::F6)) {
-            DrawGraphFrame();
-            AppState.inputEvent = false;
-            do ReadCommand(PanelRowPitch, HighestRow, false);
-            while (!EndsGraphWait());
-        }
-    } while (!EndsDispatch());
+    const SignalKey& signal = SignalOf(key);
+    SetViewPort(100, 100, 639, 349, true);
+    WriteCaption(signal);
+    AppState.helpTopic = signal.helpTopic;
+    AnimateParallelComposition(signal.signal, true);
 }
 
 // What a change in the panel brings along: the two amplitudes together stay within 200.
@@ -151,25 +104,53 @@ void FollowParallelChange(int16_t /*row*/)
     rows[1].maxPosition = static_cast<int16_t>(200 - rows[0].position);
 }
 
+// Two amplitudes, the phase difference and two angular frequencies.
+const RowDefault ParallelRows[] = {
+    {'A', '1', "[m]", "", 0.035, 2000, 70, 0, 145, 0, "0 0.05 0.1 0.15"},
+    {'A', '2', "[m]", "", 0.035, 2000, 70, 0, 145, 0, "0 0.05 0.1 0.15"},
+    {DeltaSign, ' ', PhaseUnit, "", 0, 160, 0, 0, 346, 0, "0 1 2"},
+    {OmegaSign, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+    {OmegaSign, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+};
+
 }  // namespace
 
 const PanelCoupling ParallelCompositionCoupling = {false, FollowParallelChange};
 
-void RunParallelComposition()
-{
-    SetPanelCoupling(ParallelCompositionCoupling);
-    MouseMoveTo(0, 0);
-    AppState.command = ScanCode::F7;
-    AppState.extended = true;
-    do {
-        if (IsCommand(ScanCode::F7)) BuildSectionScreen(Section::ParallelComposition);
-        SetUpParameters();
-        if (!IsLeavingCommand()) {
-            DrawGraphFrame();
-            DispatchCommands();
-        }
-    } while (!IsLeavingCommand());
-}
+const ScreenDescription ParallelCompositionScreen = {
+    .layout = {.sectionCode = 4, .startHelpTopic = 4, .screenHelpTopic = 33,
+               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
+               .rows = ParallelRows, .rowCount = 5, .lastRow = 4,
+               .keyCaptions = {HelpCaption, FormulaKey("y1=y(t)"), FormulaKey("y2=y(t)"),
+                               FormulaKey("y=y(t)"), StepCaption, GraphCaption, SetCaption,
+                               StartCaption, ChangeCaption, ExitCaption}},
+    .menuItem = TextId::MenuParallelComposition,
+    .menuHelpTopic = 18,
+    .coupling = ParallelCompositionCoupling,
+    .leftColumn = true,
+    .drawFrame = DrawOscillatorAtRest,
+    .highestRow = HighestRow,
+    .setUpHelpTopic = EqualFrequenciesTopic,
+    .setUpTopicEachPoll = true,
+    .setUpTopicAfterPoll = SetUpHelpTopic,
+    .showsDrawnPageAtSetUp = false,
+    .enter = EnterAsDefaultsKey,
+    .beforeSetUp = nullptr,
+    .changeKey = ChangeKey::KeepsValues,
+    .changeValues = nullptr,
+    .pointerHomeOnEveryBuild = false,
+    .runKeys = {ScanCode::F2, ScanCode::F3, ScanCode::F4},
+    .startRun = StartSignal,
+    .showRunArea = DrawParallelGraphFrame,
+    .runsInSteps = true,
+    .pointerPace = PointerPace::Untouched,
+    .graphKey = true,
+    .graphKeyEndsSetUp = true,
+    .clearGraph = DrawParallelGraphFrame,
+    .graphWaitTopic = 0,
+    .afterGraphWaitTopic = 0,
+    .afterDispatch = nullptr,
+};
 
 void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
 {
@@ -213,14 +194,7 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
     int16_t previousY = static_cast<int16_t>(
         zeroLine + Displacement(0, SaturateToInt16(amplitude2 * std::sin(phase) / 3.0)));
     AppState.stepMode = stepMode;
-    ShowRunMode(StepsOrContinuous(stepMode));
-    do {
-        ReadCommand(PanelRowPitch, HighestRow, false);
-        if (stepMode) WaitForStep(HighestRow);
-        if (IsCommand(ScanCode::F5)) stepMode = true;
-        if (IsCommand(ScanCode::F8)) stepMode = false;
-        AppState.stepMode = stepMode;
-        ShowRunMode(StepsOrContinuous(stepMode));
+    RunFrames(ParallelCompositionScreen, [&] {
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(amplitude1 * std::sin(omega1 * t) / 3.0);
         const int16_t y2 = SaturateToInt16(amplitude2 * std::sin(phase + omega2 * t) / 3.0);
@@ -249,6 +223,5 @@ void AnimateParallelComposition(ComposedSignal signal, bool stepMode)
         // round the 16-bit range and the curve starts again somewhere on the left.
         if (x < PlotLimit) x = static_cast<int16_t>(x + ColumnStep);
         SetViewPort(0, 100, 100, 348, true);
-    } while (!EndsRun());
-    ShowRunMode(RunMode::None);
+    });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input/parameter_panel.h"
+#include "screens/screen_description.h"
 
 // Which signal a run plots and feeds to the spring figure.
 enum class ComposedSignal {
@@ -14,8 +15,8 @@ enum class ComposedSignal {
 // What the screen couples to its panel: the two amplitudes share one limit.
 extern const PanelCoupling ParallelCompositionCoupling;
 
-// The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
-void RunParallelComposition();
+// The screen's description.
+extern const ScreenDescription ParallelCompositionScreen;
 // One run of `signal` from t = 0 until a signal key, F6, F7, F9, F10 or Alt-X arrives; that
 // command is left current. With stepMode each frame waits for a key or a key-bar click.
 void AnimateParallelComposition(ComposedSignal signal, bool stepMode);

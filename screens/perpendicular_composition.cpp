@@ -19,6 +19,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens/frequency_ratio_box.h"
+#include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -58,31 +59,12 @@ int16_t HorizontalAmplitude(LissajousRun kind)
     return kind == LissajousRun::VerticalOnly ? 0 : 100;
 }
 
-// The run key given by the current command, or null.
-const RunKey* ChosenRun()
+// What `key` starts.
+const RunKey& RunOf(uint8_t key)
 {
-    for (const RunKey& key : RunKeys)
-        if (IsCommand(key.key)) return &key;
-    return nullptr;
-}
-
-// F7 and F9 both rebuild the screen with its default parameters.
-bool Rebuilding() { return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9); }
-
-// A run ends on a run key, F7, F9 or a leaving key.
-bool EndsRun() { return ChosenRun() != nullptr || Rebuilding() || IsLeavingCommand(); }
-
-// The set-up phase: the parameter panel is live until a run key or a leaving key.
-void SetUpParameters()
-{
-    AppState.selectedRow = 0;
-    DrawSelectedSlider(SelectedSliderColour);
-    MouseShow();
-    AppState.helpTopic = HelpTopic;
-    do {
-        AppState.command = 0;
-        ReadCommand(PanelRowPitch, HighestRow, true);
-    } while (ChosenRun() == nullptr && !IsLeavingCommand());
+    for (const RunKey& run : RunKeys)
+        if (run.key == key) return run;
+    return RunKeys[0];
 }
 
 // Replaces the graph area by the oscillator box with its square and strips, and an empty
@@ -128,31 +110,61 @@ void DrawBall(int16_t x, int16_t y)
 // What a change in the panel brings along: the ratio box shows the new values.
 void FollowPerpendicularChange(int16_t /*row*/) { RedrawFrequencyRatioBox(); }
 
+// A run key: the run in its colour, with the page settings the run starts from.
+void StartLissajous(uint8_t key)
+{
+    const RunKey& run = RunOf(key);
+    SetViewPort(100, 100, 639, 349, true);
+    SetColor(run.colour);
+    for (int page = 0; page < PageCount; ++page) SetActivePage(page);
+    AnimateLissajous(run.kind, run.drawTrace, true);
+}
+
+// Two angular frequencies and the phase difference.
+const RowDefault PerpendicularRows[] = {
+    {OmegaSign, '1', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+    {OmegaSign, '2', "[s ]", "-1", 15, 10, 150, 0, 350, 0, "0 10 20 30"},
+    {DeltaSign, ' ', PhaseUnit, "", 0, 160, 0, 0, 322, 0, "0 1 2"},
+};
+
 }  // namespace
 
 const PanelCoupling PerpendicularCompositionCoupling = {true, FollowPerpendicularChange};
 
-void RunPerpendicularComposition()
-{
-    SetPanelCoupling(PerpendicularCompositionCoupling);
-    MouseMoveTo(0, 0);
-    AppState.command = ScanCode::F7;
-    AppState.extended = true;
-    do {
-        if (Rebuilding()) BuildSectionScreen(Section::PerpendicularComposition);
-        SetUpParameters();
-        if (IsLeavingCommand()) break;
-        BuildRunDisplay();
-        do {
-            SetViewPort(100, 100, 639, 349, true);
-            if (const RunKey* key = ChosenRun()) {
-                SetColor(key->colour);
-                for (int page = 0; page < PageCount; ++page) SetActivePage(page);
-                AnimateLissajous(key->kind, key->drawTrace, true);
-            }
-        } while (!Rebuilding() && !IsLeavingCommand());
-    } while (!IsLeavingCommand());
-}
+const ScreenDescription PerpendicularCompositionScreen = {
+    .layout = {.sectionCode = 5, .startHelpTopic = 5, .screenHelpTopic = 34,
+               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
+               .rows = PerpendicularRows, .rowCount = 3, .lastRow = 2,
+               .keyCaptions = {HelpCaption, FormulaKey("y1"), FormulaKey("y2"), FormulaKey("y"),
+                               StepCaption, BareKey, SetCaption, StartCaption, ChangeCaption,
+                               ExitCaption}},
+    .menuItem = TextId::MenuPerpendicularComposition,
+    .menuHelpTopic = 21,
+    .coupling = PerpendicularCompositionCoupling,
+    .leftColumn = false,
+    .drawFrame = DrawFrequencyRatioBox,
+    .highestRow = HighestRow,
+    .setUpHelpTopic = HelpTopic,
+    .setUpTopicEachPoll = false,
+    .setUpTopicAfterPoll = nullptr,
+    .showsDrawnPageAtSetUp = false,
+    .enter = EnterAsDefaultsKey,
+    .beforeSetUp = nullptr,
+    .changeKey = ChangeKey::Rebuilds,
+    .changeValues = nullptr,
+    .pointerHomeOnEveryBuild = false,
+    .runKeys = {ScanCode::F2, ScanCode::F3, ScanCode::F4},
+    .startRun = StartLissajous,
+    .showRunArea = BuildRunDisplay,
+    .runsInSteps = true,
+    .pointerPace = PointerPace::FramePolls,
+    .graphKey = false,
+    .graphKeyEndsSetUp = false,
+    .clearGraph = nullptr,
+    .graphWaitTopic = 0,
+    .afterGraphWaitTopic = 0,
+    .afterDispatch = nullptr,
+};
 
 void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
 {
@@ -162,25 +174,13 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
     const double phase = LissajousPhasePi * rows[2].value;
     const double verticalAmplitude = VerticalAmplitude(kind);
     const double horizontalAmplitude = HorizontalAmplitude(kind);
-    const int16_t speed = AppState.mouseSpeed;
 
     int16_t traceY = static_cast<int16_t>(VerticalAmplitude(kind) + 11);
     int16_t traceX =
         static_cast<int16_t>(SaturateToInt16(horizontalAmplitude * std::sin(phase)) + CentreX);
     double t = 0.0;
     AppState.stepMode = stepMode;
-    ShowRunMode(StepsOrContinuous(stepMode));
-    do {
-        MouseSetRatio(speed, speed);
-        ReadCommand(PanelRowPitch, HighestRow, false);
-        if (stepMode) {
-            MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-            WaitForStep(HighestRow);
-        }
-        if (IsCommand(ScanCode::F5)) stepMode = true;
-        if (IsCommand(ScanCode::F8)) stepMode = false;
-        AppState.stepMode = stepMode;
-        ShowRunMode(StepsOrContinuous(stepMode));
+    RunFrames(PerpendicularCompositionScreen, [&] {
         t += TimeStep;
         const int16_t y1 = SaturateToInt16(verticalAmplitude * std::sin(omega1 * t));
         const int16_t y2 = SaturateToInt16(horizontalAmplitude * std::sin(phase + omega2 * t));
@@ -217,7 +217,5 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
 
         MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
-    } while (!EndsRun());
-    ShowRunMode(RunMode::None);
-    MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
+    });
 }

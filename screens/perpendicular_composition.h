@@ -4,6 +4,7 @@
 #pragma once
 
 #include "input/parameter_panel.h"
+#include "screens/screen_description.h"
 
 // What the screen couples to its panel: it shows its pages in turn, and the ratio box follows
 // every change.
@@ -16,8 +17,8 @@ enum class LissajousRun {
     Both = 2,            // both together
 };
 
-// The screen, from its frame to F10 or Alt-X (left in AppState.command, extended).
-void RunPerpendicularComposition();
+// The screen's description.
+extern const ScreenDescription PerpendicularCompositionScreen;
 // One run of `kind` from t = 0 until a run key, F7, F9, F10 or Alt-X arrives; that command is
 // left current. drawTrace adds the path of the combined point to the trace box on both pages;
 // with stepMode each frame waits for a key or a key-bar click.

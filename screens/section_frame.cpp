@@ -15,7 +15,6 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/program_options.h"
-#include "screens/frequency_ratio_box.h"
 
 namespace {
 
@@ -25,10 +24,10 @@ constexpr int StepButton = 4, StartButton = 7;
 // The run's mode as the key bar shows it on both pages.
 RunMode shownRunMode = RunMode::None;
 
-// The name on button i: "F1".."F10", and "ALT-X" for the tenth button of the main screen.
-std::string KeyName(int i, bool mainScreen)
+// The name on button i: "F1".."F10", or "ALT-X" for a tenth button that ends the program.
+std::string KeyName(int i, bool endKey)
 {
-    return (i == 9 && mainScreen) ? "ALT-X" : "F" + std::to_string(i + 1);
+    return (i == 9 && endKey) ? "ALT-X" : "F" + std::to_string(i + 1);
 }
 
 // A button whose outer rectangle is x..x + w, y..y + h, its face in colour 9: `light` shows on
@@ -48,7 +47,7 @@ void DrawButtonFace(int16_t x, int16_t y, int16_t w, int16_t h, int light, int d
 
 // Button i of the key bar with its key name and caption, raised or pressed, in the key bar's
 // viewport; the texts are in colour 10.
-void DrawKeyButton(int i, bool mainScreen, bool pressed)
+void DrawKeyButton(int i, bool endKey, bool pressed)
 {
     const int16_t x = static_cast<int16_t>(63 * i + 2);
     if (pressed) {
@@ -58,23 +57,23 @@ void DrawKeyButton(int i, bool mainScreen, bool pressed)
         DrawButton(x, 2, 60, 24);
     }
     SetTextStyle(AppState.userFont, 0, 1);
-    OutTextXY(63 * i + 32, 10, KeyName(i, mainScreen));
+    OutTextXY(63 * i + 32, 10, KeyName(i, endKey));
     OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);
 }
 
 }  // namespace
 
 // Builds the frame on page 0 while page 1 is shown, then shows it and copies it to page 1.
-void BuildSectionScreen(Section section)
+void BuildSectionScreen(const ScreenDescription& screen)
 {
     MouseHide();
     SetVisualPage(1);
     SetActivePage(0);
     ClearDevice();
     SetSectionPalette();
-    FillSectionLayout(section);
+    FillSectionLayout(screen.layout);
     SettleCoupledDefaults();
-    DrawSectionOutline(AppState.lastRow, section);
+    DrawSectionOutline(AppState.lastRow, screen.leftColumn);
 
     // Title box with the family word.
     SetViewPort(0, 0, 639, 349, true);
@@ -90,31 +89,10 @@ void BuildSectionScreen(Section section)
     SetColor(13);
     Rectangle(0, 0, 639, 349);
     SetColor(15);
-
-    switch (section) {
-        case Section::FreeOscillations:
-        case Section::ForcedOscillations:
-        case Section::ParallelComposition:
-            // The oscillator at rest in the left column.
-            SetSpringWidth(20);
-            SetSpringLength(70, 0, 0.0);
-            DrawSpringSupport(0, 100, 20);
-            break;
-        case Section::PerpendicularComposition:
-            DrawFrequencyRatioBox();
-            break;
-        case Section::ProgressiveWaves:
-            OutTextXY(330, 308, Text(TextId::StripProgressiveWaves));
-            break;
-        case Section::StandingWaves:
-            OutTextXY(330, 308, Text(TextId::StripStandingWaves));
-            break;
-        default:
-            break;
-    }
+    if (screen.drawFrame) screen.drawFrame();
 
     SetTextStyle(AppState.userFont, 0, 1);
-    DrawKeyBar(section);
+    DrawKeyBar();
     SetVisualPage(0);
     SetViewPort(0, 0, 639, 349, true);
     CopyPage(0);
@@ -123,13 +101,11 @@ void BuildSectionScreen(Section section)
     AppState.activePage = 0;
 }
 
-// The perpendicular composition and the two wave screens have no left column: their panel,
-// graph area and strip start at x 0, and the separator then falls just off the screen.
-void DrawSectionOutline(int16_t lastRow, Section section)
+// Without the left column the panel, graph area and strip start at x 0, and the separator then
+// falls just off the screen.
+void DrawSectionOutline(int16_t lastRow, bool leftColumn)
 {
-    const bool noColumn = section == Section::PerpendicularComposition ||
-                          section == Section::ProgressiveWaves || section == Section::StandingWaves;
-    const int left = noColumn ? 0 : 100;
+    const int left = leftColumn ? 100 : 0;
     const int panelBottom = 25 * lastRow + 26;
     SetViewPort(0, 0, 639, 349, true);
     SetColor(13);
@@ -143,14 +119,22 @@ void DrawSectionOutline(int16_t lastRow, Section section)
     for (int16_t r = 0; r <= lastRow; ++r) DrawParameterRow(r, 0);
 }
 
-// Ten buttons 63 pixels apart along the bottom; key 10 is "ALT-X" on the main screen. Every
-// button is raised: no run's mode is shown.
-void DrawKeyBar(Section section)
+// Ten buttons 63 pixels apart along the bottom; key 10 is "ALT-X" where it ends the program.
+// Every button is raised: no run's mode is shown.
+void DrawKeyBar()
 {
     SetViewPort(0, 320, 639, 349, true);
     SetTextJustify(CenterText, CenterText);
-    for (int i = 0; i < 10; ++i) DrawKeyButton(i, section == Section::MainMenu, false);
+    for (int i = 0; i < 10; ++i) DrawKeyButton(i, EndKeyOnBar(), false);
     shownRunMode = RunMode::None;
+}
+
+// The spring with its mass at rest below its support in the left column.
+void DrawOscillatorAtRest()
+{
+    SetSpringWidth(20);
+    SetSpringLength(70, 0, 0.0);
+    DrawSpringSupport(0, 100, 20);
 }
 
 // A white rim on top and left, a grey face, and a 3-pixel shadow on bottom and right whose
@@ -178,7 +162,7 @@ void ShowRunMode(RunMode mode)
 }
 
 // The time graph's area and axes; its title names the screen.
-void DrawGraphFrame()
+void DrawGraphFrame(TextId title)
 {
     MouseHide();
     SetViewPort(100, 0, 639, 349, true);
@@ -193,14 +177,7 @@ void DrawGraphFrame()
     Line(20, zeroLine, 525, zeroLine);
     SetColor(15);
     SetTextJustify(CenterText, CenterText);
-    if (CurrentScreen() == ScreenVariant::FreeOscillations) {
-        const ParameterRow& damping = SectionLayout.rows[3];
-        OutTextXY(270, 208,
-                  Text(damping.position == damping.zeroPosition ? TextId::StripUndamped
-                                                                : TextId::StripDamped));
-    } else if (CurrentScreen() == ScreenVariant::ParallelComposition) {
-        OutTextXY(270, 208, Text(TextId::StripParallel));
-    }
+    OutTextXY(270, 208, Text(title));
     SetTextStyle(AppState.userFont, 0, 1);
     SetViewPort(0, 0, 639, 349, true);
     CopyPage(AppState.activePage);

@@ -5,16 +5,19 @@
 
 #include <cstdint>
 
-#include "core/screen_codes.h"
+#include "core/texts.h"
+#include "screens/screen_description.h"
 
-// Builds the whole frame of demonstration `section` on page 0, shows it and copies it to
-// page 1; the section's tables are filled with their defaults on the way.
-void BuildSectionScreen(Section section);
-// The panel's bottom line, the separator, the graph area, the status strip and the rows.
-void DrawSectionOutline(int16_t lastRow, Section section);
-// The ten function-key buttons with their names and captions, for a demonstration or for the
-// main screen.
-void DrawKeyBar(Section section);
+// Builds the whole frame of a demonstration on page 0, shows it and copies it to page 1; the
+// screen's tables are filled with their defaults on the way.
+void BuildSectionScreen(const ScreenDescription& screen);
+// The panel's bottom line, the separator, the graph area, the status strip and the rows; the
+// panel starts right of the left column where the screen has one.
+void DrawSectionOutline(int16_t lastRow, bool leftColumn);
+// The ten function-key buttons with their names and the captions of the screen built last.
+void DrawKeyBar();
+// The frame's figure of the spring screens: the oscillator at rest in the left column.
+void DrawOscillatorAtRest();
 // One raised button whose outer rectangle is x..x + w, y..y + h of the viewport.
 void DrawButton(int16_t x, int16_t y, int16_t w, int16_t h);
 
@@ -28,5 +31,6 @@ inline RunMode StepsOrContinuous(bool steps)
 {
     return steps ? RunMode::Steps : RunMode::Continuous;
 }
-// The empty graph area with its axes and title on the drawn page, copied to the other page.
-void DrawGraphFrame();
+// The empty graph area with its axes and `title` below on the drawn page, copied to the other
+// page.
+void DrawGraphFrame(TextId title);

@@ -18,8 +18,10 @@
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
+#include "core/texts.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
 WaveParticle WaveParticles[WaveParticleCount];
@@ -55,31 +57,6 @@ constexpr int16_t TransverseTopic = 24;
 constexpr int16_t LongitudinalTopic = 25;
 constexpr int16_t WaitTopic = 23;
 
-bool IsRunKey() { return IsCommand(ScanCode::F2) || IsCommand(ScanCode::F3); }
-
-// Set-up ends on a run key or a leaving key.
-bool EndsSetUp() { return IsRunKey() || IsLeavingCommand(); }
-
-// A run ends on a run key, F6, F7, F9 or a leaving key.
-bool EndsRun()
-{
-    return IsRunKey() || IsCommand(ScanCode::F6) || IsCommand(ScanCode::F7) ||
-           IsCommand(ScanCode::F9) || IsLeavingCommand();
-}
-
-// The wait after F6 ends on a run key, F7, F9 or F10; Alt-X is not taken there.
-bool EndsRestWait()
-{
-    return IsRunKey() || IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) ||
-           IsCommand(ScanCode::F10);
-}
-
-// The boxes stay up until F7, F9 or a leaving key.
-bool EndsDispatch()
-{
-    return IsCommand(ScanCode::F7) || IsCommand(ScanCode::F9) || IsLeavingCommand();
-}
-
 int16_t RestX(int i) { return static_cast<int16_t>(33 * i + 40); }
 
 void PutParticlesAtRest()
@@ -98,29 +75,13 @@ WaveModel CurrentModel()
 {
     const ParameterRow* rows = SectionLayout.rows;
     return {rows[0].position, rows[1].value, rows[2].value,
-            CurrentScreen() == ScreenVariant::StandingWaves};
+            AppState.sectionCode == StandingWavesScreen.layout.sectionCode};
 }
 
 // The model time one frame advances for this wave.
 double FrameTimeOf(const WaveModel& model)
 {
     return std::min(FrameTime, model.period / FramesPerShortestPeriod);
-}
-
-// The set-up phase: the panel is live until a run key or a leaving key arrives.
-void SetUpParameters(Section section)
-{
-    AppState.selectedRow = 0;
-    DrawSelectedSlider(SelectedSliderColour);
-    MouseShow();
-    AppState.helpTopic =
-        section == Section::StandingWaves ? StandingSetUpTopic : ProgressiveSetUpTopic;
-    do {
-        AppState.command = 0;
-        ReadCommand(PanelRowPitch, HighestRow, true);
-    } while (!EndsSetUp());
-    MouseHide();
-    DrawSelectedSlider(PlainSliderColour);
 }
 
 // Shows the drawn page and makes the other page like it, so that both hold the last picture.
@@ -134,34 +95,31 @@ void ShowDrawnPageOnBoth()
     MouseShow();
 }
 
-// After F6: both boxes at rest on the drawn page, then a wait for the next command.
-void WaitAtRest()
+// The last frame of a run, or the boxes put at rest, go onto both pages.
+void KeepLastPicture()
 {
-    DrawWaveFrame();
-    AppState.inputEvent = false;
-    AppState.helpTopic = WaitTopic;
-    do ReadCommand(PanelRowPitch, HighestRow, false);
-    while (!EndsRestWait());
+    if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7))
+        ShowDrawnPageOnBoth();
 }
 
-// Runs, F6 and their waits, until F7, F9 or a leaving key.
-void DispatchCommands()
+// After the set-up: both boxes at rest on the drawn page and on the other.
+void ShowWaveBoxes()
 {
-    do {
-        AppState.stepMode = true;
-        if (IsCommand(ScanCode::F2)) {
-            AppState.helpTopic = TransverseTopic;
-            AnimateWave(WaveKind::Transverse);
-        } else if (IsCommand(ScanCode::F3)) {
-            AppState.helpTopic = LongitudinalTopic;
-            AnimateWave(WaveKind::Longitudinal);
-        } else if (IsCommand(ScanCode::F6)) {
-            WaitAtRest();
-        }
-        // The last frame of a run, or the boxes put at rest, go onto both pages.
-        if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7))
-            ShowDrawnPageOnBoth();
-    } while (!EndsDispatch());
+    DrawWaveFrame();
+    SetViewPort(0, 0, 639, 349, true);
+    CopyPage(AppState.activePage);
+}
+
+// A run key: the transverse or the longitudinal wave.
+void StartWave(uint8_t key)
+{
+    if (key == ScanCode::F2) {
+        AppState.helpTopic = TransverseTopic;
+        AnimateWave(WaveKind::Transverse);
+    } else {
+        AppState.helpTopic = LongitudinalTopic;
+        AnimateWave(WaveKind::Longitudinal);
+    }
 }
 
 // The line of the rest positions and the 17 discs, with the cursor held still.
@@ -183,26 +141,21 @@ void DrawParticleRow(WaveKind kind)
     MouseSetStandardWindow();
 }
 
-// One frame of a run: the previous frame is shown while this one waits for its command (and
-// in step mode for a key), then the box of `kind` is drawn on the hidden page.
-void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front)
+// The first part of a frame, before its poll: the previous frame is shown while this one
+// waits for its command (and in step mode for a key). Returns the page shown.
+int ShowPreviousFrame()
 {
     if (IsCommand(ScanCode::F2)) AppState.helpTopic = TransverseTopic;
     if (IsCommand(ScanCode::F3)) AppState.helpTopic = LongitudinalTopic;
     FlipPage();
     const int shown = (AppState.activePage + 1) % 2;
     SetVisualPage(shown);
+    return shown;
+}
 
-    const int16_t speed = AppState.mouseSpeed;
-    MouseSetRatio(speed, speed);
-    ReadCommand(PanelRowPitch, HighestRow, false);
-    if (AppState.stepMode) {
-        MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-        WaitForStep(HighestRow);
-    }
-    if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
-    if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
-    ShowRunMode(StepsOrContinuous(AppState.stepMode));
+// The rest of the frame: the box of `kind` drawn on the hidden page, `shown` kept in view.
+void DrawWaveBox(WaveKind kind, const WaveModel& model, double t, int16_t front, int shown)
+{
     // The help window may have shown the page it was drawn on.
     SetVisualPage(shown);
 
@@ -220,25 +173,83 @@ void AnimateFrame(WaveKind kind, const WaveModel& model, double t, int16_t front
     DrawParticleRow(kind);
 }
 
+// Amplitude, wavelength and period of the progressive and of the standing waves.
+const RowDefault ProgressiveRows[] = {
+    {'A', ' ', "[cm]", "", 3, 64, 192, 0, 320, 0, "0 1 2 3 4 5"},
+    {LambdaSign, ' ', "[cm]", "", 12, 14, 168, 0, 350, 0, "0 5 10 15 20 25"},
+    {'T', ' ', "[s]", "", 2.4, 64, 154, 0, 320, 0, "0 1 2 3 4 5"},
+};
+const RowDefault StandingRows[] = {
+    {'A', ' ', "[cm]", "", 2, 64, 130, 0, 160, 0, "0 1 2 3 4 5"},
+    {LambdaSign, ' ', "[cm]", "", 12, 14, 168, 0, 350, 0, "0 5 10 15 20 25"},
+    {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, "0 1 2 3 4 5"},
+};
+
+constexpr KeyCaption WaveKeyCaptions[KeyCaptionCount] = {
+    HelpCaption, WordKey(TextId::KeyTransverse), WordKey(TextId::KeyLongitudinal), BareKey,
+    StepCaption, GraphCaption, SetCaption, StartCaption, ChangeCaption, ExitCaption};
+
+// The strip below the boxes names the waves.
+void DrawProgressiveStrip() { OutTextXY(330, 308, Text(TextId::StripProgressiveWaves)); }
+void DrawStandingStrip() { OutTextXY(330, 308, Text(TextId::StripStandingWaves)); }
+
+// What the two wave screens share; each has its own tables, strip, topics and menu item.
+constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem,
+                                       int16_t menuHelpTopic, void (*drawStrip)(),
+                                       int16_t setUpTopic)
+{
+    return {
+        .layout = layout,
+        .menuItem = menuItem,
+        .menuHelpTopic = menuHelpTopic,
+        // Nothing follows a change of a wave's values until a run reads them.
+        .coupling = PanelCoupling{},
+        .leftColumn = false,
+        .drawFrame = drawStrip,
+        .highestRow = HighestRow,
+        .setUpHelpTopic = setUpTopic,
+        .setUpTopicEachPoll = false,
+        .setUpTopicAfterPoll = nullptr,
+        .showsDrawnPageAtSetUp = false,
+        .enter = nullptr,
+        .beforeSetUp = nullptr,
+        .changeKey = ChangeKey::KeepsValues,
+        .changeValues = nullptr,
+        .pointerHomeOnEveryBuild = false,
+        .runKeys = {ScanCode::F2, ScanCode::F3, 0},
+        .startRun = StartWave,
+        .showRunArea = ShowWaveBoxes,
+        .runsInSteps = true,
+        .pointerPace = PointerPace::FramePollsKept,
+        .graphKey = true,
+        .graphKeyEndsSetUp = false,
+        .clearGraph = DrawWaveFrame,
+        .graphWaitTopic = WaitTopic,
+        .afterGraphWaitTopic = 0,
+        .afterDispatch = KeepLastPicture,
+    };
+}
+
+// The tables of a wave screen.
+constexpr ScreenLayout WaveLayout(int16_t sectionCode, int16_t startTopic, int16_t screenTopic,
+                                  const RowDefault* rows)
+{
+    ScreenLayout layout = {.sectionCode = sectionCode, .startHelpTopic = startTopic,
+                           .screenHelpTopic = screenTopic, .familyWord = TextId::FamilyWaves,
+                           .oscillator = false, .endKeyOnBar = false, .rows = rows,
+                           .rowCount = 3, .lastRow = 2, .keyCaptions = {}};
+    for (int i = 0; i < KeyCaptionCount; ++i) layout.keyCaptions[i] = WaveKeyCaptions[i];
+    return layout;
+}
+
 }  // namespace
 
-void RunWaves(Section section)
-{
-    // Nothing follows a change of a wave's values until a run reads them.
-    SetPanelCoupling(PanelCoupling{});
-    MouseMoveTo(0, 0);
-    do {
-        if (AppState.command != ScanCode::F9) BuildSectionScreen(section);
-        SetUpParameters(section);
-        if (!IsLeavingCommand()) {
-            DrawWaveFrame();
-            SetViewPort(0, 0, 639, 349, true);
-            CopyPage(AppState.activePage);
-        }
-        MouseShow();
-        DispatchCommands();
-    } while (!IsLeavingCommand());
-}
+const ScreenDescription ProgressiveWavesScreen =
+    WaveScreen(WaveLayout(6, 6, 35, ProgressiveRows), TextId::MenuProgressiveWaves, 22,
+               DrawProgressiveStrip, ProgressiveSetUpTopic);
+const ScreenDescription StandingWavesScreen =
+    WaveScreen(WaveLayout(7, 7, 36, StandingRows), TextId::MenuStandingWaves, 29,
+               DrawStandingStrip, StandingSetUpTopic);
 
 void DrawWaveFrame()
 {
@@ -271,13 +282,16 @@ void AnimateWave(WaveKind kind)
     const double frameTime = FrameTimeOf(model);
     int16_t front = 0;
     double t = 0.0;
-    ShowRunMode(StepsOrContinuous(AppState.stepMode));
-    do {
-        AnimateFrame(kind, model, t, front);
-        t += frameTime;
-        front = AdvanceWaveFront(model, t, front);
-    } while (!EndsRun());
-    ShowRunMode(RunMode::None);
+    int shown = 0;
+    const bool standing = AppState.sectionCode == StandingWavesScreen.layout.sectionCode;
+    RunFrames(
+        standing ? StandingWavesScreen : ProgressiveWavesScreen,
+        [&] {
+            DrawWaveBox(kind, model, t, front, shown);
+            t += frameTime;
+            front = AdvanceWaveFront(model, t, front);
+        },
+        [&] { shown = ShowPreviousFrame(); });
     PutParticlesAtRest();
 }
 

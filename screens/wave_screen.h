@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/screen_codes.h"
+#include "screens/screen_description.h"
 
 // Which box a run moves.
 enum class WaveKind {
@@ -26,9 +26,9 @@ struct WaveParticle {
 // The particles as last placed; at rest x = 33 i + 40 and y = 74.
 extern WaveParticle WaveParticles[WaveParticleCount];
 
-// The screen of the progressive or of the standing waves, from its frame to F10 or Alt-X (left
-// in AppState.command, extended).
-void RunWaves(Section section);
+// The descriptions of the two screens.
+extern const ScreenDescription ProgressiveWavesScreen;
+extern const ScreenDescription StandingWavesScreen;
 // Puts the particles at rest and draws both boxes with them on the drawn page.
 void DrawWaveFrame();
 // One wave in the box of `kind` from t = 0, frame by frame, until F2, F3, F6, F7, F9, F10 or

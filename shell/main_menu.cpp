@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/app_state.h"
+#include "core/texts.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/sine_table.h"
@@ -16,14 +17,70 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "screens/screen_list.h"
 #include "shell/title_screen.h"
 
 namespace {
 
-// The context help topic of each menu item.
-constexpr int16_t ItemHelpTopics[MenuItemCount] = {2, 15, 18, 21, 22, 29, 1};
+// The end item's Ctrl-F1 topic: about the program.
+constexpr int16_t EndItemHelpTopic = 1;
+
+// The menu's items answer clicks in the menu panel: item i from y 38 + 15 i to 48 + 15 i,
+// x strictly between 403 and 547.
+const ItemList MenuItems = {400, 28, 550, 140, 403, 547, 38, 10, 15, MoveMenuHighlight};
+
+// The highest item: the end of the program, below the demonstrations.
+int16_t EndItem() { return static_cast<int16_t>(DemonstrationScreens.size()); }
+
+// The Ctrl-F1 topic of menu item `item`.
+int16_t ItemHelpTopic(int16_t item)
+{
+    return item < EndItem() ? DemonstrationScreens[static_cast<size_t>(item)]->menuHelpTopic
+                            : EndItemHelpTopic;
+}
 
 }  // namespace
+
+const ScreenLayout MainMenuLayout = {
+    .sectionCode = 0,
+    .startHelpTopic = 1,
+    .screenHelpTopic = 30,
+    .familyWord = TextId{},
+    .oscillator = false,
+    .endKeyOnBar = true,
+    .rows = nullptr,
+    .rowCount = 0,
+    .lastRow = 0,
+    .keyCaptions = {HelpCaption, BareKey, BareKey, BareKey, WordKey(TextId::KeyMouse), BareKey,
+                    BareKey, BareKey, BareKey, ExitCaption},
+};
+
+void FillMenuItems()
+{
+    SectionLayout.menuItems.clear();
+    for (const ScreenDescription* screen : DemonstrationScreens)
+        SectionLayout.menuItems.push_back(Text(screen->menuItem));
+    SectionLayout.menuItems.push_back(Text(TextId::MenuEnd));
+}
+
+// The highlight bar moves on page 0 only, which is shown meanwhile. The texts go where the
+// main screen wrote them (top-aligned at 40 + 15 i in the menu's own viewport, 28 pixels
+// higher than the poll's), so that they keep still while page 0 and page 1 alternate.
+void MoveMenuHighlight(int16_t from, int16_t to)
+{
+    MouseHide();
+    SetActivePage(0);
+    SetVisualPage(0);
+    SetFillStyle(SolidFill, 9);
+    Bar(3, 15 * from + 11, 147, 15 * from + 19);
+    SetFillStyle(SolidFill, 10);
+    Bar(3, 15 * to + 11, 147, 15 * to + 19);
+    SetColor(15);
+    SetTextJustify(LeftText, TopText);
+    OutTextXY(10, 15 * from + 12, SectionLayout.menuItems[static_cast<size_t>(from)]);
+    OutTextXY(10, 15 * to + 12, SectionLayout.menuItems[static_cast<size_t>(to)]);
+    MouseShow();
+}
 
 void ShowMainMenu()
 {
@@ -60,9 +117,9 @@ void RunMenuLoop()
         DrawVerticalSineCurve(30, SineTable[phase]);
         MouseSetStandardWindow();
         CyclePalette();
-        ReadCommand(15, 6, true);
-        if (AppState.selectedRow >= 0 && AppState.selectedRow < MenuItemCount)
-            AppState.helpTopic = ItemHelpTopics[AppState.selectedRow];
+        ReadItemCommand(MenuItems, EndItem(), true);
+        if (AppState.selectedRow >= 0 && AppState.selectedRow <= EndItem())
+            AppState.helpTopic = ItemHelpTopic(AppState.selectedRow);
         if (AppState.command == ScanCode::F5) ChooseMouseSpeed();
     } while (AppState.command != EnterKey && !IsCommand(ScanCode::AltX));
 }

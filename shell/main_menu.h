@@ -3,6 +3,18 @@
 // chooser behind F5.
 #pragma once
 
+#include <cstdint>
+
+#include "input/section_layout.h"
+
+// The main screen's tables: its key bar (HELP, MOUSE, ALT-X) and help topics.
+extern const ScreenLayout MainMenuLayout;
+
+// The menu's texts: the demonstrations' items, then the end of the program.
+void FillMenuItems();
+// Moves the menu's highlight from item `from` to item `to`.
+void MoveMenuHighlight(int16_t from, int16_t to);
+
 // Builds the main screen and runs the menu until Enter or a click on an item (command 13,
 // AppState.selectedRow the item) or Alt-X (command 45, extended). On return page 1 is clear
 // and drawn, and the cursor is visible.

@@ -6,21 +6,16 @@
 #include "core/builtin_fonts.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
-#include "core/screen_codes.h"
 #include "core/sine_table.h"
 #include "core/texts.h"
 #include "help/help_index.h"
 #include "input/command_codes.h"
-#include "input/section_layout.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/program_entry.h"
-#include "screens/forced_oscillations.h"
-#include "screens/free_oscillations.h"
-#include "screens/parallel_composition.h"
-#include "screens/perpendicular_composition.h"
-#include "screens/wave_screen.h"
+#include "screens/demonstration_loop.h"
+#include "screens/screen_list.h"
 #include "shell/main_menu.h"
 #include "shell/program_state_dump.h"
 
@@ -50,34 +45,15 @@ bool RegisterBuiltIns()
     return true;
 }
 
-// Runs the demonstration of menu item `item`; the last item ends the program.
-void RunDemonstration(int16_t item)
+// Runs the demonstration of menu item `item`; the item after the demonstrations ends the
+// program.
+void RunMenuItem(int16_t item)
 {
-    switch (static_cast<MenuItem>(item)) {
-        case MenuItem::FreeOscillations:
-            RunFreeOscillations();
-            break;
-        case MenuItem::ForcedOscillations:
-            RunForcedOscillations();
-            break;
-        case MenuItem::ParallelComposition:
-            RunParallelComposition();
-            break;
-        case MenuItem::PerpendicularComposition:
-            RunPerpendicularComposition();
-            break;
-        case MenuItem::ProgressiveWaves:
-            RunWaves(Section::ProgressiveWaves);
-            break;
-        case MenuItem::StandingWaves:
-            RunWaves(Section::StandingWaves);
-            break;
-        case MenuItem::EndProgram:
-            AppState.command = ScanCode::AltX;
-            AppState.extended = true;
-            break;
-        default:
-            break;
+    if (item >= 0 && static_cast<size_t>(item) < DemonstrationScreens.size()) {
+        RunDemonstration(*DemonstrationScreens[static_cast<size_t>(item)]);
+    } else if (static_cast<size_t>(item) == DemonstrationScreens.size()) {
+        AppState.command = ScanCode::AltX;
+        AppState.extended = true;
     }
 }
 
@@ -86,7 +62,7 @@ void RunMainLoop()
 {
     do {
         ShowMainMenu();
-        if (AppState.command != ScanCode::AltX) RunDemonstration(AppState.selectedRow);
+        if (AppState.command != ScanCode::AltX) RunMenuItem(AppState.selectedRow);
     } while (!IsCommand(ScanCode::AltX));
 }
 

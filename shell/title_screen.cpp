@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/program_version.h"
 #include "screens/section_frame.h"
+#include "shell/main_menu.h"
 
 DataFile PictureFile;
 
@@ -48,7 +49,8 @@ void BuildTitleScreen()
     SetTitlePalette();
     MouseMoveTo(0, 0);
     MouseHide();
-    FillSectionLayout(Section::MainMenu);
+    FillSectionLayout(MainMenuLayout);
+    FillMenuItems();
     SetSpringWidth(20);
     SetSpringLength(70, 0, 0.0);
     DrawSpringSupport(0, 150, 20);
@@ -59,7 +61,7 @@ void BuildTitleScreen()
     DrawVerticalSineCurve(30, 0.0);
     DrawLissajousFigure();
     DrawMenuPanel();
-    DrawKeyBar(Section::MainMenu);
+    DrawKeyBar();
     SetViewPort(0, 0, 639, 349, true);
     SetColor(13);
     Rectangle(0, 0, 639, 349);
@@ -150,10 +152,11 @@ void DrawMenuPanel()
     SetTextJustify(LeftText, TopText);
     OutTextXY(48, 3, Text(TextId::MenuTitle));
     SetTextStyle(AppState.userFont, 0, 1);
-    for (int i = 0; i < MenuItemCount; ++i) {
+    for (size_t i = 0; i < SectionLayout.menuItems.size(); ++i) {
+        const int top = 38 + 15 * static_cast<int>(i);
         SetColor(10);
-        Rectangle(2, 38 + 15 * i, 148, 48 + 15 * i);
+        Rectangle(2, top, 148, top + 10);
         SetColor(15);
-        OutTextXY(10, 40 + 15 * i, SectionLayout.menuItems[i]);
+        OutTextXY(10, top + 2, SectionLayout.menuItems[i]);
     }
 }

@@ -1,0 +1,23 @@
+// The list of the demonstrations: a new screen is one more line here.
+#include "screens/screen_list.h"
+
+#include "screens/forced_oscillations.h"
+#include "screens/free_oscillations.h"
+#include "screens/parallel_composition.h"
+#include "screens/perpendicular_composition.h"
+#include "screens/wave_screen.h"
+
+namespace {
+
+const ScreenDescription* const Screens[] = {
+    &FreeOscillationsScreen,
+    &ForcedOscillationsScreen,
+    &ParallelCompositionScreen,
+    &PerpendicularCompositionScreen,
+    &ProgressiveWavesScreen,
+    &StandingWavesScreen,
+};
+
+}  // namespace
+
+const std::span<const ScreenDescription* const> DemonstrationScreens{Screens};
