@@ -14,8 +14,8 @@ constexpr uint8_t HelpShownCommand = 31;
 // drawn and answer a click, and how its highlight moves. Up and Down move the selection, a
 // click on an item selects it and gives Enter; the values of the panel stay untouched.
 struct ItemList {
-    int16_t left, top, right, bottom;  // the viewport its items are drawn in (screen pixels)
-    int16_t clickLeft, clickRight;     // a click answers with x strictly between these
+    int16_t left, top, right, bottom;     // the viewport its items are drawn in (screen pixels)
+    int16_t clickLeft, clickRight;        // a click answers with x strictly between these
     int16_t firstTop, itemHeight, pitch;  // item i answers from y firstTop + pitch i on, for
                                           // itemHeight more rows
     void (*moveHighlight)(int16_t from, int16_t to);

@@ -26,8 +26,8 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "screens/oscillator_coupling.h"
 #include "screens/demonstration_loop.h"
+#include "screens/oscillator_coupling.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -393,13 +393,19 @@ const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationC
                                                  SettleForcedOscillationDefaults};
 
 const ScreenDescription ForcedOscillationsScreen = {
-    .layout = {.sectionCode = ForcedSettingCode, .startHelpTopic = 3, .screenHelpTopic = 32,
-               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
-               .rows = ForcedRows, .rowCount = 6, .lastRow = 4,
+    .layout = {.sectionCode = ForcedSettingCode,
+               .startHelpTopic = 3,
+               .screenHelpTopic = 32,
+               .familyWord = TextId::FamilyOscillations,
+               .oscillator = true,
+               .endKeyOnBar = false,
+               .rows = ForcedRows,
+               .rowCount = 6,
+               .lastRow = 4,
                // "A=A(ω)": the resonance curve.
-               .keyCaptions = {HelpCaption, FormulaKey("A=A(\xEA)"), BareKey, BareKey,
-                               StepCaption, BareKey, SetCaption, StartCaption,
-                               WordKey(TextId::KeyChangeDamping), ExitCaption}},
+               .keyCaptions = {HelpCaption, FormulaKey("A=A(\xEA)"), BareKey, BareKey, StepCaption,
+                               BareKey, SetCaption, StartCaption, WordKey(TextId::KeyChangeDamping),
+                               ExitCaption}},
     .menuItem = TextId::MenuForcedOscillations,
     .menuHelpTopic = 15,
     .coupling = ForcedOscillationCoupling,

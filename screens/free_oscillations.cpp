@@ -20,8 +20,8 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "screens/oscillator_coupling.h"
 #include "screens/demonstration_loop.h"
+#include "screens/oscillator_coupling.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -79,7 +79,7 @@ void DrawFreeGraphFrame()
 {
     const ParameterRow& damping = SectionLayout.rows[3];
     DrawGraphFrame(damping.position == damping.zeroPosition ? TextId::StripUndamped
-                                                           : TextId::StripDamped);
+                                                            : TextId::StripDamped);
 }
 
 // A curve key: its legend, its help topic where the oscillation is undamped, and its run.
@@ -90,8 +90,7 @@ void StartCurve(uint8_t key)
     SetViewPort(100, 100, 639, 349, true);
     WriteLegend(curve);
     if (Undamped()) AppState.helpTopic = curve.helpTopic;
-    AnimateFreeOscillation(curve.startPhase, curve.colour, curve.divisor, true,
-                           AppState.stepMode);
+    AnimateFreeOscillation(curve.startPhase, curve.colour, curve.divisor, true, AppState.stepMode);
 }
 
 // The period, the amplitude limits that keep the figure in its strip and the figure's length,
@@ -141,9 +140,15 @@ const PanelCoupling FreeOscillationCoupling = {false, FollowFreeOscillationChang
                                                SettleFreeOscillationDefaults};
 
 const ScreenDescription FreeOscillationsScreen = {
-    .layout = {.sectionCode = 1, .startHelpTopic = 2, .screenHelpTopic = 31,
-               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
-               .rows = FreeRows, .rowCount = 5, .lastRow = 4,
+    .layout = {.sectionCode = 1,
+               .startHelpTopic = 2,
+               .screenHelpTopic = 31,
+               .familyWord = TextId::FamilyOscillations,
+               .oscillator = true,
+               .endKeyOnBar = false,
+               .rows = FreeRows,
+               .rowCount = 5,
+               .lastRow = 4,
                .keyCaptions = {HelpCaption, FormulaKey("y=y(t)"), FormulaKey("v=v(t)"),
                                FormulaKey("a=a(t)"), StepCaption, GraphCaption, SetCaption,
                                StartCaption, BareKey, ExitCaption}},

@@ -118,9 +118,15 @@ const RowDefault ParallelRows[] = {
 const PanelCoupling ParallelCompositionCoupling = {false, FollowParallelChange};
 
 const ScreenDescription ParallelCompositionScreen = {
-    .layout = {.sectionCode = 4, .startHelpTopic = 4, .screenHelpTopic = 33,
-               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
-               .rows = ParallelRows, .rowCount = 5, .lastRow = 4,
+    .layout = {.sectionCode = 4,
+               .startHelpTopic = 4,
+               .screenHelpTopic = 33,
+               .familyWord = TextId::FamilyOscillations,
+               .oscillator = true,
+               .endKeyOnBar = false,
+               .rows = ParallelRows,
+               .rowCount = 5,
+               .lastRow = 4,
                .keyCaptions = {HelpCaption, FormulaKey("y1=y(t)"), FormulaKey("y2=y(t)"),
                                FormulaKey("y=y(t)"), StepCaption, GraphCaption, SetCaption,
                                StartCaption, ChangeCaption, ExitCaption}},

@@ -18,8 +18,8 @@
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
-#include "screens/frequency_ratio_box.h"
 #include "screens/demonstration_loop.h"
+#include "screens/frequency_ratio_box.h"
 #include "screens/section_frame.h"
 
 namespace {
@@ -132,9 +132,15 @@ const RowDefault PerpendicularRows[] = {
 const PanelCoupling PerpendicularCompositionCoupling = {true, FollowPerpendicularChange};
 
 const ScreenDescription PerpendicularCompositionScreen = {
-    .layout = {.sectionCode = 5, .startHelpTopic = 5, .screenHelpTopic = 34,
-               .familyWord = TextId::FamilyOscillations, .oscillator = true, .endKeyOnBar = false,
-               .rows = PerpendicularRows, .rowCount = 3, .lastRow = 2,
+    .layout = {.sectionCode = 5,
+               .startHelpTopic = 5,
+               .screenHelpTopic = 34,
+               .familyWord = TextId::FamilyOscillations,
+               .oscillator = true,
+               .endKeyOnBar = false,
+               .rows = PerpendicularRows,
+               .rowCount = 3,
+               .lastRow = 2,
                .keyCaptions = {HelpCaption, FormulaKey("y1"), FormulaKey("y2"), FormulaKey("y"),
                                StepCaption, BareKey, SetCaption, StartCaption, ChangeCaption,
                                ExitCaption}},

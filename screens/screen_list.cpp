@@ -10,12 +10,8 @@
 namespace {
 
 const ScreenDescription* const Screens[] = {
-    &FreeOscillationsScreen,
-    &ForcedOscillationsScreen,
-    &ParallelCompositionScreen,
-    &PerpendicularCompositionScreen,
-    &ProgressiveWavesScreen,
-    &StandingWavesScreen,
+    &FreeOscillationsScreen,         &ForcedOscillationsScreen, &ParallelCompositionScreen,
+    &PerpendicularCompositionScreen, &ProgressiveWavesScreen,   &StandingWavesScreen,
 };
 
 }  // namespace

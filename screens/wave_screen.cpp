@@ -15,10 +15,10 @@
 #include "core/mouse.h"
 #include "core/pi_constants.h"
 #include "core/pixel_math.h"
+#include "core/texts.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
-#include "core/texts.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "screens/demonstration_loop.h"
@@ -98,8 +98,7 @@ void ShowDrawnPageOnBoth()
 // The last frame of a run, or the boxes put at rest, go onto both pages.
 void KeepLastPicture()
 {
-    if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7))
-        ShowDrawnPageOnBoth();
+    if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7)) ShowDrawnPageOnBoth();
 }
 
 // After the set-up: both boxes at rest on the drawn page and on the other.
@@ -185,18 +184,24 @@ const RowDefault StandingRows[] = {
     {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, "0 1 2 3 4 5"},
 };
 
-constexpr KeyCaption WaveKeyCaptions[KeyCaptionCount] = {
-    HelpCaption, WordKey(TextId::KeyTransverse), WordKey(TextId::KeyLongitudinal), BareKey,
-    StepCaption, GraphCaption, SetCaption, StartCaption, ChangeCaption, ExitCaption};
+constexpr KeyCaption WaveKeyCaptions[KeyCaptionCount] = {HelpCaption,
+                                                         WordKey(TextId::KeyTransverse),
+                                                         WordKey(TextId::KeyLongitudinal),
+                                                         BareKey,
+                                                         StepCaption,
+                                                         GraphCaption,
+                                                         SetCaption,
+                                                         StartCaption,
+                                                         ChangeCaption,
+                                                         ExitCaption};
 
 // The strip below the boxes names the waves.
 void DrawProgressiveStrip() { OutTextXY(330, 308, Text(TextId::StripProgressiveWaves)); }
 void DrawStandingStrip() { OutTextXY(330, 308, Text(TextId::StripStandingWaves)); }
 
 // What the two wave screens share; each has its own tables, strip, topics and menu item.
-constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem,
-                                       int16_t menuHelpTopic, void (*drawStrip)(),
-                                       int16_t setUpTopic)
+constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem, int16_t menuHelpTopic,
+                                       void (*drawStrip)(), int16_t setUpTopic)
 {
     return {
         .layout = layout,
@@ -234,10 +239,16 @@ constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem,
 constexpr ScreenLayout WaveLayout(int16_t sectionCode, int16_t startTopic, int16_t screenTopic,
                                   const RowDefault* rows)
 {
-    ScreenLayout layout = {.sectionCode = sectionCode, .startHelpTopic = startTopic,
-                           .screenHelpTopic = screenTopic, .familyWord = TextId::FamilyWaves,
-                           .oscillator = false, .endKeyOnBar = false, .rows = rows,
-                           .rowCount = 3, .lastRow = 2, .keyCaptions = {}};
+    ScreenLayout layout = {.sectionCode = sectionCode,
+                           .startHelpTopic = startTopic,
+                           .screenHelpTopic = screenTopic,
+                           .familyWord = TextId::FamilyWaves,
+                           .oscillator = false,
+                           .endKeyOnBar = false,
+                           .rows = rows,
+                           .rowCount = 3,
+                           .lastRow = 2,
+                           .keyCaptions = {}};
     for (int i = 0; i < KeyCaptionCount; ++i) layout.keyCaptions[i] = WaveKeyCaptions[i];
     return layout;
 }
@@ -248,8 +259,8 @@ const ScreenDescription ProgressiveWavesScreen =
     WaveScreen(WaveLayout(6, 6, 35, ProgressiveRows), TextId::MenuProgressiveWaves, 22,
                DrawProgressiveStrip, ProgressiveSetUpTopic);
 const ScreenDescription StandingWavesScreen =
-    WaveScreen(WaveLayout(7, 7, 36, StandingRows), TextId::MenuStandingWaves, 29,
-               DrawStandingStrip, StandingSetUpTopic);
+    WaveScreen(WaveLayout(7, 7, 36, StandingRows), TextId::MenuStandingWaves, 29, DrawStandingStrip,
+               StandingSetUpTopic);
 
 void DrawWaveFrame()
 {

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "core/app_state.h"
-#include "core/texts.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
 #include "core/sine_table.h"
 #include "core/spring_figure.h"
+#include "core/texts.h"
 #include "help/help_dialog.h"
 #include "input/command_codes.h"
 #include "input/command_input.h"
@@ -25,10 +25,6 @@ namespace {
 // The end item's Ctrl-F1 topic: about the program.
 constexpr int16_t EndItemHelpTopic = 1;
 
-// The menu's items answer clicks in the menu panel: item i from y 38 + 15 i to 48 + 15 i,
-// x strictly between 403 and 547.
-const ItemList MenuItems = {400, 28, 550, 140, 403, 547, 38, 10, 15, MoveMenuHighlight};
-
 // The highest item: the end of the program, below the demonstrations.
 int16_t EndItem() { return static_cast<int16_t>(DemonstrationScreens.size()); }
 
@@ -40,6 +36,10 @@ int16_t ItemHelpTopic(int16_t item)
 }
 
 }  // namespace
+
+// The menu's items answer clicks in the menu panel: item i from y 38 + 15 i to 48 + 15 i,
+// x strictly between 403 and 547.
+const ItemList MainMenuItems = {400, 28, 550, 140, 403, 547, 38, 10, 15, MoveMenuHighlight};
 
 const ScreenLayout MainMenuLayout = {
     .sectionCode = 0,
@@ -117,7 +117,7 @@ void RunMenuLoop()
         DrawVerticalSineCurve(30, SineTable[phase]);
         MouseSetStandardWindow();
         CyclePalette();
-        ReadItemCommand(MenuItems, EndItem(), true);
+        ReadItemCommand(MainMenuItems, EndItem(), true);
         if (AppState.selectedRow >= 0 && AppState.selectedRow <= EndItem())
             AppState.helpTopic = ItemHelpTopic(AppState.selectedRow);
         if (AppState.command == ScanCode::F5) ChooseMouseSpeed();

@@ -5,10 +5,14 @@
 
 #include <cstdint>
 
+#include "input/command_input.h"
 #include "input/section_layout.h"
 
 // The main screen's tables: its key bar (HELP, MOUSE, ALT-X) and help topics.
 extern const ScreenLayout MainMenuLayout;
+
+// The menu's items as the command input selects and clicks them.
+extern const ItemList MainMenuItems;
 
 // The menu's texts: the demonstrations' items, then the end of the program.
 void FillMenuItems();

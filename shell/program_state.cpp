@@ -22,6 +22,7 @@ void ResetProgramState()
     SectionLayout = SectionLayoutRecord{};
     SetPanelCoupling(PanelCoupling{});
     std::fill(std::begin(WaveParticles), std::end(WaveParticles), WaveParticle{});
+    ForcedSweep = ForcedSweepState{};
     // The help window's saved screen area, if a run ended while it was open, goes back here.
     ResetPlatformState();
 }

@@ -16,6 +16,9 @@
 //   the panel coupling  input/parameter_panel.h the coupling the screen started last handed
 //                                               the panel (SetPanelCoupling)
 //   WaveParticles       screens/wave_screen.h   the particles of the wave screens
+//   ForcedSweep         screens/forced_oscillations.h
+//                                               the forced oscillations' curve colour and
+//                                               spring phase from one pass to the next
 //   PictureFile         shell/title_screen.h    the picture file while the main screen is built
 //
 // The platform's state is listed in platform/platform_state.h.
@@ -30,6 +33,7 @@
 #include "help/help_index.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "screens/forced_oscillations.h"
 #include "screens/wave_screen.h"
 #include "shell/title_screen.h"
 

@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 #include "screens/section_frame.h"
+#include "tests/support/screens_by_number.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {
@@ -230,7 +231,7 @@ TEST(MainScreenKeyBar, TenthKeyIsAltX)
     StartScreenGraphics(KMITY_DATA_DIR);
     FillSectionLayout(Section::MainMenu);
     SetActivePage(0);
-    DrawKeyBar(Section::MainMenu);
+    DrawKeyBar();
     SetActivePage(1);
     SetViewPort(0, 320, 639, 349, true);
     SetTextStyle(AppState.userFont, 0, 1);
@@ -241,7 +242,8 @@ TEST(MainScreenKeyBar, TenthKeyIsAltX)
     EXPECT_EQ(Region(0, 569, 322, 629, 346), Region(1, 569, 322, 629, 346));
     // And the name really is different from "F10".
     SetActivePage(0);
-    DrawKeyBar(Section::FreeOscillations);
+    FillSectionLayout(Section::FreeOscillations);
+    DrawKeyBar();
     EXPECT_NE(Region(0, 569, 322, 629, 334), Region(1, 569, 322, 629, 334));
     StopScreenGraphics();
 }

@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "screens/forced_oscillations.h"
 #include "tests/unit/panel_coupling_setup.h"
 
 // The help window as the command input calls it: every call is recorded, and the window hands
@@ -172,7 +173,7 @@ TEST_F(CommandInputTest, MainMenuItemsAtTheirEdges)
         Fresh();
         AppState.extended = true;
         Click(c.x, c.y);
-        ReadCommand(15, 6, true);
+        ReadMenuCommand(true);
         EXPECT_EQ(AppState.command, c.item < 0 ? Untouched : EnterKey);
         EXPECT_EQ(AppState.selectedRow, c.item < 0 ? 5 : c.item);
         EXPECT_TRUE(AppState.extended);
@@ -181,7 +182,7 @@ TEST_F(CommandInputTest, MainMenuItemsAtTheirEdges)
     // Without editing the menu answers nothing.
     Fresh();
     Click(450, 40);
-    ReadCommand(15, 6, false);
+    ReadMenuCommand(false);
     EXPECT_EQ(AppState.command, Untouched);
 }
 
@@ -384,16 +385,16 @@ TEST_F(CommandInputTest, RightAndLeftDoNothingInTheMainMenu)
     AppState.selectedRow = 2;
     for (uint8_t key : {ScanCode::Right, ScanCode::Left}) {
         KeyboardPushExtended(key);
-        ReadCommand(15, 6, true);
+        ReadMenuCommand(true);
         EXPECT_EQ(AppState.command, key);
         EXPECT_EQ(Row(2).position, 175);
         EXPECT_EQ(AppState.selectedRow, 2);
     }
     KeyboardPushExtended(ScanCode::Down);
-    ReadCommand(15, 6, true);
+    ReadMenuCommand(true);
     EXPECT_EQ(AppState.selectedRow, 3);
     KeyboardPushCharacter(EnterKey);
-    ReadCommand(15, 6, true);
+    ReadMenuCommand(true);
     EXPECT_EQ(AppState.command, EnterKey);
     EXPECT_FALSE(AppState.extended);
 }
@@ -432,7 +433,14 @@ TEST_F(CommandInputTest, HelpKeys)
         else
             KeyboardPushCharacter(c.code);
         const int16_t context = AppState.helpTopic;
-        ReadCommand(25, 2, true);
+        // The main screen polls its menu's items, a demonstration its panel.
+        const auto poll = [&] {
+            if (c.section == 0)
+                ReadMenuCommand(true);
+            else
+                ReadCommand(25, 2, true);
+        };
+        poll();
         ASSERT_EQ(HelpCalls.size(), 1u);
         const HelpCall& call = HelpCalls[0];
         EXPECT_EQ(call.topic, c.topic);
@@ -453,7 +461,7 @@ TEST_F(CommandInputTest, HelpKeys)
         EXPECT_EQ(GetTextSettings().font, AppState.userFont);
         EXPECT_EQ(GetTextSettings().size, 1);
         // Served once: the next poll without input shows nothing.
-        ReadCommand(25, 2, true);
+        poll();
         EXPECT_EQ(HelpCalls.size(), 1u);
     }
 }
@@ -469,9 +477,16 @@ TEST_F(CommandInputTest, HelpFromAnEarlierCommandIsServed)
 
 TEST_F(CommandInputTest, HelpTopicsOfTheScreens)
 {
-    const int16_t topics[8] = {30, 31, 32, 32, 33, 34, 35, 36};
-    for (int16_t code = 0; code < 8; ++code)
-        EXPECT_EQ(SectionHelpTopic(static_cast<ScreenVariant>(code)), topics[code]);
+    // F1 opens the help on the screen: the main screen's, then each demonstration's in the
+    // order of the menu; the forced oscillations keep theirs while the sweep runs.
+    const int16_t topics[SectionCount] = {30, 31, 32, 33, 34, 35, 36};
+    for (int s = 0; s < SectionCount; ++s) {
+        FillSectionLayout(static_cast<Section>(s));
+        EXPECT_EQ(ScreenHelpTopic(), topics[s]) << s;
+    }
+    FillSectionLayout(Section::ForcedOscillations);
+    AppState.sectionCode = ForcedRunningCode;
+    EXPECT_EQ(ScreenHelpTopic(), 32);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // cursor: the cursor is visible and on the page being shown at the moment the page is shown.
 #include <gtest/gtest.h>
 
+#include "tests/support/screens_by_number.h"
+
 #include <functional>
 #include <ostream>
 
@@ -81,12 +83,15 @@ TEST_P(AnimationCursor, EveryShownFrameCarriesTheCursor)
 INSTANTIATE_TEST_SUITE_P(
     Screens, AnimationCursor,
     ::testing::Values(
-        AnimatedScreen{"FreeOscillations", RunFreeOscillations, ScanCode::F2},
-        AnimatedScreen{"ParallelComposition", RunParallelComposition, ScanCode::F4},
-        AnimatedScreen{"PerpendicularComposition", RunPerpendicularComposition, ScanCode::F4},
-        AnimatedScreen{"ProgressiveWaves", [] { RunWaves(Section::ProgressiveWaves); },
+        AnimatedScreen{"FreeOscillations", [] { RunScreen(Section::FreeOscillations); },
                        ScanCode::F2},
-        AnimatedScreen{"StandingWaves", [] { RunWaves(Section::StandingWaves); }, ScanCode::F3}),
+        AnimatedScreen{"ParallelComposition", [] { RunScreen(Section::ParallelComposition); },
+                       ScanCode::F4},
+        AnimatedScreen{"PerpendicularComposition",
+                       [] { RunScreen(Section::PerpendicularComposition); }, ScanCode::F4},
+        AnimatedScreen{"ProgressiveWaves", [] { RunScreen(Section::ProgressiveWaves); },
+                       ScanCode::F2},
+        AnimatedScreen{"StandingWaves", [] { RunScreen(Section::StandingWaves); }, ScanCode::F3}),
     [](const ::testing::TestParamInfo<AnimatedScreen>& param) {
         return std::string(param.param.name);
     });

@@ -5,6 +5,8 @@
 // resonance without damping).
 #include <gtest/gtest.h>
 
+#include "tests/support/screens_by_number.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -58,7 +60,7 @@ protected:
         }
         // What the start of a run leaves: the sweep at 0 with the static amplitude F / k in
         // millimetres, the amplitude from now on computed.
-        SetCurrentScreen(ScreenVariant::ForcedRunning);
+        AppState.sectionCode = ForcedRunningCode;
         AppState.sweepStep = 2;
         const ParameterRow* rows = SectionLayout.rows;
         AppState.massOffset = static_cast<int16_t>(1000 * rows[0].value / rows[2].value);

@@ -11,6 +11,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
+#include "screens/forced_oscillations.h"
 #include "screens/frequency_ratio_box.h"
 #include "shell/program_state.h"
 #include "tests/unit/panel_coupling_setup.h"
@@ -226,7 +227,7 @@ TEST_F(PanelTest, ForcedOscillationWithoutMass)
 
     // Running, the amplitude formula has no finite value either, but without force the
     // amplitude is 0.
-    SetCurrentScreen(ScreenVariant::ForcedRunning);
+    AppState.sectionCode = ForcedRunningCode;
     ChangeParameter(2, 5);
     EXPECT_EQ(AppState.massOffset, 0);
 }
@@ -234,7 +235,7 @@ TEST_F(PanelTest, ForcedOscillationWithoutMass)
 TEST_F(PanelTest, ForcedOscillationSteadyAmplitude)
 {
     Enter(Section::ForcedOscillations);
-    SetCurrentScreen(ScreenVariant::ForcedRunning);
+    AppState.sectionCode = ForcedRunningCode;
     SectionLayout.rows[0].position = 70;
     SectionLayout.rows[0].value = 0.2;
     ChangeParameter(2, 5);
@@ -338,7 +339,7 @@ TEST_F(PanelTest, MoveHighlightInTheMainMenu)
     SetViewPort(400, 28, 550, 140, true);
     SetActivePage(1);
     SetVisualPage(1);
-    MoveHighlight(0, 3, 15);
+    MoveMenuHighlight(0, 3);
     EXPECT_EQ(GetActivePage(), 0);
     EXPECT_EQ(GetVisualPage(), 0);
     EXPECT_EQ(Pixel(0, 546, 28 + 11), 9);

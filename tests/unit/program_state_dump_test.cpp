@@ -10,6 +10,7 @@
 #include "screens/free_oscillations.h"
 #include "shell/program_state.h"
 #include "shell/program_state_dump.h"
+#include "tests/support/screens_by_number.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 // its start value afterwards, and the machine under it is reset too.
 #include <gtest/gtest.h>
 
+#include "tests/support/screens_by_number.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -16,6 +18,7 @@
 #include "platform/memory_files.h"
 #include "platform/state_dump.h"
 #include "screens/free_oscillations.h"
+#include "screens/parallel_composition.h"
 #include "shell/program_state.h"
 #include "shell/program_state_dump.h"
 
@@ -56,7 +59,7 @@ TEST(ProgramState, EveryEntryIsBackAtItsStartValue)
     FileOpen(PictureFile, "obr.pic", 128);
     OpenHelpDialog(120, 70, 400, 200, 9, 0, 1);  // left open, its screen area held
     AppState.mouseSpeed = 9;
-    SetCurrentScreen(ScreenVariant::ParallelComposition);
+    AppState.sectionCode = ParallelCompositionScreen.layout.sectionCode;
     KeyboardPushCharacter('a');
     ASSERT_NE(BuildStateDump(), fresh);
     ASSERT_GT(BlocksHeld(), 0u);

@@ -2,6 +2,8 @@
 // ratio box of the perpendicular composition.
 #include <gtest/gtest.h>
 
+#include "tests/support/screens_by_number.h"
+
 #include <string>
 #include <vector>
 
@@ -88,11 +90,11 @@ TEST_F(FrameParts, KeyNamesAndCaptionsNeverTouch)
         const Section section = static_cast<Section>(s);
         FillSectionLayout(section);
         ClearDevice();
-        DrawKeyBar(section);
+        DrawKeyBar();
         const std::vector<bool> both = Ink();
         for (std::string& caption : SectionLayout.keyCaptions) caption.clear();
         ClearDevice();
-        DrawKeyBar(section);
+        DrawKeyBar();
         const std::vector<bool> names = Ink();
         int captionPixels = 0;
         for (int y = 325; y <= 343; ++y) {

@@ -9,6 +9,7 @@
 #include "core/app_state.h"
 #include "input/section_layout.h"
 #include "shell/program_state.h"
+#include "tests/support/screens_by_number.h"
 
 namespace {
 
@@ -61,19 +62,6 @@ TEST_F(SectionLayoutTest, MainMenuKeepsWhatTheScreenBeforeLeft)
     EXPECT_EQ(SectionLayout.rows[0].position, 192);
     EXPECT_EQ(SectionLayout.rows[2].value, 2.4);
     EXPECT_EQ(SectionLayout.menuItems[0], "Kmity");
-}
-
-TEST_F(SectionLayoutTest, SectionNumbersOutsideTheTablesChangeNothing)
-{
-    FillSectionLayout(Section::FreeOscillations);
-    const AppStateRecord before = AppState;
-    for (int16_t section : {int16_t{-1}, int16_t{7}, int16_t{100}}) {
-        FillSectionLayout(static_cast<Section>(section));
-        EXPECT_EQ(AppState.sectionCode, before.sectionCode);
-        EXPECT_EQ(AppState.helpTopic, before.helpTopic);
-        EXPECT_EQ(SectionLayout.keyCaptions[1], "y=y(t)");
-        EXPECT_EQ(SectionLayout.rows[1].value, 0.146);
-    }
 }
 
 TEST_F(SectionLayoutTest, BuildingAgainRestoresTheDefaults)

@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "screens_test_setup.h"
 #include "shell/title_screen.h"
+#include "tests/support/screens_by_number.h"
 
 namespace {
 
