@@ -9,10 +9,17 @@
 
 namespace {
 
+// One screen a line, in the order of the main menu.
+// clang-format off
 const ScreenDescription* const Screens[] = {
-    &FreeOscillationsScreen,         &ForcedOscillationsScreen, &ParallelCompositionScreen,
-    &PerpendicularCompositionScreen, &ProgressiveWavesScreen,   &StandingWavesScreen,
+    &FreeOscillationsScreen,
+    &ForcedOscillationsScreen,
+    &ParallelCompositionScreen,
+    &PerpendicularCompositionScreen,
+    &ProgressiveWavesScreen,
+    &StandingWavesScreen,
 };
+// clang-format on
 
 }  // namespace
 

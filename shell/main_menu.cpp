@@ -3,6 +3,7 @@
 // on page 0 only, so it flashes as the pages alternate.
 #include "shell/main_menu.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/app_state.h"
@@ -37,9 +38,18 @@ int16_t ItemHelpTopic(int16_t item)
 
 }  // namespace
 
-// The menu's items answer clicks in the menu panel: item i from y 38 + 15 i to 48 + 15 i,
-// x strictly between 403 and 547.
-const ItemList MainMenuItems = {400, 28, 550, 140, 403, 547, 38, 10, 15, MoveMenuHighlight};
+int16_t MenuItemPitch()
+{
+    // The panel holds its items from y 38 down to 140; more than seven items close up.
+    const int count = static_cast<int>(DemonstrationScreens.size()) + 1;
+    return static_cast<int16_t>(count < 2 ? 15 : std::min(15, (140 - 38 - 10) / (count - 1)));
+}
+
+ItemList MainMenuItems()
+{
+    // Item i answers from y 38 + pitch i to 48 + pitch i, x strictly between 403 and 547.
+    return {400, 28, 550, 140, 403, 547, 38, 10, MenuItemPitch(), MoveMenuHighlight};
+}
 
 const ScreenLayout MainMenuLayout = {
     .sectionCode = 0,
@@ -64,21 +74,22 @@ void FillMenuItems()
 }
 
 // The highlight bar moves on page 0 only, which is shown meanwhile. The texts go where the
-// main screen wrote them (top-aligned at 40 + 15 i in the menu's own viewport, 28 pixels
+// main screen wrote them (top-aligned at 40 + pitch i in the menu's own viewport, 28 pixels
 // higher than the poll's), so that they keep still while page 0 and page 1 alternate.
 void MoveMenuHighlight(int16_t from, int16_t to)
 {
+    const int pitch = MenuItemPitch();
     MouseHide();
     SetActivePage(0);
     SetVisualPage(0);
     SetFillStyle(SolidFill, 9);
-    Bar(3, 15 * from + 11, 147, 15 * from + 19);
+    Bar(3, pitch * from + 11, 147, pitch * from + 19);
     SetFillStyle(SolidFill, 10);
-    Bar(3, 15 * to + 11, 147, 15 * to + 19);
+    Bar(3, pitch * to + 11, 147, pitch * to + 19);
     SetColor(15);
     SetTextJustify(LeftText, TopText);
-    OutTextXY(10, 15 * from + 12, SectionLayout.menuItems[static_cast<size_t>(from)]);
-    OutTextXY(10, 15 * to + 12, SectionLayout.menuItems[static_cast<size_t>(to)]);
+    OutTextXY(10, pitch * from + 12, SectionLayout.menuItems[static_cast<size_t>(from)]);
+    OutTextXY(10, pitch * to + 12, SectionLayout.menuItems[static_cast<size_t>(to)]);
     MouseShow();
 }
 
@@ -117,7 +128,7 @@ void RunMenuLoop()
         DrawVerticalSineCurve(30, SineTable[phase]);
         MouseSetStandardWindow();
         CyclePalette();
-        ReadItemCommand(MainMenuItems, EndItem(), true);
+        ReadItemCommand(MainMenuItems(), EndItem(), true);
         if (AppState.selectedRow >= 0 && AppState.selectedRow <= EndItem())
             AppState.helpTopic = ItemHelpTopic(AppState.selectedRow);
         if (AppState.command == ScanCode::F5) ChooseMouseSpeed();

@@ -11,8 +11,10 @@
 // The main screen's tables: its key bar (HELP, MOUSE, ALT-X) and help topics.
 extern const ScreenLayout MainMenuLayout;
 
+// The distance of the menu's items: 15 pixels, less where more than seven must fit.
+int16_t MenuItemPitch();
 // The menu's items as the command input selects and clicks them.
-extern const ItemList MainMenuItems;
+ItemList MainMenuItems();
 
 // The menu's texts: the demonstrations' items, then the end of the program.
 void FillMenuItems();

@@ -153,7 +153,7 @@ void DrawMenuPanel()
     OutTextXY(48, 3, Text(TextId::MenuTitle));
     SetTextStyle(AppState.userFont, 0, 1);
     for (size_t i = 0; i < SectionLayout.menuItems.size(); ++i) {
-        const int top = 38 + 15 * static_cast<int>(i);
+        const int top = 38 + MenuItemPitch() * static_cast<int>(i);
         SetColor(10);
         Rectangle(2, top, 148, top + 10);
         SetColor(15);

@@ -47,5 +47,5 @@ inline void RunScreen(Section section) { RunDemonstration(ScreenOf(section)); }
 // One poll of the main menu's items, as the menu makes it.
 inline void ReadMenuCommand(bool editing)
 {
-    ReadItemCommand(MainMenuItems, static_cast<int16_t>(DemonstrationScreens.size()), editing);
+    ReadItemCommand(MainMenuItems(), static_cast<int16_t>(DemonstrationScreens.size()), editing);
 }
