@@ -1,4 +1,3 @@
 // Storage of the program-wide state record.
 #include "core/app_state.h"
 
-AppStateRecord AppState;

@@ -34,4 +34,5 @@ struct AppStateRecord {
     int16_t sweepStep = 0;          // slider positions per step of the frequency sweep
 };
 
-extern AppStateRecord AppState;
+// Part of the core layer's state (core/core_state.h).
+extern AppStateRecord& AppState;

@@ -37,7 +37,7 @@ void CyclePalette();
 // The program's own copy of the glyph table (all 256 codes); font 0 keeps the address of its
 // glyph 128 for the rest of the run.
 constexpr int UpperGlyphBufferSize = 2048;
-extern uint8_t UpperGlyphBuffer[UpperGlyphBufferSize];
+extern uint8_t (&UpperGlyphBuffer)[UpperGlyphBufferSize];  // in core/core_state.h
 
 // Copies the glyph table into the program's own buffer and makes its codes 128..255 the upper
 // half of the 8 x 8 font.

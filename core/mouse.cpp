@@ -3,7 +3,6 @@
 
 #include "platform/mouse_driver.h"
 
-MouseRegisters MouseReadRegisters;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 // The read keeps one register block for the whole run (without a driver it reads back what
 // the last read left); every other call fills its own.
-extern MouseRegisters MouseReadRegisters;
+extern MouseRegisters& MouseReadRegisters;  // in core/core_state.h
 
 // The window the cursor moves in on every screen, set again after each pin or confinement.
 constexpr int16_t CursorLeft = 0, CursorRight = 634, CursorTop = 0, CursorBottom = 344;

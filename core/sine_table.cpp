@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-double SineTable[SineTableSize];
 
 // Fills every entry with the negated sine of its multiple of 15 degrees.
 void BuildSineTable()

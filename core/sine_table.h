@@ -4,7 +4,7 @@
 constexpr int SineTableSize = 25;
 
 // Entry k holds -sin(k * 15 degrees), k = 0..24; phase counters wrap modulo 24.
-extern double SineTable[SineTableSize];
+extern double (&SineTable)[SineTableSize];  // in core/core_state.h
 
 // Fills SineTable; called once at start-up, before the first figure is drawn.
 void BuildSineTable();

@@ -9,7 +9,6 @@
 #include "core/sine_table.h"
 #include "platform/graphics.h"
 
-SpringPoint SpringPoints[SpringPointCount];
 
 // Sets the x coordinates: leads on the axis, zigzag corners alternately at 0 and 2w.
 void SetSpringWidth(int16_t halfWidth)

@@ -14,7 +14,7 @@ constexpr int SpringPointCount = 16;
 
 // P1..P16 of the spring: lead from the ceiling, twelve zigzag segments, a half segment back to
 // the axis and the lead down to the mass. SpringPoints[0] is P1.
-extern SpringPoint SpringPoints[SpringPointCount];
+extern SpringPoint (&SpringPoints)[SpringPointCount];  // in core/core_state.h
 
 // Sets the x coordinates of all points (half-width w) and the fixed top lead.
 void SetSpringWidth(int16_t halfWidth);

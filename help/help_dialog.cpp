@@ -13,7 +13,6 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-HelpDialogState HelpDialog;
 
 namespace {
 

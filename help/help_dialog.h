@@ -47,7 +47,7 @@ struct HelpDialogState {
     FillSettings savedFill = {};
 };
 
-extern HelpDialogState HelpDialog;
+extern HelpDialogState& HelpDialog;  // in help/help_state.h
 
 // Opens the window at (left, top), w by h pixels in `colour`, on display page `page`, with
 // topic `topic`; runs until the user closes it, restores the screen and the drawing settings

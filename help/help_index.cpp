@@ -4,8 +4,6 @@
 #include "help/help_codes.h"
 #include "platform/language.h"
 
-HelpIndexRecord HelpIndex;
-DataFile HelpFile;
 
 namespace {
 const HelpTopic NoTopic;

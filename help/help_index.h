@@ -27,9 +27,9 @@ struct HelpIndexRecord {
     int16_t count = 0;
 };
 
-extern HelpIndexRecord HelpIndex;
+extern HelpIndexRecord& HelpIndex;  // in help/help_state.h
 // The open help file, positioned and read by the page rendering.
-extern DataFile HelpFile;
+extern DataFile& HelpFile;  // in help/help_state.h
 
 // The name of the help file of the run's language.
 const char* HelpFileName();

@@ -11,6 +11,7 @@
 #include "core/app_state.h"
 #include "core/display_pages.h"
 #include "core/mouse.h"
+#include "input/input_state.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 
@@ -21,7 +22,7 @@ constexpr int TrackLength = 350;  // slider positions 0..350
 constexpr int TrackLeft = 25;     // panel x of position 0
 
 // The coupling of the screen that started last.
-PanelCoupling coupling;
+PanelCoupling& coupling = InputState.panelCoupling;
 
 // Row r's vertical centre line in the panel.
 int RowCentre(int row, int pitch) { return pitch * row + 10; }

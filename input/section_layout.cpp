@@ -4,7 +4,6 @@
 
 #include "core/app_state.h"
 
-SectionLayoutRecord SectionLayout;
 
 namespace {
 

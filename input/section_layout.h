@@ -93,7 +93,7 @@ struct SectionLayoutRecord {
     const ScreenLayout* layout = nullptr;  // the tables these came from
 };
 
-extern SectionLayoutRecord SectionLayout;
+extern SectionLayoutRecord& SectionLayout;  // in input/input_state.h
 
 // Writes the tables of `layout` and the screen's AppState fields; the main screen's menu
 // items are the menu's to fill.

@@ -387,7 +387,6 @@ const RowDefault ForcedRows[] = {
 
 }  // namespace
 
-ForcedSweepState ForcedSweep;
 
 const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange,
                                                  SettleForcedOscillationDefaults};

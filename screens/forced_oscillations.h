@@ -19,7 +19,7 @@ struct ForcedSweepState {
     int16_t colour = 0;
     int16_t phase = 0;
 };
-extern ForcedSweepState ForcedSweep;
+extern ForcedSweepState& ForcedSweep;  // in screens/screens_state.h
 
 // What the screen couples to its panel: while setting, the natural frequency, the force's
 // limit and the spring; while running, the steady amplitude of each driving frequency.

@@ -15,6 +15,7 @@
 #include "input/section_layout.h"
 #include "platform/graphics.h"
 #include "platform/program_options.h"
+#include "screens/screens_state.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int StepButton = 4, StartButton = 7;
 
 // The run's mode as the key bar shows it on both pages.
-RunMode shownRunMode = RunMode::None;
+RunMode& shownRunMode = ScreensState.shownRunMode;
 
 // The name on button i: "F1".."F10", or "ALT-X" for a tenth button that ends the program.
 std::string KeyName(int i, bool endKey)

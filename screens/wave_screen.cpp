@@ -24,7 +24,6 @@
 #include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
-WaveParticle WaveParticles[WaveParticleCount];
 
 namespace {
 

@@ -24,7 +24,7 @@ struct WaveParticle {
 };
 
 // The particles as last placed; at rest x = 33 i + 40 and y = 74.
-extern WaveParticle WaveParticles[WaveParticleCount];
+extern WaveParticle (&WaveParticles)[WaveParticleCount];  // in screens/screens_state.h
 
 // The descriptions of the two screens.
 extern const ScreenDescription ProgressiveWavesScreen;

@@ -1,28 +1,20 @@
-// The reset of the program's state, entry by entry of the list in program_state.h.
+// The reset of the program's state, layer by layer from the top.
 #include "shell/program_state.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "platform/files.h"
+#include "core/core_state.h"
+#include "help/help_state.h"
+#include "input/input_state.h"
 #include "platform/platform_state.h"
+#include "screens/screens_state.h"
+#include "shell/shell_state.h"
 
-// The program's files closed and every global back to its start value, then the machine.
 void ResetProgramState()
 {
-    FileClose(HelpFile);
-    FileClose(PictureFile);
-    AppState = AppStateRecord{};
-    std::fill(std::begin(SineTable), std::end(SineTable), 0.0);
-    std::fill(std::begin(SpringPoints), std::end(SpringPoints), SpringPoint{});
-    std::fill(std::begin(UpperGlyphBuffer), std::end(UpperGlyphBuffer), uint8_t{0});
-    MouseReadRegisters = MouseRegisters{};
-    HelpIndex = HelpIndexRecord{};
-    HelpDialog = HelpDialogState{};
-    SectionLayout = SectionLayoutRecord{};
-    SetPanelCoupling(PanelCoupling{});
-    std::fill(std::begin(WaveParticles), std::end(WaveParticles), WaveParticle{});
-    ForcedSweep = ForcedSweepState{};
+    ResetShellState();
+    ResetScreensState();
+    ResetInputState();
+    ResetHelpState();
+    ResetCoreState();
     // The help window's saved screen area, if a run ended while it was open, goes back here.
     ResetPlatformState();
 }

@@ -18,7 +18,6 @@
 #include "screens/section_frame.h"
 #include "shell/main_menu.h"
 
-DataFile PictureFile;
 
 namespace {
 

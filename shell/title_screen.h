@@ -8,7 +8,7 @@
 #include "platform/files.h"
 
 // The picture file, open from the upper picture to the end of the lower one.
-extern DataFile PictureFile;
+extern DataFile& PictureFile;  // in shell/shell_state.h
 
 // Builds the whole main screen on page 0 with the cursor hidden and copies it to page 1.
 void BuildTitleScreen();

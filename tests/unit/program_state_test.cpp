@@ -19,7 +19,14 @@
 #include "platform/state_dump.h"
 #include "screens/free_oscillations.h"
 #include "screens/parallel_composition.h"
+#include "core/core_state.h"
+#include "core/upper_glyphs.h"
+#include "help/help_state.h"
+#include "input/input_state.h"
+#include "screens/screens_state.h"
 #include "shell/program_state.h"
+#include "shell/shell_state.h"
+#include "shell/title_screen.h"
 #include "shell/program_state_dump.h"
 
 namespace {

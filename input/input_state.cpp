@@ -1,0 +1,8 @@
+// The input layer's state and the names the program knows its parts by.
+#include "input/input_state.h"
+
+InputStateRecord InputState;
+
+SectionLayoutRecord& SectionLayout = InputState.sectionLayout;
+
+void ResetInputState() { InputState = InputStateRecord{}; }

@@ -1,0 +1,20 @@
+// Everything the input layer keeps from one call to the next, in one record with one reset.
+//
+//   SectionLayout   input/section_layout.h   captions, menu texts and parameter rows of the
+//                                            screen built last (a reference into the record)
+//   panelCoupling   input/parameter_panel    the coupling the screen started last handed the
+//                                            panel (SetPanelCoupling)
+#pragma once
+
+#include "input/parameter_panel.h"
+#include "input/section_layout.h"
+
+struct InputStateRecord {
+    SectionLayoutRecord sectionLayout;
+    PanelCoupling panelCoupling;
+};
+
+extern InputStateRecord InputState;
+
+// Every part back to its start value.
+void ResetInputState();
