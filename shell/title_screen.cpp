@@ -16,8 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/program_version.h"
 #include "screens/section_frame.h"
-#include "shell/main_menu.h"
-
+#include "shell/menu_items.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "screens/demonstration_loop.h"
 #include "screens/screen_list.h"
 #include "screens/section_frame.h"
-#include "shell/main_menu.h"
+#include "shell/menu_items.h"
 
 enum class Section : int16_t {
     MainMenu = 0,
