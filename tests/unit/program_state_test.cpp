@@ -13,11 +13,11 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/memory_files.h"
 #include "platform/state_dump.h"
 #include "screens/free_oscillations.h"
 #include "shell/program_state.h"
 #include "shell/program_state_dump.h"
+#include "tests/support/memory_files.h"
 
 namespace {
 
