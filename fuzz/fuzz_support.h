@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/memory_files.h"
 #include "platform/virtual_clock_host.h"
+#include "tests/support/memory_files.h"
 
 // Thrown by the run-time error report instead of ending the process.
 struct FuzzRunTimeError {

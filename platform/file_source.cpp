@@ -1,11 +1,12 @@
-// The files of the current directory on disk, and the choice of the source that every file is
-// opened from.
+// The files of the data search directories on disk (the current directory when none are set),
+// and the choice of the source that every file is opened from.
 #include "platform/file_source.h"
 
-#include "platform/files.h"
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,8 +37,30 @@ private:
 
 DiskFileSource Disk;
 FileSource* Current = nullptr;
+std::vector<std::string> SearchDirectories;
 
 }  // namespace
+
+// Replaces the list.
+void SetDataSearchDirectories(std::vector<std::string> directories)
+{
+    SearchDirectories = std::move(directories);
+}
+
+// The list set last.
+const std::vector<std::string>& DataSearchDirectories() { return SearchDirectories; }
+
+// The first directory whose file of that name exists. (A plain stat, not std::filesystem,
+// which would add a fifth to the browser's module.)
+std::string FindDataFile(std::string_view name)
+{
+    for (const std::string& directory : SearchDirectories) {
+        const std::string path = directory + "/" + std::string(name);
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
+    }
+    return std::string(name);
+}
 
 // Opens a data file for reading in binary, from the first search directory that holds it
 // (the current directory when none are set).

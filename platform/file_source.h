@@ -1,14 +1,17 @@
 // Where the program's files come from: one narrow interface that opens a file by its name and
-// reads it at a byte position. The hosts install the current directory on disk (also what is
-// used when nothing is installed); tests and fuzz targets install files held in memory. Every
-// read of the program goes through the platform's file functions (platform/files.h), which
-// read through the source installed here.
+// reads it at a byte position. The hosts install the disk, whose files are looked for in the
+// data search directories (the current directory when none are set; also what is used when
+// nothing is installed); tests and fuzz targets install files held in memory. Every read of
+// the program goes through the platform's file functions (platform/files.h), which read
+// through the source installed here.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // One file opened for reading, at a byte position of its own.
 class FileReader {
@@ -32,7 +35,15 @@ public:
     virtual std::unique_ptr<FileReader> Open(std::string_view name) = 0;
 };
 
-// The files of the current directory.
+// The directories the disk's data files are looked for in, in order; none (the default) means
+// the current directory alone.
+void SetDataSearchDirectories(std::vector<std::string> directories);
+const std::vector<std::string>& DataSearchDirectories();
+// The path of data file `name` in the first search directory that holds it; `name` itself
+// when none does (or no directories are set).
+std::string FindDataFile(std::string_view name);
+
+// The files of the data search directories on disk.
 class DiskFileSource : public FileSource {
 public:
     std::unique_ptr<FileReader> Open(std::string_view name) override;

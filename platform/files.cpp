@@ -3,8 +3,6 @@
 // areas, and the run-time error report that ends the program when a file or memory fails it.
 #include "platform/files.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,8 +18,6 @@ namespace {
 // Using a file that is not open: a fault of the program, reported like the others.
 constexpr int FileNotOpenError = 103;
 
-std::vector<std::string> SearchDirectories;
-
 // The run-time error line on standard output, at once.
 void WriteRunTimeError(int number, std::string_view location)
 {
@@ -33,14 +29,11 @@ void WriteRunTimeError(int number, std::string_view location)
 }
 
 // Where a data file was looked for, and how to name another folder.
-void WriteSearchedPlaces(std::string_view name)
+void WriteSearchedPlaces(std::string_view name, const std::vector<std::string>& directories)
 {
     std::string places;
-    for (size_t i = 0; i < SearchDirectories.size(); ++i)
-        places += (i == 0                              ? ""
-                   : i + 1 == SearchDirectories.size() ? " and "
-                                                       : ", ") +
-                  SearchDirectories[i];
+    for (size_t i = 0; i < directories.size(); ++i)
+        places += (i == 0 ? "" : i + 1 == directories.size() ? " and " : ", ") + directories[i];
     std::fprintf(stderr,
                  "kmity: %.*s was looked for in %s; --data-dir DIR names the folder "
                  "that holds the program's data\n",
@@ -87,24 +80,6 @@ void RunTimeError(int number, std::string_view location)
 // A run-time error goes to `handler` from now on.
 void SetRunTimeErrorHandler(RunTimeErrorHandler handler) { ErrorHandler = handler; }
 
-// Replaces the list.
-void SetDataSearchDirectories(std::vector<std::string> directories)
-{
-    SearchDirectories = std::move(directories);
-}
-
-// The first directory whose file of that name exists. (A plain stat, not std::filesystem,
-// which would add a fifth to the browser's module.)
-std::string FindDataFile(std::string_view name)
-{
-    for (const std::string& directory : SearchDirectories) {
-        const std::string path = directory + "/" + std::string(name);
-        struct stat status;
-        if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
-    }
-    return std::string(name);
-}
-
 // One line on standard output, at once.
 void WriteTextLine(std::string_view line)
 {
@@ -121,7 +96,8 @@ void FileOpen(DataFile& file, std::string_view name, unsigned recordSize)
     if (reader == nullptr) {
         if (ErrorHandler != nullptr) ErrorHandler(FileNotFoundError, name);
         WriteRunTimeError(FileNotFoundError, name);
-        if (!SearchDirectories.empty()) WriteSearchedPlaces(name);
+        const std::vector<std::string>& directories = DataSearchDirectories();
+        if (!directories.empty()) WriteSearchedPlaces(name, directories);
         std::exit(FileNotFoundError);
     }
     file.handle = new OpenFile{std::move(reader), std::string(name)};

@@ -2,12 +2,12 @@
 // disk the data files are looked for in the current directory, or in the search directories
 // the program's entry sets; tests and fuzz targets put files in memory), memory for saved
 // screen areas, and the run-time error report that ends the program when a file cannot be
-// opened or read, or memory runs out.
+// opened or read, or memory runs out. These functions stand on the file source, which knows
+// nothing of them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +32,6 @@ struct DataFile {
     void* handle = nullptr;
     unsigned recordSize = 1;
 };
-
-// The directories data files are looked for in, in order; none (the default) means the
-// current directory alone.
-void SetDataSearchDirectories(std::vector<std::string> directories);
-// The path of data file `name` in the first search directory that holds it; `name` itself
-// when none does (or no directories are set).
-std::string FindDataFile(std::string_view name);
 
 // Opens `name` from the file source; a missing file is run-time error 2 at `name`, and when search
 // directories are set a second line (on standard error) says where it was looked for.

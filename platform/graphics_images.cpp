@@ -29,10 +29,14 @@ inline void WriteU16(uint8_t* p, unsigned value)
 // Bytes needed for the rectangle x1..x2, y1..y2 (inclusive) as an image block.
 unsigned ImageSize(int x1, int y1, int x2, int y2)
 {
-    int64_t width = std::llabs(static_cast<int64_t>(x2) - x1) + 1;
-    int64_t height = std::llabs(static_cast<int64_t>(y2) - y1) + 1;
+    const int64_t width = std::llabs(static_cast<int64_t>(x2) - x1) + 1;
+    const int64_t height = std::llabs(static_cast<int64_t>(y2) - y1) + 1;
     if (width > 0xFFFF || height > 0xFFFF) return 0;
-    return static_cast<unsigned>(HeaderBytes + RowBytes(width) * height);
+    // Sides of 16 bits make at most 4 + 32,768 * 65,535 bytes, which a 32-bit size_t (the
+    // browser's) holds as well.
+    const size_t bytes =
+        HeaderBytes + RowBytes(static_cast<size_t>(width)) * static_cast<size_t>(height);
+    return static_cast<unsigned>(bytes);
 }
 
 // Saves the rectangle (viewport-relative, not clipped to the viewport) into `buffer`, which

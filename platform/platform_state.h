@@ -19,6 +19,7 @@
 //   visualPageHook, unavailableMessage
 //                          graphics_state.cpp  the host's hook and its "no display" message
 //   Current, Disk          file_source.cpp     the file source (SetFileSource), the disk
+//   SearchDirectories      file_source.cpp     the disk's data folders (SetDataSearchDirectories)
 //   ErrorHandler           files.cpp           the run-time error handler
 //   Provider               state_dump.cpp      the program's part of the state dump
 //   Current                language.cpp        the run's language (SetLanguage)

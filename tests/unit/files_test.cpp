@@ -12,7 +12,7 @@
 
 #include "platform/file_source.h"
 #include "platform/files.h"
-#include "platform/memory_files.h"
+#include "tests/support/memory_files.h"
 
 namespace {
 

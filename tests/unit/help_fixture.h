@@ -6,7 +6,7 @@
 
 #include "help/help_index.h"
 #include "platform/file_source.h"
-#include "platform/memory_files.h"
+#include "tests/support/memory_files.h"
 
 // The files of the help tests.
 inline MemoryFileSource& HelpTestFiles()

@@ -9,10 +9,10 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/memory_files.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform_state.h"
 #include "platform/virtual_clock_host.h"
+#include "tests/support/memory_files.h"
 
 namespace {
 

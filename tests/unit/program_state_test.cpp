@@ -15,7 +15,6 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/memory_files.h"
 #include "platform/state_dump.h"
 #include "screens/free_oscillations.h"
 #include "screens/parallel_composition.h"
@@ -28,6 +27,7 @@
 #include "shell/shell_state.h"
 #include "shell/title_screen.h"
 #include "shell/program_state_dump.h"
+#include "tests/support/memory_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/file_source.h"
-#include "platform/memory_files.h"
+#include "tests/support/memory_files.h"
 #include "tests/unit/graphics_test_support.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Files held in memory: each opened file reads a shared copy of its bytes at its own position.
-#include "platform/memory_files.h"
+#include "tests/support/memory_files.h"
 
 #include <cstring>
 
