@@ -72,15 +72,15 @@ constexpr const char* PhaseUnit = "\x14";  // π: phases are set in multiples of
 
 // Everything a screen's tables hold, declared once beside the screen.
 struct ScreenLayout {
-    int16_t sectionCode;      // AppState.sectionCode while the screen is set up
-    int16_t startHelpTopic;   // AppState.helpTopic when the screen is built
-    int16_t screenHelpTopic;  // the topic F1 opens on this screen
-    TextId familyWord;        // the title box's word (none on the main screen)
-    bool oscillator;          // sets the spring's stretch and the mass's offset
-    bool endKeyOnBar;         // the tenth button is ALT-X and ends the program
-    const RowDefault* rows;   // rows 0 .. rowCount - 1 of the panel
-    int16_t rowCount;
-    int16_t lastRow;  // the last row the panel shows (the forced sweep's is below)
+    int16_t sectionCode;               // AppState.sectionCode while the screen is set up
+    int16_t startHelpTopic;            // AppState.helpTopic when the screen is built
+    int16_t screenHelpTopic;           // the topic F1 opens on this screen
+    TextId familyWord = TextId{};      // the title box's word (none on the main screen)
+    bool oscillator = false;           // sets the spring's stretch and the mass's offset
+    bool endKeyOnBar = false;          // the tenth button is ALT-X and ends the program
+    const RowDefault* rows = nullptr;  // rows 0 .. rowCount - 1 of the panel
+    int16_t rowCount = 0;
+    int16_t lastRow = 0;  // the last row the panel shows (the forced sweep's is below)
     KeyCaption keyCaptions[KeyCaptionCount];
 };
 

@@ -387,7 +387,6 @@ const RowDefault ForcedRows[] = {
 
 }  // namespace
 
-
 const PanelCoupling ForcedOscillationCoupling = {false, FollowForcedOscillationChange,
                                                  SettleForcedOscillationDefaults};
 
@@ -397,7 +396,7 @@ const ScreenDescription ForcedOscillationsScreen = {
                .screenHelpTopic = 32,
                .familyWord = TextId::FamilyOscillations,
                .oscillator = true,
-               .endKeyOnBar = false,
+
                .rows = ForcedRows,
                .rowCount = 6,
                .lastRow = 4,
@@ -408,29 +407,17 @@ const ScreenDescription ForcedOscillationsScreen = {
     .menuItem = TextId::MenuForcedOscillations,
     .menuHelpTopic = 15,
     .coupling = ForcedOscillationCoupling,
-    .leftColumn = true,
     .drawFrame = DrawOscillatorAtRest,
     .highestRow = 3,
     .setUpHelpTopic = SetUpHelpTopic,
-    .setUpTopicEachPoll = false,
-    .setUpTopicAfterPoll = nullptr,
     .showsDrawnPageAtSetUp = true,
     .enter = EnterForcedOscillations,
     .beforeSetUp = PrepareSetting,
     .changeKey = ChangeKey::Own,
     .changeValues = SetDampingOnly,
-    .pointerHomeOnEveryBuild = false,
     .runKeys = {ScanCode::F2, 0, 0},
     .startRun = StartSweep,
-    .showRunArea = nullptr,
     .runsInSteps = false,
-    .pointerPace = PointerPace::Untouched,
-    .graphKey = false,
-    .graphKeyEndsSetUp = false,
-    .clearGraph = nullptr,
-    .graphWaitTopic = 0,
-    .afterGraphWaitTopic = 0,
-    .afterDispatch = nullptr,
 };
 
 void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)

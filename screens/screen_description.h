@@ -29,6 +29,7 @@ enum class PointerPace {
 
 constexpr int RunKeyCount = 3;
 
+// A field left out of a screen's description takes the default written here.
 struct ScreenDescription {
     ScreenLayout layout;     // codes, rows, key captions, help topics
     TextId menuItem;         // its item in the main menu
@@ -36,33 +37,34 @@ struct ScreenDescription {
     PanelCoupling coupling;  // what a change in its panel brings along
 
     // The frame.
-    bool leftColumn;      // the frame keeps the column left of the panel
-    void (*drawFrame)();  // the screen's own figure in the frame, or null
+    bool leftColumn = true;         // the frame keeps the column left of the panel
+    void (*drawFrame)() = nullptr;  // the screen's own figure in the frame
 
     // The set-up.
-    int16_t highestRow;                // the last row the set-up selects
-    int16_t setUpHelpTopic;            // Ctrl-F1 from the set-up's start
-    bool setUpTopicEachPoll;           // the topic is put back before every poll of the set-up
-    int16_t (*setUpTopicAfterPoll)();  // the topic after each poll, or null to keep it
-    bool showsDrawnPageAtSetUp;        // the set-up starts by showing the page being drawn
-    void (*enter)();                   // once when the screen is entered, or null
-    void (*beforeSetUp)();             // each pass before the set-up (and its frame), or null
-    ChangeKey changeKey;               // what F9 does
-    void (*changeValues)();            // F9 of ChangeKey::Own
-    bool pointerHomeOnEveryBuild;      // every build of the frame puts the pointer at (0, 0)
+    int16_t highestRow;                          // the last row the set-up selects
+    int16_t setUpHelpTopic;                      // Ctrl-F1 from the set-up's start
+    bool setUpTopicEachPoll = false;             // that topic again before every set-up poll
+    int16_t (*setUpTopicAfterPoll)() = nullptr;  // the topic after each poll (null keeps it)
+    bool showsDrawnPageAtSetUp = false;          // the set-up first shows the page being drawn
+    void (*enter)() = nullptr;                   // once when the screen is entered
+    void (*beforeSetUp)() = nullptr;             // each pass before the set-up (and its frame)
+    ChangeKey changeKey = ChangeKey::None;       // what F9 does
+    void (*changeValues)() = nullptr;            // F9 of ChangeKey::Own
+    bool pointerHomeOnEveryBuild = false;        // each build of the frame puts the pointer
+                                                 // at (0, 0), not only the first
 
     // The runs.
-    uint8_t runKeys[RunKeyCount];   // the keys that start a run (0 for none)
-    void (*startRun)(uint8_t key);  // one run, from its key to the key that ends it
-    void (*showRunArea)();          // after the set-up: what the runs draw into, or null
-    bool runsInSteps;               // every run starts taking single steps
-    PointerPace pointerPace;
+    uint8_t runKeys[RunKeyCount];     // the keys that start a run (0 for none)
+    void (*startRun)(uint8_t key);    // one run, from its key to the key that ends it
+    void (*showRunArea)() = nullptr;  // after the set-up: what the runs draw into
+    bool runsInSteps = true;          // every run starts taking single steps
+    PointerPace pointerPace = PointerPace::Untouched;
 
     // The graph key F6: it clears what the runs drew and waits for the next run.
-    bool graphKey;
-    bool graphKeyEndsSetUp;  // F6 also ends the set-up
-    void (*clearGraph)();
-    int16_t graphWaitTopic;       // Ctrl-F1 while the graph waits (0 keeps it)
-    int16_t afterGraphWaitTopic;  // ... and once the wait ends (0 keeps it)
-    void (*afterDispatch)();      // after each run or wait, or null
+    bool graphKey = false;
+    bool graphKeyEndsSetUp = false;  // F6 also ends the set-up
+    void (*clearGraph)() = nullptr;
+    int16_t graphWaitTopic = 0;         // Ctrl-F1 while the graph waits (0 keeps it)
+    int16_t afterGraphWaitTopic = 0;    // ... and once the wait ends (0 keeps it)
+    void (*afterDispatch)() = nullptr;  // after each run or wait
 };

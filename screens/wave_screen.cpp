@@ -24,7 +24,6 @@
 #include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
 
-
 namespace {
 
 constexpr int16_t HighestRow = 2;
@@ -212,24 +211,14 @@ constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem, int
         .drawFrame = drawStrip,
         .highestRow = HighestRow,
         .setUpHelpTopic = setUpTopic,
-        .setUpTopicEachPoll = false,
-        .setUpTopicAfterPoll = nullptr,
-        .showsDrawnPageAtSetUp = false,
-        .enter = nullptr,
-        .beforeSetUp = nullptr,
         .changeKey = ChangeKey::KeepsValues,
-        .changeValues = nullptr,
-        .pointerHomeOnEveryBuild = false,
         .runKeys = {ScanCode::F2, ScanCode::F3, 0},
         .startRun = StartWave,
         .showRunArea = ShowWaveBoxes,
-        .runsInSteps = true,
         .pointerPace = PointerPace::FramePollsKept,
         .graphKey = true,
-        .graphKeyEndsSetUp = false,
         .clearGraph = DrawWaveFrame,
         .graphWaitTopic = WaitTopic,
-        .afterGraphWaitTopic = 0,
         .afterDispatch = KeepLastPicture,
     };
 }
@@ -243,7 +232,7 @@ constexpr ScreenLayout WaveLayout(int16_t sectionCode, int16_t startTopic, int16
                            .screenHelpTopic = screenTopic,
                            .familyWord = TextId::FamilyWaves,
                            .oscillator = false,
-                           .endKeyOnBar = false,
+
                            .rows = rows,
                            .rowCount = 3,
                            .lastRow = 2,

@@ -42,12 +42,7 @@ const ScreenLayout MainMenuLayout = {
     .sectionCode = 0,
     .startHelpTopic = 1,
     .screenHelpTopic = 30,
-    .familyWord = TextId{},
-    .oscillator = false,
     .endKeyOnBar = true,
-    .rows = nullptr,
-    .rowCount = 0,
-    .lastRow = 0,
     .keyCaptions = {HelpCaption, BareKey, BareKey, BareKey, WordKey(TextId::KeyMouse), BareKey,
                     BareKey, BareKey, BareKey, ExitCaption},
 };
