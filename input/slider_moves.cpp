@@ -15,17 +15,24 @@ constexpr int16_t TrackOriginX = 135;
 constexpr int16_t TrackLeftX = 134, TrackRightX = 486;
 constexpr int16_t NoRow = -1;
 
-// The drag under way: its row (NoRow when none), where the button went down, and whether the
-// pointer has moved since.
-int16_t dragRow = NoRow;
-int16_t pressX = 0;
-bool moved = false;
+// What the polls keep of the mouse for a drag.
+struct SliderDragState {
+    // The drag under way: its row (NoRow when none), where the button went down, and whether
+    // the pointer has moved since.
+    int16_t row = NoRow;
+    int16_t pressX = 0;
+    bool moved = false;
+    // The buttons of the previous poll and whether this poll's left button has just come down.
+    uint16_t previousButtons = 0;
+    bool newPress = false;
+};
 
-// The buttons of the previous poll and whether this poll's left button has just come down.
-uint16_t previousButtons = 0;
-bool newPress = false;
+SliderDragState drag;
 
 }  // namespace
+
+// No drag, and no button held at the previous poll.
+void ResetSliderDrag() { drag = SliderDragState{}; }
 
 // Stops at the first step that does not land where it was meant to.
 void StepRowToward(int16_t row, int target)
@@ -52,24 +59,24 @@ void StepRowToEnd(int16_t row, bool highest)
 // A drag lasts while the left button alone is held in the setting phase of a screen.
 bool FollowSliderDrag(int16_t x, int16_t, uint16_t buttons, bool editing)
 {
-    newPress = buttons == MouseLeftButton && previousButtons != MouseLeftButton;
-    previousButtons = buttons;
-    if (dragRow == NoRow) return false;
+    drag.newPress = buttons == MouseLeftButton && drag.previousButtons != MouseLeftButton;
+    drag.previousButtons = buttons;
+    if (drag.row == NoRow) return false;
     if (ClassicMode() || !editing || CurrentScreen() == ScreenVariant::MainMenu) {
-        dragRow = NoRow;
+        drag.row = NoRow;
         return false;
     }
-    if (x != pressX) moved = true;
-    if (moved) StepRowToward(dragRow, x - TrackOriginX);
-    if (buttons != MouseLeftButton) dragRow = NoRow;
+    if (x != drag.pressX) drag.moved = true;
+    if (drag.moved) StepRowToward(drag.row, x - TrackOriginX);
+    if (buttons != MouseLeftButton) drag.row = NoRow;
     return true;
 }
 
 // Only a press on the track itself, not on the row's arrows or its value box.
 void PressedOnRow(int16_t row, int16_t x)
 {
-    if (ClassicMode() || !newPress || x < TrackLeftX || x > TrackRightX) return;
-    dragRow = row;
-    pressX = x;
-    moved = false;
+    if (ClassicMode() || !drag.newPress || x < TrackLeftX || x > TrackRightX) return;
+    drag.row = row;
+    drag.pressX = x;
+    drag.moved = false;
 }

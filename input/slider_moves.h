@@ -20,3 +20,5 @@ bool FollowSliderDrag(int16_t x, int16_t y, uint16_t buttons, bool editing);
 // The poll took the button as a click on panel row `row` at x: a press that has just come
 // down on the row's track begins a drag.
 void PressedOnRow(int16_t row, int16_t x);
+// Forgets the drag under way and the buttons of the last poll, as at the program's start.
+void ResetSliderDrag();

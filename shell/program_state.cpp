@@ -21,6 +21,7 @@ void ResetProgramState()
     HelpDialog = HelpDialogState{};
     SectionLayout = SectionLayoutRecord{};
     SetPanelCoupling(PanelCoupling{});
+    ResetSliderDrag();
     std::fill(std::begin(WaveParticles), std::end(WaveParticles), WaveParticle{});
     // The help window's saved screen area, if a run ended while it was open, goes back here.
     ResetPlatformState();

@@ -15,6 +15,8 @@
 //                                               screen built last
 //   the panel coupling  input/parameter_panel.h the coupling the screen started last handed
 //                                               the panel (SetPanelCoupling)
+//   the slider drag     input/slider_moves.h    the drag under way and the buttons of the
+//                                               last poll (ResetSliderDrag)
 //   WaveParticles       screens/wave_screen.h   the particles of the wave screens
 //   PictureFile         shell/title_screen.h    the picture file while the main screen is built
 //
@@ -30,6 +32,7 @@
 #include "help/help_index.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "input/slider_moves.h"
 #include "screens/wave_screen.h"
 #include "shell/title_screen.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/hosts/script.h"
+#include "platform/hosts/script_files.h"
 #include "platform/program_entry.h"
 #include "platform/virtual_clock_host.h"
 
@@ -46,6 +47,7 @@ int RunProgramHere(const ScratchFolder& folder, const std::string& script,
     EXPECT_TRUE(parsed.ok) << parsed.errorLine << ": " << parsed.error;
     ScriptRun run;
     run.commands = parsed.commands;
+    run.output = WriteScriptFile;
     const fs::path started = fs::current_path();
     fs::current_path(folder.Path());
     ScriptHereHost host(std::move(run), atPoll, pollLimit);
