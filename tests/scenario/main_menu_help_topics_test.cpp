@@ -38,11 +38,13 @@ const ItemTopic ItemTopics[] = {
     {"Koniec programu", 1, {"O programe", "O programu", "About the program"}},
 };
 
-// A title as the help file holds it: Kamenický codes, the spaces hard.
+// A title as the help file holds it: Kamenický codes, the spaces hard (up to where decoding
+// would stand still, which the code page's own test reports).
 std::string HelpTitleBytes(const std::string& utf8)
 {
     std::string bytes;
-    for (size_t at = 0; at < utf8.size();) {
+    for (size_t at = 0, before = 1; at < utf8.size() && at != before;) {
+        before = at;
         const char32_t c = DecodeUtf8(utf8, at);
         bytes.push_back(static_cast<char>(c == U' ' ? HelpHardSpace : KamenickyFromUnicode(c)));
     }

@@ -42,11 +42,13 @@ std::vector<RawTopic> ReadRawTopics(const std::filesystem::path& file)
         const uint8_t c = static_cast<uint8_t>(bytes[i]);
         if (c == HelpTitleMark) {
             const size_t end = bytes.find(static_cast<char>(HelpTitleMark), i + 1);
+            if (end == std::string::npos) break;
             topics.push_back(
                 {bytes.substr(i + 1, std::min<size_t>(end - i - 1, MaxHelpTitle)), {}});
             i = end + 1;
         } else if (c == HelpLinkMark && !topics.empty()) {
             const size_t end = bytes.find(static_cast<char>(HelpLinkMark), i + 1);
+            if (end == std::string::npos) break;
             topics.back().links.push_back(bytes.substr(i + 1, end - i - 1));
             i = end + 1;
         } else {
