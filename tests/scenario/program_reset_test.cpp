@@ -50,23 +50,28 @@ bool RunEndingMidDrag(const ScratchFolder& folder)
     return startPosition >= 0 && endPosition > startPosition;
 }
 
-// A press on row 2's track and a release at the same place, given straight to the command
-// input in the set-up of free oscillations, as the screens' own tests start it (without the
-// main menu in between): the click selects row 2 and moves no value.
-void ExpectAPlainClickOnlySelects()
+// A press on row 2's track and a move along it, given straight to the command input in the
+// set-up of free oscillations, as the screens' own tests start it (without the main menu in
+// between): the press selects row 2, which follows the pointer, and row 0 keeps its value.
+// A drag left over would take the press for itself; a held button left over would keep the
+// press from counting as new, and the row would stay.
+void ExpectAPressAndMoveDragRowTwo()
 {
     InitGraph(VgaDriver, VgaMode640x350, "");
     FillSectionLayout(Section::FreeOscillations);
     UseSectionCoupling(Section::FreeOscillations);
     const SectionLayoutRecord filled = SectionLayout;
-    MouseDriverMoveAbsolute(TrackX(filled.rows[2].position + 40), TrackY(2));
+    const int from = filled.rows[2].position;
+    MouseDriverMoveAbsolute(TrackX(from), TrackY(2));
     MouseDriverSetButtons(1);
+    ReadCommand(25, 3, true);
+    MouseDriverMoveAbsolute(TrackX(from + 20), TrackY(2));
     ReadCommand(25, 3, true);
     MouseDriverSetButtons(0);
     ReadCommand(25, 3, true);
     EXPECT_EQ(AppState.selectedRow, 2);
-    for (int row = 0; row <= AppState.lastRow; ++row)
-        EXPECT_EQ(SectionLayout.rows[row].position, filled.rows[row].position) << "row " << row;
+    EXPECT_EQ(SectionLayout.rows[2].position, from + 20);
+    EXPECT_EQ(SectionLayout.rows[0].position, filled.rows[0].position);
     CloseGraph();
 }
 
@@ -81,7 +86,7 @@ TEST(ProgramReset, ARunEndedMidDragLeavesNothingBehind)
     ResetProgramState();
     EXPECT_EQ(BuildStateDump(), fresh);
     EXPECT_EQ(MouseDriverSnapshot().buttons, 0);
-    ExpectAPlainClickOnlySelects();
+    ExpectAPressAndMoveDragRowTwo();
 
     // The same run again after the reset ends as the drag run of a fresh process ends.
     ResetProgramState();
