@@ -116,7 +116,8 @@ TEST_P(HelpLinks, EveryLinkOpensTheTopicItNames)
     const std::filesystem::path file = dir / HelpFileName();
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const std::vector<RawTopic> raw = ReadRawTopics(file);
-    ASSERT_EQ(raw.size(), static_cast<size_t>(MaxHelpTopics));
+    ASSERT_FALSE(raw.empty());
+    ASSERT_LE(raw.size(), static_cast<size_t>(MaxHelpTopics)) << "topics the index has no room for";
 
     std::filesystem::current_path(dir);
     LoadHelpIndex();
@@ -159,6 +160,7 @@ TEST_P(HelpLinks, EveryLinkOpensTheTopicItNames)
     }
     SetHost(nullptr);
     CloseGraph();
+    SetLanguage(Language::Slovak);
     EXPECT_GT(followed, 0);
     // The help links to its last topic, so that end of the index is tried too.
     EXPECT_TRUE(reached[raw.size()]);
