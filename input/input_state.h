@@ -4,14 +4,18 @@
 //                                            screen built last (a reference into the record)
 //   panelCoupling   input/parameter_panel    the coupling the screen started last handed the
 //                                            panel (SetPanelCoupling)
+//   sliderDrag      input/slider_moves       the drag under way and the previous poll's
+//                                            buttons
 #pragma once
 
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "input/slider_moves.h"
 
 struct InputStateRecord {
     SectionLayoutRecord sectionLayout;
     PanelCoupling panelCoupling;
+    SliderDragState sliderDrag;
 };
 
 extern InputStateRecord InputState;

@@ -4,7 +4,6 @@
 
 #include "core/app_state.h"
 
-
 namespace {
 
 // The spring's static extension and the mass's offset every oscillator screen starts with.

@@ -3,6 +3,7 @@
 
 #include "core/app_state.h"
 #include "core/mouse.h"
+#include "input/input_state.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
 #include "platform/program_options.h"
@@ -13,17 +14,8 @@ constexpr int16_t ValueStep = 2;
 // The screen x of slider position 0, and the track's screen x range that a drag starts on.
 constexpr int16_t TrackOriginX = 135;
 constexpr int16_t TrackLeftX = 134, TrackRightX = 486;
-constexpr int16_t NoRow = -1;
 
-// The drag under way: its row (NoRow when none), where the button went down, and whether the
-// pointer has moved since.
-int16_t dragRow = NoRow;
-int16_t pressX = 0;
-bool moved = false;
-
-// The buttons of the previous poll and whether this poll's left button has just come down.
-uint16_t previousButtons = 0;
-bool newPress = false;
+SliderDragState& drag = InputState.sliderDrag;
 
 }  // namespace
 
@@ -52,24 +44,24 @@ void StepRowToEnd(int16_t row, bool highest)
 // A drag lasts while the left button alone is held in the setting phase of a screen.
 bool FollowSliderDrag(int16_t x, int16_t, uint16_t buttons, bool editing)
 {
-    newPress = buttons == MouseLeftButton && previousButtons != MouseLeftButton;
-    previousButtons = buttons;
-    if (dragRow == NoRow) return false;
+    drag.newPress = buttons == MouseLeftButton && drag.previousButtons != MouseLeftButton;
+    drag.previousButtons = buttons;
+    if (drag.row == SliderDragState::NoRow) return false;
     if (ClassicMode() || !editing) {
-        dragRow = NoRow;
+        drag.row = SliderDragState::NoRow;
         return false;
     }
-    if (x != pressX) moved = true;
-    if (moved) StepRowToward(dragRow, x - TrackOriginX);
-    if (buttons != MouseLeftButton) dragRow = NoRow;
+    if (x != drag.pressX) drag.moved = true;
+    if (drag.moved) StepRowToward(drag.row, x - TrackOriginX);
+    if (buttons != MouseLeftButton) drag.row = SliderDragState::NoRow;
     return true;
 }
 
 // Only a press on the track itself, not on the row's arrows or its value box.
 void PressedOnRow(int16_t row, int16_t x)
 {
-    if (ClassicMode() || !newPress || x < TrackLeftX || x > TrackRightX) return;
-    dragRow = row;
-    pressX = x;
-    moved = false;
+    if (ClassicMode() || !drag.newPress || x < TrackLeftX || x > TrackRightX) return;
+    drag.row = row;
+    drag.pressX = x;
+    drag.moved = false;
 }

@@ -6,6 +6,19 @@
 
 #include <cstdint>
 
+// What the polls keep of the mouse for a drag (part of the input layer's state).
+struct SliderDragState {
+    static constexpr int16_t NoRow = -1;
+    // The drag under way: its row (NoRow when none), where the button went down, and whether
+    // the pointer has moved since.
+    int16_t row = NoRow;
+    int16_t pressX = 0;
+    bool moved = false;
+    // The buttons of the previous poll and whether this poll's left button has just come down.
+    uint16_t previousButtons = 0;
+    bool newPress = false;
+};
+
 // Steps `row` by 2 positions at a time toward `target` until it is less than a step away,
 // a step is refused, or the screen's coupling holds the row where it was.
 void StepRowToward(int16_t row, int target);

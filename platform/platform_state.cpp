@@ -5,6 +5,7 @@
 #include "platform/graphics_internal.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/program_options.h"
 
 // Every part of the machine as it is before the program starts.
 void ResetPlatformState()
@@ -14,4 +15,5 @@ void ResetPlatformState()
     KeyboardClear();
     MouseDriverRestart();
     ReleaseAllBlocks();
+    ResetProgramOptions();
 }

@@ -13,6 +13,8 @@
 //                      keyboard.cpp        the type-ahead keys and the scan code after a 0
 //   State              mouse_driver.cpp    position, buttons, ranges, ratio, hide count, page
 //   HeldBlocks         files.cpp           memory for saved screen areas not given back
+//   classicMode        program_options.cpp the options of the run, back to their defaults:
+//                                          a host sets them after the reset
 //
 // What the outside plugs into the machine, kept by the reset (each has its own setter):
 //   Current, DefaultHost   host.cpp            the host (SetHost), the idle one without it
@@ -28,5 +30,6 @@
 #pragma once
 
 // Clears both pages and leaves the graphics mode, forgets the fonts, empties the keyboard,
-// restarts the mouse driver and gives back every memory block still held.
+// restarts the mouse driver, gives back every memory block still held and puts the run's
+// options back to their defaults.
 void ResetPlatformState();

@@ -12,3 +12,6 @@ bool ClassicMode() { return classicMode; }
 
 // Set once before the program starts (and by tests between runs).
 void SetClassicMode(bool classic) { classicMode = classic; }
+
+// The defaults, as a run without options has them.
+void ResetProgramOptions() { classicMode = false; }

@@ -337,6 +337,8 @@ TEST(HardeningSoak, RandomInputKeepsTheStateInRangeAndWritesNothing)
     SoakHost host(seed, events);
     SetHost(&host);
     while (!host.Finished() && !host.failed) {
+        // Every run but the last ends on an event of its own.
+        ASSERT_LE(host.runs, events) << "a run ended without taking any input";
         ResetProgramState();
         host.NewRun();
         EXPECT_EQ(ProgramMain(), 0);

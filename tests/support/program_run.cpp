@@ -39,10 +39,10 @@ ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& scri
     const fs::path scriptFile = folder / "run.script";
     std::ofstream(scriptFile) << script;
     // The folder's own files only: a file taken out of it must be missed, not found beside
-    // the binary.
+    // the binary. A run that does not end within its time is stopped (exit code 124).
     const std::string command =
-        "cd '" + folder.Path().string() +
-        "' && '" KMITY_BINARY "' --headless --script run.script --data-dir . " + options + " 2>&1";
+        "cd '" + folder.Path().string() + "' && timeout -k 5 " + std::to_string(ProgramRunSeconds) +
+        " '" KMITY_BINARY "' --headless --script run.script --data-dir . " + options + " 2>&1";
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot start the program");
@@ -52,6 +52,8 @@ ProgramRun RunProgramScript(const ScratchFolder& folder, const std::string& scri
         run.output.append(buffer.data(), got);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (run.exitCode == 124)
+        run.output += "\n(the run was stopped after " + std::to_string(ProgramRunSeconds) + " s)";
     return run;
 }
 

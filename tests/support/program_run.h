@@ -24,6 +24,10 @@ private:
     std::filesystem::path path;
 };
 
+// The longest a headless run of a test may take; one that takes longer is stopped, with exit
+// code 124, instead of holding the test up.
+constexpr int ProgramRunSeconds = 120;
+
 struct ProgramRun {
     int exitCode = -1;
     std::string output;  // standard output and standard error together

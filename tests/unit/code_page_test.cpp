@@ -15,7 +15,14 @@ std::vector<char32_t> DecodeAll(std::string_view text)
 {
     std::vector<char32_t> values;
     size_t at = 0;
-    while (at < text.size()) values.push_back(DecodeUtf8(text, at));
+    while (at < text.size()) {
+        const size_t before = at;
+        values.push_back(DecodeUtf8(text, at));
+        if (at <= before) {
+            ADD_FAILURE() << "decoding stands still at byte " << before;
+            break;
+        }
+    }
     return values;
 }
 

@@ -71,10 +71,15 @@ protected:
         SetViewPort(110, 170, 638, 330, true);
     }
 
-    // Steps until row 5 stands at `position` (or the sweep stops moving).
+    // Steps until row 5 stands at `position` (or the sweep stops moving, or has taken more
+    // steps than the track has positions).
     void StepTo(int position, int16_t colour)
     {
-        while (SectionLayout.rows[5].position < position) {
+        for (int steps = 0; SectionLayout.rows[5].position < position; ++steps) {
+            if (steps > 350) {
+                ADD_FAILURE() << "the sweep did not reach " << position;
+                return;
+            }
             const int before = SectionLayout.rows[5].position;
             ResonanceStep(previousX, previousY, colour);
             if (SectionLayout.rows[5].position == before) break;

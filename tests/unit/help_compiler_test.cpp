@@ -83,12 +83,13 @@ helpc::Result CompileShippedHelp()
     return helpc::CompileHelp(files);
 }
 
-// Program bytes of a UTF-8 text.
+// Program bytes of a UTF-8 text (up to where decoding would stand still, which the code page's
+// own test reports).
 std::string Plain(const std::string& utf8)
 {
     std::string out;
-    size_t at = 0;
-    while (at < utf8.size()) {
+    for (size_t at = 0, before = 1; at < utf8.size() && at != before;) {
+        before = at;
         for (uint8_t b : KamenickyCodesOf(DecodeUtf8(utf8, at))) out.push_back(char(b));
     }
     return out;
@@ -98,14 +99,13 @@ std::string Plain(const std::string& utf8)
 std::string Bytes(const std::string& utf8)
 {
     std::string out;
-    size_t at = 0;
-    while (at < utf8.size()) {
-        char32_t c = DecodeUtf8(utf8, at);
-        if (c == U' ') {
+    for (size_t at = 0, before = 1; at < utf8.size() && at != before;) {
+        before = at;
+        const char32_t c = DecodeUtf8(utf8, at);
+        if (c == U' ')
             out.push_back(char(HelpHardSpace));
-            continue;
-        }
-        for (uint8_t b : KamenickyCodesOf(c)) out.push_back(char(b));
+        else
+            for (uint8_t b : KamenickyCodesOf(c)) out.push_back(char(b));
     }
     return out;
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Counts the polls and waits; the third wait delivers an extended key.
+// Counts the polls and waits; the third wait delivers an extended key, and a read that is
+// still waiting long after ends the run.
 class CountingHost : public VirtualClockHost {
 public:
     int polls = 0, waits = 0;
@@ -17,6 +18,7 @@ public:
     void WaitForInput() override
     {
         if (++waits == 3) KeyboardPushExtended(ScanCode::F10);
+        if (waits > 100) throw HostClosed{};
     }
 };
 
@@ -38,7 +40,10 @@ TEST_F(Keyboard, CharactersAndExtendedKeysReadWithTheOldMeaning)
     KeyboardPushCharacter(0xA0);  // a Slovak letter's code page value
     EXPECT_EQ(KeyboardPending(), 4);
     std::string codes;
-    while (KeyPressed()) codes += std::to_string(ReadKey()) + " ";
+    for (int read = 0; KeyPressed(); ++read) {
+        ASSERT_LT(read, 30) << "the keyboard does not empty";
+        codes += std::to_string(ReadKey()) + " ";
+    }
     EXPECT_EQ(codes, "97 0 45 160 ");
     EXPECT_EQ(KeyboardPending(), 0);
 }
@@ -73,7 +78,10 @@ TEST_F(Keyboard, AFullBufferDropsFurtherKeys)
     KeyboardPushExtended(ScanCode::F1);
     EXPECT_EQ(KeyboardPending(), 15);
     std::string read;
-    while (KeyPressed()) read += static_cast<char>(ReadKey());
+    for (int count = 0; KeyPressed(); ++count) {
+        ASSERT_LT(count, 30) << "the keyboard does not empty";
+        read += static_cast<char>(ReadKey());
+    }
     EXPECT_EQ(read, "ABCDEFGHIJKLMNO");
     KeyboardPushCharacter(0);  // not a character: ignored
     EXPECT_EQ(KeyboardPending(), 0);

@@ -132,7 +132,10 @@ TEST_F(PanelTest, ParallelAmplitudesShareTwoHundred)
     ChangeParameter(2, 3);
     EXPECT_EQ(Row(0).maxPosition, 130);
     EXPECT_EQ(Row(1).maxPosition, 130);
-    while (Row(0).position < 130) ChangeParameter(2, 0);
+    for (int steps = 0; Row(0).position < 130; ++steps) {
+        ASSERT_LT(steps, 100) << "row 0 stopped at " << Row(0).position;
+        ChangeParameter(2, 0);
+    }
     EXPECT_EQ(Row(1).maxPosition, 70);
     EXPECT_EQ(Row(0).maxPosition, 130);
     ChangeParameter(2, 0);

@@ -202,7 +202,14 @@ std::vector<std::string> Trace(const char* script, bool readMouse = true)
     std::vector<std::string> polls;
     while (ScriptPoll(run)) {
         std::string seen;
-        while (KeyboardPending() > 0) seen += std::to_string(ReadKey()) + " ";
+        // The buffer holds 15 keys of two codes at most.
+        for (int read = 0; KeyboardPending() > 0; ++read) {
+            if (read == 30) {
+                ADD_FAILURE() << "the keyboard does not empty";
+                return polls;
+            }
+            seen += std::to_string(ReadKey()) + " ";
+        }
         if (readMouse) {
             MouseRegisters regs;
             regs.ax = MouseFunction::Read;
