@@ -1,7 +1,8 @@
-// The desktop host: an SDL2 window that shows the visual page at 4:3 with crisp pixels,
-// paces page changes to a steady frame rate, sleeps while the program only polls, and turns
-// the keyboard and mouse into the keyboard buffer and the mouse driver's motion. Each of
-// those is a part of its own; this file runs them from the Host's calls.
+// The desktop host: the program's polls, pauses and page changes, paced to the window's frame
+// rate. A poll takes SDL's events in (window_events.h), hands the program its share of the
+// input queue and the lesson's lines, and presents a changed picture when its frame slot has
+// come; a program that only polls, or pauses, sleeps until the next slot or event, so a
+// waiting program costs almost no processor time.
 #include "platform/hosts/host_desktop.h"
 
 #include <SDL.h>
@@ -18,9 +19,9 @@
 #include "platform/hosts/desktop_input.h"
 #include "platform/hosts/drawing_mark.h"
 #include "platform/hosts/input_recorder.h"
-#include "platform/hosts/key_mapping.h"
 #include "platform/hosts/lesson.h"
 #include "platform/hosts/screen_message.h"
+#include "platform/hosts/window_events.h"
 #include "platform/hosts/window_messages.h"
 #include "platform/hosts/window_mouse.h"
 #include "platform/hosts/window_pacing.h"
@@ -42,16 +43,17 @@ public:
           start(std::chrono::steady_clock::now()),
           pacer(DesktopFramePacer(options, clock)),
           messages(clock),
-          mouse(options.mouseAbsolute, *window, lesson, messages)
+          mouse(options.mouseAbsolute, *window, lesson, messages),
+          events({*window, pacer, messages, mouse, lesson, shown})
     {
         // Named from where the program was started, whatever directory it moves to later.
         if (!options.shotDir.empty()) shotDir = std::filesystem::absolute(options.shotDir);
         SDL_StartTextInput();
         messages.ShowKeysHint(!mouse.Absolute(), lesson.playing);
-        if (options.fullscreen) SetFullscreen(true);
+        if (options.fullscreen) events.SetFullscreen(true);
     }
 
-    ~DesktopHost() override { RecorderFinish(closed); }
+    ~DesktopHost() override { RecorderFinish(events.Closed()); }
 
     // One keyboard poll: events in, at most one key or button change out, the picture out
     // when due. When the program has drawn nothing since the last poll, sleep until the next
@@ -66,7 +68,7 @@ public:
     {
         int64_t deadline = pacer.Now() + int64_t(milliseconds) * 1000;
         for (;;) {
-            TakeEvents();
+            events.TakeAll();
             ThrowIfClosed();
             PresentIfDue();
             ExpireMessage();
@@ -90,7 +92,7 @@ public:
     {
         int64_t frameTime = pacer.NextFrameTime();
         if (pacer.Now() < frameTime) SleepUntilTime(frameTime);
-        TakeEvents();
+        events.TakeAll();
     }
 
 private:
@@ -103,23 +105,21 @@ private:
     FramePacer pacer;
     WindowMessages messages;
     WindowMouse mouse;
-    KeyTranslator translator;
-    bool closed = false;
-
     ShownPicture shown;
+    WindowEvents events;
     uint32_t shownMessages = 0;  // the messages' change count when the picture was shown
     DrawingMark lastPollMark;
 
     // A closed window ends the program at its next wait.
     void ThrowIfClosed()
     {
-        if (closed) throw HostClosed{};
+        if (events.Closed()) throw HostClosed{};
     }
 
     // The keyboard poll itself; `waitFirst` sleeps even when the program has drawn.
     void PollOnce(bool waitFirst)
     {
-        TakeEvents();
+        events.TakeAll();
         ThrowIfClosed();
         DrawingMark mark = CurrentDrawingMark();
         bool drew = !(mark == lastPollMark);
@@ -130,7 +130,7 @@ private:
             PresentIfDue();
             SleepUntil(pacer.IdleWake());
         }
-        DeliverQueuedInput([this] { TakePicture(); });
+        DeliverQueuedInput([this] { TakeWindowPicture(shotDir, messages); });
         PlayLessonPoll(lesson, messages);
         RecordPollEnd();
         PresentIfDue();
@@ -142,138 +142,16 @@ private:
     void WaitForEvent(int64_t until)
     {
         SDL_Event event;
-        if (WaitForEventUntil(pacer, until, event)) HandleEvent(event);
+        if (WaitForEventUntil(pacer, until, event)) events.Handle(event);
     }
 
     // Sleeps until `until` (the pacer's time), taking events in as they come; a closed window
     // ends the sleep and the program.
     void SleepUntil(int64_t until)
     {
-        while (!closed && pacer.Now() < until) WaitForEvent(until);
-        TakeEvents();
+        while (!events.Closed() && pacer.Now() < until) WaitForEvent(until);
+        events.TakeAll();
         ThrowIfClosed();
-    }
-
-    // Everything SDL has received so far.
-    void TakeEvents()
-    {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) HandleEvent(event);
-    }
-
-    // One SDL event: host matters at once, the program's input into the queue.
-    void HandleEvent(const SDL_Event& e)
-    {
-        switch (e.type) {
-            case SDL_QUIT:
-                closed = true;
-                break;
-            case SDL_WINDOWEVENT:
-                HandleWindowEvent(e.window);
-                break;
-            case SDL_KEYDOWN:
-                HandleKeyDown(e.key);
-                break;
-            case SDL_TEXTINPUT: {
-                std::vector<MappedKey> keys;
-                TranslateTextInput(translator, e.text, keys);
-                for (const MappedKey& k : keys)
-                    HandUserInput(lesson, messages, {QueuedInput::Key, k});
-                break;
-            }
-            case SDL_MOUSEMOTION:
-                mouse.Motion(e.motion);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                mouse.Button(e.button);
-                break;
-            default:
-                break;
-        }
-    }
-
-    // Closing, losing the focus, and whatever needs the picture again.
-    void HandleWindowEvent(const SDL_WindowEvent& w)
-    {
-        switch (w.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                closed = true;
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                mouse.Release();
-                break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESTORED:
-                shown.Expose();
-                break;
-            default:
-                break;
-        }
-    }
-
-    // A key press: the host's own keys act at once (held ones only once), others are queued.
-    void HandleKeyDown(const SDL_KeyboardEvent& k)
-    {
-        HostKey action = ClassifyHostKey(k.keysym.sym, k.keysym.mod);
-        if (action != HostKey::None && k.repeat) {
-            translator.dropText = true;
-            return;
-        }
-        switch (action) {
-            case HostKey::ToggleFullscreen:
-                ToggleFullscreen();
-                break;
-            case HostKey::Screenshot:
-                QueueInput({QueuedInput::Shot});
-                break;
-            case HostKey::SlowerFrameRate:
-                ChangeFps(SlowerFps(pacer.Fps()));
-                break;
-            case HostKey::FasterFrameRate:
-                ChangeFps(FasterFps(pacer.Fps()));
-                break;
-            case HostKey::ReleaseMouse:
-                mouse.Release();
-                break;
-            case HostKey::None:
-                break;
-        }
-        std::vector<MappedKey> keys;
-        TranslateKeyDown(translator, k, keys);
-        for (const MappedKey& key : keys) HandUserInput(lesson, messages, {QueuedInput::Key, key});
-    }
-
-    // F12, at the poll it was queued for: the picture written, or why not.
-    void TakePicture()
-    {
-        WindowPicture picture = WriteWindowPicture(shotDir);
-        if (picture.written)
-            messages.Show(WindowMessage::PictureWritten, picture.path);
-        else
-            messages.Show(WindowMessage::PictureNotWritten, picture.folder);
-    }
-
-    // Alt-Enter and F11: full screen on and off.
-    void ToggleFullscreen()
-    {
-        bool full = !window->Fullscreen();
-        SetFullscreen(full);
-        messages.Show(full ? WindowMessage::Fullscreen : WindowMessage::Windowed);
-    }
-
-    // Full screen or the window; the picture is shown again.
-    void SetFullscreen(bool on)
-    {
-        if (window->SetFullscreen(on)) shown.Expose();
-    }
-
-    // Ctrl-F11 and Ctrl-F12; a message tells the new rate.
-    void ChangeFps(int value)
-    {
-        pacer.SetFps(value);
-        messages.Show(WindowMessage::FrameRate, std::to_string(pacer.Fps()));
     }
 
     // Takes the message away once its time is over.

@@ -41,3 +41,12 @@ WindowPicture WriteWindowPicture(const std::filesystem::path& shotDir)
     if (result.written) RecordShot(std::filesystem::path(result.path).filename().string());
     return result;
 }
+
+void TakeWindowPicture(const std::filesystem::path& shotDir, WindowMessages& messages)
+{
+    WindowPicture picture = WriteWindowPicture(shotDir);
+    if (picture.written)
+        messages.Show(WindowMessage::PictureWritten, picture.path);
+    else
+        messages.Show(WindowMessage::PictureNotWritten, picture.folder);
+}

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/hosts/window_messages.h"
+
 // What F12 did: the picture's path when it was written, else the folder it was meant for
 // (empty when there is none).
 struct WindowPicture {
@@ -22,3 +24,7 @@ WindowPicture WriteWindowPicture(const std::filesystem::path& shotDir);
 
 // The first free name kmity-NNN.png in `dir`.
 std::string FreeShotName(const std::filesystem::path& dir);
+
+// F12 at the poll it was queued for: the picture written, and a message with its path or
+// with why there is none.
+void TakeWindowPicture(const std::filesystem::path& shotDir, WindowMessages& messages);

@@ -418,9 +418,14 @@ languages() {
         x11 grab "$window" "$work/window-$lang-hint.png"
         digests[taken,$lang]=$(digest "$window" "$(text_of $lang WindowLessonTakenOver)" Down) ||
             fail "no $lang message on the lesson taken over"
-        digests[full,$lang]=$(digest "$window" "$(text_of $lang WindowFullscreen)" F11) ||
+        # Each message once the window has its new size.
+        xdotool key F11
+        x11 crisp "$window" 1280x1024 >/dev/null || fail "no full screen in $lang"
+        digests[full,$lang]=$(digest "$window" "$(text_of $lang WindowFullscreen)") ||
             fail "no $lang message on full screen"
-        digests[windowed,$lang]=$(digest "$window" "$(text_of $lang WindowWindowed)" alt+Return) ||
+        xdotool key alt+Return
+        x11 crisp "$window" 933x700 >/dev/null || fail "no window again in $lang"
+        digests[windowed,$lang]=$(digest "$window" "$(text_of $lang WindowWindowed)") ||
             fail "no $lang message back in the window"
         digests[rate,$lang]=$(digest "$window" "$(text_of $lang WindowFrameRate 20)" ctrl+F11) ||
             fail "no $lang frame rate"
@@ -452,6 +457,9 @@ languages() {
             [ "${digests[$kind,sk]}" != "${digests[$kind,en]}" ] &&
             [ "${digests[$kind,cs]}" != "${digests[$kind,en]}" ] ||
             fail "the message '$kind' looks the same in two languages"
+    done
+    for kind in hint taken full windowed rate picture captured released ended failed; do
+        echo "  $kind: sk ${digests[$kind,sk]}, cs ${digests[$kind,cs]}, en ${digests[$kind,en]}"
     done
     [ -z "${KMITY_WINDOW_SHOTS:-}" ] || cp "$work"/window-*.png "$KMITY_WINDOW_SHOTS"/
     echo "languages: the title and every message in Slovak, Czech and English"
