@@ -1,7 +1,9 @@
-// The desktop host: the Host calls over the window's parts (platform/hosts/desktop_window.h,
-// window_messages.h, window_mouse.h, window_pictures.h, window_pacing.h, lesson.h): SDL's
-// events taken in whenever the host runs and handed to the program at keyboard polls through
-// the input queue, with the timing of the headless host's scripts.
+// The desktop host: the Host calls over the window's parts, each in a file of its own: the
+// window and full screen (desktop_window.h), its events (window_events.h), messages
+// (window_messages.h), mouse (window_mouse.h), pictures (window_pictures.h), pacing
+// (window_pacing.h, frame_pacer.h) and lessons (lesson.h). Input is taken in whenever the host
+// runs and handed to the program at keyboard polls through the input queue, with the timing of
+// the headless host's scripts.
 #pragma once
 
 #include <memory>

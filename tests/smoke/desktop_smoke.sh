@@ -23,6 +23,10 @@ source=$(cd "$2" && pwd)
 program=$build/host_demo
 [ -x "$program" ] || { echo "FAIL: $program was not built"; exit 1; }
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# The window speaks Slovak under a locale that is neither Czech nor English, whatever the
+# machine's is; the other languages are asked for with --lang.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 # A text of the window in a language, as data/texts/ has it: text_of LANG ID [VALUE].
 text_of() {
