@@ -2,7 +2,9 @@
 // UTF-8, one `Id = text` a line) into the program's bytes in the Kamenický code page, and
 // refuses, naming file and line, a line it cannot read, a character the code page lacks, an
 // id given twice, and any difference between the ids of the languages. The first table (the
-// Slovak one) names the ids and their order. Header only: the build tool and its test both
+// Slovak one) names the ids and their order. The ids that begin with "Window" are the desktop
+// window's own texts (its title and messages): they go into a table of the hosts, kept as
+// UTF-8 for the window system and the terminal. Header only: the build tool and its test both
 // use it.
 #pragma once
 
@@ -24,14 +26,19 @@ struct SourceTable {
 struct Entry {
     std::string id;
     std::string bytes;  // in the code page
+    std::string utf8;   // as written
     int line = 0;
 };
 
 struct Result {
     std::vector<std::string> ids;                 // in the order of the first table
     std::vector<std::vector<std::string>> texts;  // by table, then by id; empty on errors
+    std::vector<std::vector<std::string>> utf8;   // the same as written
     std::vector<std::string> errors;              // "file:line: message"
 };
+
+// Whether `id` names one of the desktop window's texts rather than the program's.
+inline bool IsWindowTextId(std::string_view id) { return id.substr(0, 6) == "Window"; }
 
 // Whether `id` can name a text in C++: a capital letter, then letters and digits.
 inline bool IsTextId(std::string_view id)
@@ -101,6 +108,7 @@ inline std::vector<Entry> ReadTable(const SourceTable& table, std::vector<std::s
             for (uint8_t code : codes) entry.bytes.push_back(static_cast<char>(code));
         }
         if (!readable) continue;
+        entry.utf8 = std::string(value);
         bool seen = false;
         for (const Entry& earlier : entries) seen = seen || earlier.id == entry.id;
         if (seen) {
@@ -123,7 +131,7 @@ inline Result CompileTables(const std::vector<SourceTable>& tables)
     if (result.ids.empty()) result.errors.push_back(tables[0].name + ": no texts");
 
     for (size_t t = 0; t < tables.size(); ++t) {
-        std::vector<std::string> texts(result.ids.size());
+        std::vector<std::string> texts(result.ids.size()), utf8(result.ids.size());
         std::vector<bool> found(result.ids.size(), false);
         for (const Entry& entry : read[t]) {
             size_t index = 0;
@@ -134,6 +142,7 @@ inline Result CompileTables(const std::vector<SourceTable>& tables)
                 continue;
             }
             texts[index] = entry.bytes;
+            utf8[index] = entry.utf8;
             found[index] = true;
         }
         for (size_t i = 0; i < result.ids.size(); ++i) {
@@ -141,8 +150,12 @@ inline Result CompileTables(const std::vector<SourceTable>& tables)
                 result.errors.push_back(tables[t].name + ": " + result.ids[i] + " is missing");
         }
         result.texts.push_back(std::move(texts));
+        result.utf8.push_back(std::move(utf8));
     }
-    if (!result.errors.empty()) result.texts.clear();
+    if (!result.errors.empty()) {
+        result.texts.clear();
+        result.utf8.clear();
+    }
     return result;
 }
 

@@ -1,25 +1,21 @@
-// The desktop host: an SDL2 window showing the visual page at 4:3.
+// The desktop host: the Host calls over the window's parts, each in a file of its own: the
+// window and full screen (desktop_window.h), its events (window_events.h), messages
+// (window_messages.h), mouse (window_mouse.h), pictures (window_pictures.h), pacing
+// (window_pacing.h, frame_pacer.h) and lessons (lesson.h). Input is taken in whenever the host
+// runs and handed to the program at keyboard polls through the input queue, with the timing of
+// the headless host's scripts.
 #pragma once
 
 #include <memory>
 
 #include "platform/host.h"
+#include "platform/hosts/desktop_window.h"
 #include "platform/hosts/frame_pacer.h"
 #include "platform/hosts/host_options.h"
-
-// The exit code of a start without a display (the usual code of a service not available).
-constexpr int NoDisplayExitCode = 69;
 
 // Opens the window. When there is no display to open it on, it says so and how to run
 // headless instead, and ends the program with NoDisplayExitCode.
 std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options);
-
-// Whether a window may be tried: the environment names a display (X or Wayland), or
-// SDL_VIDEODRIVER names the driver to use.
-bool DisplayNamed(const char* display, const char* waylandDisplay, const char* videoDriver);
-// Whether SDL's video driver `chosen` shows a window: its offscreen and dummy drivers show
-// nothing and serve only when SDL_VIDEODRIVER (`asked`, a comma-separated list) names them.
-bool DriverShowsWindow(const char* chosen, const char* asked);
 
 // The frame pacing the window runs with under these options.
 FramePacer DesktopFramePacer(const HostOptions& options, PacerClock& clock);

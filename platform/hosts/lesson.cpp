@@ -26,3 +26,33 @@ bool TakesOverLesson(const QueuedInput& input, uint16_t heldBefore)
     if (input.kind == QueuedInput::Buttons) return (input.buttons & ~heldBefore) != 0;
     return false;
 }
+
+// The take-over comes before the input, which then reaches the program.
+void HandUserInput(Lesson& lesson, WindowMessages& messages, const QueuedInput& input,
+                   uint16_t heldBefore)
+{
+    if (lesson.playing && TakesOverLesson(input, heldBefore)) TakeOverLesson(lesson, messages);
+    if (!lesson.playing) QueueInput(input);
+}
+
+// The pointer is known only once it has moved over the window.
+void TakeOverLesson(Lesson& lesson, WindowMessages& messages)
+{
+    lesson.playing = false;
+    if (lesson.pointerKnown)
+        QueueInput({QueuedInput::Position, {}, lesson.pointerX, lesson.pointerY});
+    messages.Show(WindowMessage::LessonTakenOver);
+}
+
+void NoteLessonPointer(Lesson& lesson, int x, int y)
+{
+    lesson.pointerKnown = true;
+    lesson.pointerX = x;
+    lesson.pointerY = y;
+}
+
+// Nothing happens while no lesson plays.
+void PlayLessonPoll(Lesson& lesson, WindowMessages& messages)
+{
+    if (lesson.playing && !LessonPoll(lesson)) messages.Show(WindowMessage::LessonEnded);
+}

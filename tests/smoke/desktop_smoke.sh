@@ -23,25 +23,40 @@ source=$(cd "$2" && pwd)
 program=$build/host_demo
 [ -x "$program" ] || { echo "FAIL: $program was not built"; exit 1; }
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# The window speaks Slovak under a locale that is neither Czech nor English, whatever the
+# machine's is; the other languages are asked for with --lang.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
-# Without a display the program says so at once and how to run headless, with exit code 69;
-# only an offscreen driver asked for by name runs it without a window.
-for environment in "-u SDL_VIDEODRIVER" "SDL_VIDEODRIVER=x11" "-u SDL_VIDEODRIVER DISPLAY=:999"; do
-    status=0
-    # shellcheck disable=SC2086
-    message=$(cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY $environment "$program" 2>&1 </dev/null) ||
-        status=$?
-    [ "$status" -eq 69 ] || { echo "FAIL: no display ($environment): exit code $status, not 69"; exit 1; }
-    case "$message" in
-    *"no display was found"*--headless*) ;;
-    *) echo "FAIL: no display ($environment): the message was: $message"; exit 1 ;;
-    esac
+# A text of the window in a language, as data/texts/ has it: text_of LANG ID [VALUE].
+text_of() {
+    local text
+    text=$(sed -n "s/^$2 = //p" "$source/data/texts/$1.txt")
+    [ -n "$text" ] || { echo "FAIL: no text $2 in $1.txt" >&2; exit 1; }
+    printf '%s' "${text/\{\}/${3:-}}"
+}
+
+# Without a display the program says so at once and how to run headless, in the run's
+# language, with exit code 69; only an offscreen driver asked for by name runs it without a
+# window.
+for lang in sk cs en; do
+    for environment in "-u SDL_VIDEODRIVER" "SDL_VIDEODRIVER=x11" "-u SDL_VIDEODRIVER DISPLAY=:999"; do
+        status=0
+        # shellcheck disable=SC2086
+        message=$(cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY $environment "$program" --lang $lang 2>&1 </dev/null) ||
+            status=$?
+        [ "$status" -eq 69 ] || { echo "FAIL: no display ($environment, $lang): exit code $status, not 69"; exit 1; }
+        # (SDL may add lines of its own.)
+        expected="kmity: $(text_of $lang WindowNoDisplay)"$'\n'"kmity: $(text_of $lang WindowNoDisplayHeadless)"
+        [[ "$message" == *"$expected"* && "$message" == *--headless* ]] ||
+            { echo "FAIL: no display ($environment, $lang): the message was: $message"; exit 1; }
+    done
 done
 status=0
 (cd /tmp && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 3 "$program" \
     >/dev/null 2>&1 </dev/null) || status=$?
 [ "$status" -eq 124 ] || { echo "FAIL: the offscreen driver asked for ended with $status"; exit 1; }
-echo "no display: exit code 69 and the message names --headless; an offscreen run asked for runs on"
+echo "no display: exit code 69 and the message, in each language, names --headless; an offscreen run asked for runs on"
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed (tools/install-deps.sh installs it)"
@@ -84,7 +99,7 @@ wait_for() {
 }
 # Whether the program's window is shown; it is then $window.
 found_window() {
-    window=$(xdotool search --onlyvisible --name '^[Kk]mity' | head -1) && [ -n "$window" ]
+    window=$(xdotool search --onlyvisible --pid "$program_pid" | head -1) && [ -n "$window" ]
 }
 # Whether the program has ended.
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
@@ -388,6 +403,72 @@ lessons() {
     echo "lessons: refused when malformed, played at their pace, taken over by a key or a click"
 }
 
+# --- The window in each language: its title and every message in that language's words -------
+languages() {
+    mkdir -p "$work/$suite/languages" && cd "$work/$suite/languages" && logs=$PWD
+    local kmity=("$build/kmity" --data-dir "$build/data") lang kind hint title
+    local -A digests
+    printf 'wait 100000\n' >long.script
+    printf 'wait 30\n' >short.script
+    for lang in sk cs en; do
+        rm -rf "$pictures"
+        # A lesson that waits, the mouse captured: every line of the keys hint.
+        start "${kmity[@]}" --lang $lang --mouse captured --play long.script
+        title=$(xdotool getwindowname "$window")
+        [ "$title" = "$(text_of $lang WindowTitle)" ] || fail "the $lang window is titled '$title'"
+        hint="$(text_of $lang WindowKeysHint)"$'\n'"$(text_of $lang WindowKeysHintRates)"
+        hint+=$'\n'"$(text_of $lang WindowCaptureHint)"$'\n'"$(text_of $lang WindowLessonHint)"
+        digests[hint,$lang]=$(digest "$window" "$hint") || fail "no $lang keys hint"
+        x11 grab "$window" "$work/window-$lang-hint.png"
+        digests[taken,$lang]=$(digest "$window" "$(text_of $lang WindowLessonTakenOver)" Down) ||
+            fail "no $lang message on the lesson taken over"
+        # Each message once the window has its new size.
+        xdotool key F11
+        x11 crisp "$window" 1280x1024 >/dev/null || fail "no full screen in $lang"
+        digests[full,$lang]=$(digest "$window" "$(text_of $lang WindowFullscreen)") ||
+            fail "no $lang message on full screen"
+        xdotool key alt+Return
+        x11 crisp "$window" 933x700 >/dev/null || fail "no window again in $lang"
+        digests[windowed,$lang]=$(digest "$window" "$(text_of $lang WindowWindowed)") ||
+            fail "no $lang message back in the window"
+        digests[rate,$lang]=$(digest "$window" "$(text_of $lang WindowFrameRate 20)" ctrl+F11) ||
+            fail "no $lang frame rate"
+        digests[picture,$lang]=$(digest "$window" \
+            "$(text_of $lang WindowPictureWritten "$pictures/kmity-001.png")" F12) ||
+            fail "no $lang message on the picture written"
+        x11 grab "$window" "$work/window-$lang-picture.png"
+        xdotool mousemove --window "$window" 400 300 click 1
+        digests[captured,$lang]=$(digest "$window" "$(text_of $lang WindowMouseCaptured)") ||
+            fail "no $lang message on the capture"
+        digests[released,$lang]=$(digest "$window" "$(text_of $lang WindowMouseReleased)" ctrl+F10) ||
+            fail "no $lang message on the release"
+        x11 grab "$window" "$work/window-$lang-released.png"
+        close_window
+
+        # A lesson that ends, and F12 into a folder that cannot be made.
+        start "${kmity[@]}" --lang $lang --play short.script --shot-dir /proc/kmity-pictures
+        digests[ended,$lang]=$(digest "$window" "$(text_of $lang WindowLessonEnded)") ||
+            fail "no $lang message on the lesson's end"
+        digests[failed,$lang]=$(digest "$window" \
+            "$(text_of $lang WindowPictureNotWrittenIn /proc/kmity-pictures)" F12) ||
+            fail "no $lang message on a picture not written"
+        x11 grab "$window" "$work/window-$lang-failed.png"
+        close_window
+    done
+    # Each language's letters are its own: no message looks the same in two languages.
+    for kind in hint taken full windowed rate picture captured released ended failed; do
+        [ "${digests[$kind,sk]}" != "${digests[$kind,cs]}" ] &&
+            [ "${digests[$kind,sk]}" != "${digests[$kind,en]}" ] &&
+            [ "${digests[$kind,cs]}" != "${digests[$kind,en]}" ] ||
+            fail "the message '$kind' looks the same in two languages"
+    done
+    for kind in hint taken full windowed rate picture captured released ended failed; do
+        echo "  $kind: sk ${digests[$kind,sk]}, cs ${digests[$kind,cs]}, en ${digests[$kind,en]}"
+    done
+    [ -z "${KMITY_WINDOW_SHOTS:-}" ] || cp "$work"/window-*.png "$KMITY_WINDOW_SHOTS"/
+    echo "languages: the title and every message in Slovak, Czech and English"
+}
+
 run_suite() {
     suite=$1
     echo "=== $suite"
@@ -398,6 +479,7 @@ run_suite() {
         program_run
         program_elsewhere
         lessons
+        [ "$suite" != "bare X server" ] || languages
     fi
 }
 

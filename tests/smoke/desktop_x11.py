@@ -51,7 +51,7 @@ import sys
 import time
 import zlib
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display, error, protocol
 
 Timeout = 20.0
 
@@ -60,7 +60,11 @@ def wait_until(check, what):
     """Calls check() until it returns None, or exits with its last answer after Timeout."""
     end = time.monotonic() + Timeout
     while True:
-        answer = check()
+        try:
+            answer = check()
+        except error.BadMatch:
+            # The window changed its size between reading its size and its pixels.
+            answer = "the window was resized while it was read"
         if answer is None:
             return
         if time.monotonic() > end:

@@ -1,6 +1,6 @@
 // The program's texts: what the tables' compiler refuses, the shipped tables of every
-// language, and the Slovak texts exactly as the program drew them before they moved into a
-// table.
+// language (the program's and the window's), and the Slovak texts exactly as the program drew them
+// before they moved into a table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/texts.h"
+#include "platform/code_page.h"
+#include "platform/hosts/window_texts.h"
 #include "tools/text_tables.h"
 
 namespace {
@@ -92,7 +94,7 @@ TEST(TextTables, LiteralsKeepEveryByte)
               "\"\\2021a\\042\\134\\077\"");
 }
 
-TEST(Texts, ShippedTablesCompileWithTheSameIdsAsTheProgram)
+TEST(Texts, ShippedTablesCompileWithTheSameIdsAsTheProgramAndTheWindow)
 {
     const std::filesystem::path dir = std::filesystem::path(KMITY_SOURCE_DIR) / "data/texts";
     std::vector<textc::SourceTable> tables;
@@ -102,15 +104,34 @@ TEST(Texts, ShippedTablesCompileWithTheSameIdsAsTheProgram)
     }
     const textc::Result r = textc::CompileTables(tables);
     ASSERT_TRUE(r.errors.empty()) << Joined(r.errors);
-    ASSERT_EQ(r.ids.size(), static_cast<size_t>(TextIdCount));
-    for (int i = 0; i < TextIdCount; ++i) {
-        EXPECT_EQ(r.ids[i], TextIdNames[i]);
+    // The program's ids in the code page, then the window's as written, each in file order.
+    int program = 0, window = 0;
+    for (size_t i = 0; i < r.ids.size(); ++i) {
+        const bool ofWindow = textc::IsWindowTextId(r.ids[i]);
+        const int n = ofWindow ? window++ : program++;
+        ASSERT_LT(n, ofWindow ? WindowTextIdCount : TextIdCount) << r.ids[i];
+        EXPECT_EQ(r.ids[i], ofWindow ? WindowTextIdNames[n] : TextIdNames[n]);
         for (int t = 0; t < LanguageCount; ++t) {
-            const TextId id = static_cast<TextId>(i);
-            const std::string text = TextIn(static_cast<Language>(t), id);
-            EXPECT_FALSE(text.empty()) << TextIdNames[i] << " in " << tables[t].name;
-            EXPECT_EQ(text, r.texts[t][i]) << TextIdNames[i] << " in " << tables[t].name;
+            const Language language = static_cast<Language>(t);
+            const std::string text = ofWindow ? WindowTextIn(language, static_cast<WindowTextId>(n))
+                                              : TextIn(language, static_cast<TextId>(n));
+            EXPECT_FALSE(text.empty()) << r.ids[i] << " in " << tables[t].name;
+            EXPECT_EQ(text, ofWindow ? r.utf8[t][i] : r.texts[t][i])
+                << r.ids[i] << " in " << tables[t].name;
         }
+    }
+    EXPECT_EQ(program, TextIdCount);
+    EXPECT_EQ(window, WindowTextIdCount);
+}
+
+// The window's title is the program's name as the credit panel writes it, in every language.
+TEST(Texts, WindowTitleIsTheCreditPanelsTitle)
+{
+    for (int t = 0; t < LanguageCount; ++t) {
+        const Language language = static_cast<Language>(t);
+        EXPECT_EQ(WindowTextIn(language, WindowTextId::WindowTitle),
+                  Utf8FromKamenicky(TextIn(language, TextId::CreditTitle)))
+            << LanguageCode(language);
     }
 }
 
