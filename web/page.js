@@ -283,20 +283,21 @@ const LessonCache = "kmity-lessons";
 async function lessonOfTheAddress() {
   const name = new URLSearchParams(location.search).get("play");
   if (!name) return null;
-  const url = new URL(name, location.href).href;
-  let response;
+  let url, text;
   try {
-    response = await fetch(url);
+    url = new URL(name, location.href).href;
+    const response = await fetch(url);
     if (!response.ok) throw new Error(`HTTP ${response.status}`);
+    text = await response.text();
   } catch (error) {
-    const kept = error instanceof TypeError && self.caches && await caches.match(url).catch(() => undefined);
+    // (A network that fails, not a server that answers, is a TypeError.)
+    const kept = error instanceof TypeError && url && self.caches && await caches.match(url).catch(() => undefined);
     if (!kept) {
       showMessage(T.lessonNotDownloaded(name, error.message));
       return null;
     }
-    response = kept;
+    text = await kept.text();
   }
-  const text = await response.text();
   if (self.caches) caches.open(LessonCache).then(cache => cache.put(url, new Response(text))).catch(() => {});
   return { name, text };
 }
