@@ -49,7 +49,8 @@ const browser = await launchChromium();
 
 // One load: times from the start of navigation, and the bytes of each response on the wire.
 async function load(conditions) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 780 } });
+  // A Slovak browser, whatever the machine's locale: the shots are the Slovak menu's.
+  const context = await browser.newContext({ viewport: { width: 1000, height: 780 }, locale: "sk-SK" });
   const page = await context.newPage();
   const protocol = await context.newCDPSession(page);
   await protocol.send("Network.enable");

@@ -18,7 +18,11 @@ const Texts = {
     elements: { "loading-text": "Načítava sa program Kmity a vlny…", retry: "Skúsiť znova", lesson: "Lekcia…",
                 save: "Uložiť obrázok", full: "Celá obrazovka", "message-close": "Zavrieť",
                 closing: "Program sa skončil.", again: "Spustiť znova", "turn-text": "Otočte zariadenie na šírku." },
-    lessonHint: "Prehrá skript lekcie (súbor .txt)",
+    lessonHint: "Prehrá skript lekcie (súbor .script alebo .txt)",
+    // A saved picture's name by the screen (AppState.sectionCode: the menu, the six screens,
+    // the forced oscillations twice: setting and running).
+    screens: ["menu", "volne-kmity", "nutene-kmity", "nutene-kmity", "skladanie-rovnobeznych-kmitov",
+              "skladanie-kolmych-kmitov", "postupne-vlny", "stojate-vlny"],
     progress: (got, total) => `${got} z ${total} kB`,
     downloadFailed: names => (names.length > 1 ? "Nepodarilo sa stiahnuť súbory " : "Nepodarilo sa stiahnuť súbor ") +
                              names.join(", ") + ".",
@@ -36,7 +40,9 @@ const Texts = {
     elements: { "loading-text": "Načítá se program Kmitání a vlnění…", retry: "Zkusit znovu", lesson: "Lekce…",
                 save: "Uložit obrázek", full: "Celá obrazovka", "message-close": "Zavřít",
                 closing: "Program skončil.", again: "Spustit znovu", "turn-text": "Otočte zařízení na šířku." },
-    lessonHint: "Přehraje skript lekce (soubor .txt)",
+    lessonHint: "Přehraje skript lekce (soubor .script nebo .txt)",
+    screens: ["menu", "volne-kmitani", "nucene-kmitani", "nucene-kmitani", "skladani-rovnobeznych-kmitu",
+              "skladani-kolmych-kmitu", "postupne-vlneni", "stojate-vlneni"],
     progress: (got, total) => `${got} z ${total} kB`,
     downloadFailed: names => (names.length > 1 ? "Nepodařilo se stáhnout soubory " : "Nepodařilo se stáhnout soubor ") +
                              names.join(", ") + ".",
@@ -54,7 +60,10 @@ const Texts = {
     elements: { "loading-text": "Loading Vibrations & waves…", retry: "Try again", lesson: "Lesson…",
                 save: "Save picture", full: "Full screen", "message-close": "Close",
                 closing: "The program has ended.", again: "Start again", "turn-text": "Please turn the device to landscape." },
-    lessonHint: "Plays a lesson script (a .txt file)",
+    lessonHint: "Plays a lesson script (a .script or .txt file)",
+    screens: ["menu", "free-oscillations", "forced-oscillations", "forced-oscillations",
+              "adding-parallel-oscillations", "adding-perpendicular-oscillations", "travelling-waves",
+              "standing-waves"],
     progress: (got, total) => `${got} of ${total} kB`,
     downloadFailed: names => (names.length > 1 ? "Could not download the files " : "Could not download the file ") +
                              names.join(", ") + ".",
@@ -87,16 +96,16 @@ const T = Texts[language];
 const HelpFile = { sk: "help.hlp", cs: "help-cs.hlp", en: "help-en.hlp" }[language];
 const Downloads = ["kmity.js", "kmity.wasm", HelpFile, "obr.pic", "CS08.CHR"];
 
-// The page's texts, title and language attribute in the chosen language.
+// The page's texts, title, language attribute and manifest (whose start address keeps the
+// language) in the chosen language.
 function translatePage() {
   document.documentElement.lang = language;
   document.title = T.title;
+  $("manifest").href = `manifest-${language}.webmanifest`;
   for (const [id, text] of Object.entries(T.elements)) $(id).textContent = text;
   $("lesson").title = T.lessonHint;
 }
 const stage = $("stage"), screen = $("screen"), cursor = $("cursor");
-const Sections = ["menu", "kmity", "nutene-kmity", "nutene-kmity", "skladanie-rovnobeznych",
-                  "skladanie-kolmych", "vlny", "stojate-vlny"];
 let program = null;      // the running program's module, null while none takes input
 let compiled = null;     // the compiled WebAssembly module, kept for restarts
 const files = {};        // the downloaded files by name
@@ -203,24 +212,29 @@ function stateDump() {
   return program ? JSON.parse(program.UTF8ToString(program._KmityStateDump())) : null;
 }
 
-// Saves what the screen canvas shows (the cursor has a canvas of its own) as a 640 x 480 PNG,
-// row y of it being the picture's row floor(y * 350 / 480), named after the screen and the time.
+// The desktop's screenshots' size: the picture at 4:3, each of its 350 rows three rows tall.
+const PictureWidth = 1400, PictureHeight = 1050;
+
+// Saves the screen (without the cursor) as the desktop's F12 writes it, a PNG the program
+// scales to 1400 x 1050, named after the screen and the time.
 function savePicture() {
   const state = stateDump();
-  if (!state) return;
-  const source = screen.getContext("2d").getImageData(0, 0, 640, 350).data;
-  const out = document.createElement("canvas");
-  out.width = 640;
-  out.height = 480;
-  const context = out.getContext("2d");
-  const picture = context.createImageData(640, 480);
-  for (let y = 0; y < 480; y++) {
-    const from = Math.floor(y * 350 / 480) * 640 * 4;
-    picture.data.set(source.subarray(from, from + 640 * 4), y * 640 * 4);
+  const at = state && program._KmityPicture();
+  if (!at) return;
+  const rgb = program.HEAPU8.subarray(at, at + PictureWidth * PictureHeight * 3);
+  const picture = new ImageData(PictureWidth, PictureHeight);
+  for (let i = 0, j = 0; j < rgb.length; i += 4, j += 3) {
+    picture.data[i] = rgb[j];
+    picture.data[i + 1] = rgb[j + 1];
+    picture.data[i + 2] = rgb[j + 2];
+    picture.data[i + 3] = 255;
   }
-  context.putImageData(picture, 0, 0);
+  const out = document.createElement("canvas");
+  out.width = PictureWidth;
+  out.height = PictureHeight;
+  out.getContext("2d").putImageData(picture, 0, 0);
   const now = new Date(), two = n => String(n).padStart(2, "0");
-  const name = `kmity-${Sections[state.sectionCode] || "obrazovka"}-${now.getFullYear()}-${two(now.getMonth() + 1)}-` +
+  const name = `kmity-${T.screens[state.sectionCode] || "obrazovka"}-${now.getFullYear()}-${two(now.getMonth() + 1)}-` +
                `${two(now.getDate())}-${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.png`;
   out.toBlob(blob => {
     const link = document.createElement("a");
@@ -260,19 +274,32 @@ function refuseLesson(name, mistake) {
   showMessage(T.lessonRefused(name, mistake.line, mistake.reason), mistake.text);
 }
 
+// The page keeps every lesson it downloads from an address (the service worker keeps the
+// lessons that come with the page), so that it plays offline what it played online before.
+const LessonCache = "kmity-lessons";
+
 // The lesson named by ?play=FILE (a script beside the page), or null; fetched beside the
-// program's files.
+// program's files. Without a network the copy kept when it was last downloaded plays.
 async function lessonOfTheAddress() {
   const name = new URLSearchParams(location.search).get("play");
   if (!name) return null;
+  let url, text;
   try {
-    const response = await fetch(name);
+    url = new URL(name, location.href).href;
+    const response = await fetch(url);
     if (!response.ok) throw new Error(`HTTP ${response.status}`);
-    return { name, text: await response.text() };
+    text = await response.text();
   } catch (error) {
-    showMessage(T.lessonNotDownloaded(name, error.message));
-    return null;
+    // (A network that fails, not a server that answers, is a TypeError.)
+    const kept = error instanceof TypeError && url && self.caches && await caches.match(url).catch(() => undefined);
+    if (!kept) {
+      showMessage(T.lessonNotDownloaded(name, error.message));
+      return null;
+    }
+    text = await kept.text();
   }
+  if (self.caches) caches.open(LessonCache).then(cache => cache.put(url, new Response(text))).catch(() => {});
+  return { name, text };
 }
 
 // A lesson chosen or dropped: checked by the running program first, so that a malformed one
@@ -327,10 +354,9 @@ function start(lesson = null) {
       stage.hidden = false;
       $("bar").hidden = false;
       layout();
-      // The worker is registered in the page's language, which it keeps the help file of. Offline
-      // the worker in place serves the page: a registration would only fail to fetch it.
-      if ("serviceWorker" in navigator && navigator.onLine)
-        navigator.serviceWorker.register("sw.js?lang=" + language).catch(() => {});
+      // The worker, registered now, fetches what it keeps after this frame. Offline the worker
+      // in place serves the page: a registration would only fail to fetch it.
+      if ("serviceWorker" in navigator && navigator.onLine) navigator.serviceWorker.register("sw.js").catch(() => {});
     },
     onRuntimeInitialized: () => {
       program = module;

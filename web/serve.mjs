@@ -14,7 +14,7 @@ const Types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
   ".mjs": "text/javascript; charset=utf-8", ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json", ".png": "image/png", ".json": "application/json",
-  ".txt": "text/plain; charset=utf-8",
+  ".txt": "text/plain; charset=utf-8", ".script": "text/plain; charset=utf-8",
 };
 
 // The encodings a request accepts, of those the folder keeps copies in (brotli first).

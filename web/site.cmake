@@ -1,12 +1,13 @@
 # Writes the site folder (cmake -P): the linked module's script minified and its WebAssembly,
-# the data files, the icons, the manifest and the lessons; the page with its own script
-# minified into it and the sizes of the files it downloads; the service worker with the
-# version of the whole (a hash of the files it keeps); and beside every file that compresses,
-# its gzip and brotli copies for servers that send them as they are. Prints the sizes.
+# the data files, the icons, a manifest for each language and the lessons (the page's examples
+# and the program's own lessons); the page with its own script minified into it and the sizes
+# of the files it downloads; the service worker with the list of the files it keeps and the
+# version of the whole (a hash of them); and beside every file that compresses, its gzip and
+# brotli copies for servers that send them as they are. Prints the sizes.
 #
-#   cmake -DWEB=web/ -DMODULE=DIR -DDATA=DIR -DICONS=DIR -DSITE=DIR -P site.cmake
+#   cmake -DWEB=web/ -DLESSONS=lessons/ -DMODULE=DIR -DDATA=DIR -DICONS=DIR -DSITE=DIR -P site.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(variable WEB MODULE DATA ICONS SITE)
+foreach(variable WEB LESSONS MODULE DATA ICONS SITE)
   if(NOT ${variable})
     message(FATAL_ERROR "site.cmake needs -D${variable}=...")
   endif()
@@ -27,7 +28,7 @@ function(minify input output)
   endif()
 endfunction()
 
-# The module, the data files, the icons, the manifest and the lessons.
+# The module, the data files, the icons and the lessons.
 minify(${MODULE}/kmity.js ${SITE}/kmity.js)
 file(COPY_FILE ${MODULE}/kmity.wasm ${SITE}/kmity.wasm ONLY_IF_DIFFERENT)
 set(help_files help.hlp help-cs.hlp help-en.hlp)
@@ -37,9 +38,40 @@ endforeach()
 foreach(name icon-192.png icon-512.png)
   file(COPY_FILE ${ICONS}/${name} ${SITE}/${name} ONLY_IF_DIFFERENT)
 endforeach()
-file(COPY_FILE ${WEB}/manifest.webmanifest ${SITE}/manifest.webmanifest ONLY_IF_DIFFERENT)
 file(REMOVE_RECURSE ${SITE}/lessons)
 file(COPY ${WEB}/lessons DESTINATION ${SITE})
+file(GLOB program_lessons ${LESSONS}/*)
+file(COPY ${program_lessons} DESTINATION ${SITE}/lessons)
+file(GLOB lessons RELATIVE ${SITE} ${SITE}/lessons/*)
+list(SORT lessons)
+
+# A manifest for each language (manifest-sk.webmanifest, ...): the template with the
+# language's name, short name and description, and its code, which the start address keeps.
+file(READ ${WEB}/manifest.webmanifest template)
+file(READ ${WEB}/manifest-texts.json texts)
+string(JSON count LENGTH "${texts}")
+math(EXPR last "${count} - 1")
+set(manifests "")
+foreach(i RANGE ${last})
+  string(JSON language MEMBER "${texts}" ${i})
+  string(JSON own GET "${texts}" ${language})
+  string(REPLACE "@lang@" "${language}" manifest "${template}")
+  string(JSON fields LENGTH "${own}")
+  math(EXPR last_field "${fields} - 1")
+  foreach(j RANGE ${last_field})
+    string(JSON key MEMBER "${own}" ${j})
+    string(JSON value GET "${own}" ${key})
+    if(value MATCHES "[\"\\\\]")
+      message(FATAL_ERROR "manifest-texts.json: ${language}.${key} holds a quote or a backslash")
+    endif()
+    string(REPLACE "@${key}@" "${value}" manifest "${manifest}")
+  endforeach()
+  if(manifest MATCHES "\"@[a-z_]+@\"")
+    message(FATAL_ERROR "manifest-texts.json: ${language} lacks ${CMAKE_MATCH_0}")
+  endif()
+  file(WRITE ${SITE}/manifest-${language}.webmanifest "${manifest}")
+  list(APPEND manifests manifest-${language}.webmanifest)
+endforeach()
 
 # The page: its script with the sizes of the files it may download (of the help files only
 # its language's), minified into it.
@@ -59,17 +91,25 @@ file(READ ${WEB}/index.html page)
 string(REPLACE "\"@PAGE_SCRIPT@\"" "${script}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
 
-# The service worker, with the version of the files it keeps.
-set(kept index.html ${downloads} manifest.webmanifest icon-192.png icon-512.png)
+# The service worker, with the files it keeps (the page by the folder's address) and their
+# version.
+set(kept index.html ${downloads} ${manifests} icon-192.png icon-512.png ${lessons})
 set(hashes "")
+set(names "")
 foreach(name ${kept})
   file(SHA256 ${SITE}/${name} hash)
   string(APPEND hashes "${name}:${hash}\n")
+  if(name STREQUAL "index.html")
+    set(name "./")
+  endif()
+  string(APPEND names ",\"${name}\"")
 endforeach()
+string(SUBSTRING "${names}" 1 -1 names)
 string(SHA256 version "${hashes}")
 string(SUBSTRING ${version} 0 16 version)
 file(READ ${WEB}/sw.js worker)
 string(REPLACE "@VERSION@" ${version} worker "${worker}")
+string(REPLACE "\"@FILES@\"" "[${names}]" worker "${worker}")
 file(WRITE ${SITE}/sw.js "${worker}")
 
 # The compressed copies (PNG pictures are compressed already).
@@ -85,12 +125,13 @@ foreach(file ${written})
   endif()
 endforeach()
 
-# What a first visit loads, plain and as it goes over the wire.
+# What a first visit loads in all (the page, then the service worker), plain and as it goes
+# over the wire.
 set(total 0)
 set(total_gzip 0)
 set(total_brotli 0)
 message("${SITE} (version ${version}):")
-message("  file                   bytes     gzip   brotli")
+message("  file                             bytes     gzip   brotli")
 foreach(name ${kept} sw.js)
   file(SIZE ${SITE}/${name} plain)
   set(gzip ${plain})
@@ -102,8 +143,8 @@ foreach(name ${kept} sw.js)
   math(EXPR total "${total} + ${plain}")
   math(EXPR total_gzip "${total_gzip} + ${gzip}")
   math(EXPR total_brotli "${total_brotli} + ${brotli}")
-  string(REPEAT " " 20 pad)
-  string(SUBSTRING "${name}${pad}" 0 20 column)
+  string(REPEAT " " 30 pad)
+  string(SUBSTRING "${name}${pad}" 0 30 column)
   message("  ${column} ${plain} ${gzip} ${brotli}")
 endforeach()
-message("  all                  ${total} ${total_gzip} ${total_brotli}")
+message("  all                            ${total} ${total_gzip} ${total_brotli}")

@@ -29,6 +29,7 @@
 #include "platform/hosts/browser_keys.h"
 #include "platform/hosts/drawing_mark.h"
 #include "platform/hosts/frame_pacer.h"
+#include "platform/hosts/picture_fit.h"
 #include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/language.h"
@@ -206,6 +207,9 @@ public:
 
     uint64_t Milliseconds() override { return uint64_t(emscripten_get_now() - start); }
 
+    // The picture the canvas shows (640 x 350 RGB), or null before the first.
+    const uint8_t* ShownPicture() const { return presented.valid ? rgb.data() : nullptr; }
+
     // A new visual page waits for its frame slot; it is shown at the next poll, when the
     // program has finished the frame (a palette cycled after the flip included). A page
     // flipped without a poll since the last flip is shown first.
@@ -343,6 +347,9 @@ private:
     }
 };
 
+// The host the program runs under, for the page's questions.
+BrowserHost* PageHost = nullptr;
+
 }  // namespace
 
 // --- Entry and the page's events ------------------------------------------------------------
@@ -416,6 +423,17 @@ EMSCRIPTEN_KEEPALIVE const char* KmityStateDump()
     return text.c_str();
 }
 
+// The picture the canvas shows as the desktop's F12 writes it, ShotWidth x ShotHeight RGB
+// at 4:3 with whole rows (the page saves it), or null before the first picture.
+EMSCRIPTEN_KEEPALIVE const uint8_t* KmityPicture()
+{
+    const uint8_t* shown = PageHost ? PageHost->ShownPicture() : nullptr;
+    if (!shown) return nullptr;
+    static std::vector<uint8_t> picture(size_t(ShotWidth) * ShotHeight * 3);
+    ScalePicture(shown, ShotWidth, ShotHeight, picture.data());
+    return picture.data();
+}
+
 // The page lost the keyboard and pointer: buttons held are let go.
 EMSCRIPTEN_KEEPALIVE void KmityBlur()
 {
@@ -436,6 +454,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--lang") == 0) LanguageFromCode(argv[i + 1], language);
     SetLanguage(language);
     static BrowserHost host;
+    PageHost = &host;
     // The data files, fetched with the page, stand in the module's own file system.
     static DiskFileSource files;
     SetFileSource(&files);

@@ -2,9 +2,10 @@
 // Debian's chromium is driven through playwright-core, keys, clicks and lessons go into the
 // page, and the screen canvas is compared pixel for pixel with the shots the headless host
 // takes for the same inputs. Besides: the bar while loading, a failed download, the page
-// without a network after one visit and a new build replacing the old cache, the manifest
-// and its icons, saved pictures, the layout on a phone, and the page's language (by its address
-// or the browser's, else Slovak) in its own texts, the program and its help.
+// without a network after one visit (in every language, with its lessons) and a new build
+// replacing the old cache, the manifest of each language and its icons, saved pictures, the
+// layout on a phone, and the page's language (by its address or the browser's, else Slovak)
+// in its own texts, the program and its help.
 //
 //   node browser_test.mjs WEB_DIR KMITY_BINARY DATA_DIR     (KMITY_WEB_TEST=PATTERN: only those)
 import { execFileSync } from "node:child_process";
@@ -96,6 +97,17 @@ function headlessShots(script, name, frames = MenuFrames, language = "sk") {
 const menuShots = (language = "sk") => headlessShots("wait 1", "menu-" + language, MenuFrames, language);
 // The free oscillations' help page, which comes from the language's help file.
 const helpShots = language => headlessShots("key Enter\nwait 3\nkey F1\nwait 3", "help-" + language, 1, language);
+
+// The state dump after `script`, as the headless host writes it.
+function headlessState(script, language = "sk") {
+  const folder = fs.mkdtempSync(path.join(artifacts, "state-"));
+  for (const file of fs.readdirSync(dataDir)) fs.copyFileSync(path.join(dataDir, file), path.join(folder, file));
+  fs.writeFileSync(path.join(folder, "script.txt"), script + "\nstate state.json\n");
+  execFileSync(kmityBinary, ["--headless", "--lang", language, "--script", "script.txt"], { cwd: folder });
+  const state = JSON.parse(fs.readFileSync(path.join(folder, "state.json"), "utf8"));
+  fs.rmSync(folder, { recursive: true, force: true });
+  return state;
+}
 
 function rgbOf(rgba) {
   const rgb = Buffer.alloc(Width * Height * 3);
@@ -357,50 +369,84 @@ async function until(page, condition, argument, what, timeout = 20000) {
   }
 }
 
-// The names of the caches, once the service worker controls the page and keeps its files (the
-// help file of the language it was registered in among them).
+// The files the service worker keeps, as the build wrote them into it.
+const keptFiles = () => JSON.parse(/const Files = (\[[^\]]*\]);/.exec(fs.readFileSync(path.join(site.dir, "sw.js"), "utf8"))[1]);
+// The cache the page keeps its lessons in, beside the service worker's cache of the version.
+const LessonCache = "kmity-lessons";
+
+// The name of the service worker's cache, once the worker controls the page and has kept
+// every file of its list: the help files of all three languages and the lessons among them.
 async function cacheFilled(page) {
-  await until(page, async () => {
-    const names = await caches.keys();
-    return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= 9 &&
-           navigator.serviceWorker.controller !== null;
-  }, null, "the service worker's cache");
-  return page.evaluate(() => caches.keys());
+  const files = keptFiles();
+  for (const name of ["./", "help.hlp", "help-cs.hlp", "help-en.hlp", "lessons/rezonancia.script",
+                      "lessons/skladanie-kolmych.txt", "manifest-cs.webmanifest"]) {
+    if (!files.includes(name)) throw new Error(`the service worker does not keep ${name}`);
+  }
+  await until(page, async ([files, lessons]) => {
+    const names = (await caches.keys()).filter(name => name !== lessons);
+    if (names.length !== 1 || navigator.serviceWorker.controller === null) return false;
+    const cache = await caches.open(names[0]);
+    for (const name of files) if (!(await cache.match(name))) return false;
+    return true;
+  }, [files, LessonCache], "the service worker's cache");
+  return page.evaluate(lessons => caches.keys().then(names => names.filter(name => name !== lessons)), LessonCache);
 }
 
-// After one visit the page loads and runs with the network off, in each language visited.
-test("offline after one visit", async ({ open, context }) => {
-  const page = await open("/");
-  const menu = menuShots();
-  await expectScreen(page, menu, "menu online");
-  await cacheFilled(page);
-  // One visit in each of the other languages, online, keeps its help file too.
-  for (const language of ["cs", "en"]) {
-    await visitAgain(page, "/?lang=" + language);
-    await expectScreen(page, menuShots(language), `menu online in ${language}`);
-    await until(page, async file => {
-      const names = await caches.keys();
-      return names.length === 1 && (await (await caches.open(names[0])).match(file)) !== undefined;
-    }, language === "cs" ? "help-cs.hlp" : "help-en.hlp", `the ${language} help file kept`);
-  }
-  await visitAgain(page);
-  await expectScreen(page, menu, "menu online again");
-  site.down = true;
-  server.dropConnections();
-  await context.setOffline(true);
-  const before = site.requests;
-  await visitAgain(page);
-  await expectScreen(page, menu, "menu offline");
-  await press(page, ["Enter"]);
-  await expectScreen(page, headlessShots("key Enter\nwait 3", "offline-enter"), "offline, after Enter");
-  for (const language of ["cs", "en"]) {
-    await visitAgain(page, "/?lang=" + language);
-    await expectScreen(page, menuShots(language), `menu offline in ${language}`);
-    await press(page, ["Enter", "F1"]);
-    await expectScreen(page, helpShots(language), `help offline in ${language}`);
-  }
-  if (site.requests !== before) throw new Error("the offline page reached the server");
-}, { consoleErrors: /ERR_INTERNET_DISCONNECTED|ERR_EMPTY_RESPONSE|ERR_CONNECTION/ });
+// A lesson of one's own beside the page (perpendicular oscillations, two rows changed).
+const OwnLesson = "wait 1\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 4\nkey Right\nkey Down\nkey Left\nwait 2\n";
+const repository = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+// The lessons that come with the site and what each shows of its screen (the state of the
+// program after it, as the headless host has it, in the parameter rows and the screen's code;
+// the second is long: its first screen is enough).
+const ShippedLessons = [
+  ["lessons/skladanie-kolmych.txt", fs.readFileSync(path.join(repository, "web/lessons/skladanie-kolmych.txt"), "utf8")],
+  ["lessons/rezonancia.script", fs.readFileSync(path.join(repository, "lessons/rezonancia.script"), "utf8").split("\nkey Right")[0]],
+];
+
+// The program's state dump in the page.
+const pageState = page => page.evaluate(() => typeof program !== "undefined" && program &&
+                                               JSON.parse(program.UTF8ToString(program._KmityStateDump())));
+// Whether the screen code and parameter rows of two state dumps agree.
+const sameRows = (a, b) => a && a.sectionCode === b.sectionCode &&
+  JSON.stringify(a.rows.map(row => row.valueText)) === JSON.stringify(b.rows.map(row => row.valueText));
+
+// After one visit, in any of the languages, the page loads and runs with the network off in
+// all three; it plays the lessons that come with it and the one it played online (on the
+// first visit, before the service worker was there).
+for (const first of ["sk", "cs", "en"]) {
+  test(`offline after one visit in ${first}: every language and the lessons`, async ({ open, context }) => {
+    site.extra.set("own.txt", OwnLesson);
+    const page = await open(`/?lang=${first}&play=own.txt`);
+    await lessonEnded(page, "own.txt", "ended", first);
+    const own = headlessShots(OwnLesson, "own-" + first, 1, first);
+    await expectScreen(page, own, "the own lesson online");
+    await cacheFilled(page);
+    site.down = true;
+    server.dropConnections();
+    await context.setOffline(true);
+    const before = site.requests;
+    for (const language of ["sk", "cs", "en"]) {
+      await visitAgain(page, "/?lang=" + language);
+      await expectScreen(page, menuShots(language), `menu offline in ${language}`);
+      await press(page, ["Enter", "F1"]);
+      await expectScreen(page, helpShots(language), `help offline in ${language}`);
+    }
+    await visitAgain(page, `/?lang=${first}&play=own.txt`);
+    await lessonEnded(page, "own.txt", "ended", first);
+    await expectScreen(page, own, "the own lesson offline");
+    for (const [name, text] of ShippedLessons) {
+      await visitAgain(page, `/?lang=${first}&play=${name}`);
+      await page.locator("#status", { hasText: PageTexts[first].playing(name) }).waitFor({ timeout: 10000 });
+      const expected = headlessState(text, first);
+      for (const end = Date.now() + 15000; !sameRows(await pageState(page), expected);) {
+        if (Date.now() > end) throw new Error(`${name} offline: ${JSON.stringify(await pageState(page))}`);
+        await sleep(200);
+      }
+    }
+    if (await page.locator("#message").isVisible()) throw new Error(await page.locator("#message-text").textContent());
+    if (site.requests !== before) throw new Error("the offline page reached the server");
+  }, { consoleErrors: /ERR_INTERNET_DISCONNECTED|ERR_EMPTY_RESPONSE|ERR_CONNECTION/ });
+}
 
 // A new build (its worker names another version) fills a cache of its own, deletes the old
 // one, and the page that follows is the new one.
@@ -426,51 +472,86 @@ test("a new build replaces the old cache", async ({ open }) => {
   await expectScreen(page, menuShots(), "menu of the new build");
 });
 
-// The manifest names the program and its icons, which are the left of the ripple tank as the
-// main screen shows it at the poll the icons are taken (rows stretched to 4:3).
-test("manifest and icons", async ({ open }) => {
-  const page = await open("/");
-  await expectScreen(page, menuShots(), "menu");
-  const manifest = await page.evaluate(() => fetch(document.querySelector('link[rel="manifest"]').href).then(r => r.json()));
-  if (manifest.name !== "Kmity a vlny" || manifest.display !== "fullscreen" || manifest.start_url !== "./")
-    throw new Error(`manifest: ${JSON.stringify(manifest)}`);
-  const screen = headlessShots("wait 2", "icon-source", 1)[0];
-  for (const size of [192, 512]) {
-    const icon = manifest.icons.find(entry => entry.sizes === `${size}x${size}`);
-    if (!icon || icon.type !== "image/png") throw new Error(`no ${size} icon: ${JSON.stringify(manifest.icons)}`);
-    const png = PNG.sync.read(fs.readFileSync(path.join(webDir, icon.src)));
-    if (png.width !== size || png.height !== size) throw new Error(`${icon.src} is ${png.width} x ${png.height}`);
-    let wrong = 0;
-    for (let row = 0; row < size; row++) {
-      for (let col = 0; col < size; col++) {
-        const from = ((19 + Math.floor(row * 106 / size)) * Width + 152 + Math.floor(col * 146 / size)) * 3;
-        const to = (row * size + col) * 4;
-        if (png.data[to] !== screen[from] || png.data[to + 1] !== screen[from + 1] || png.data[to + 2] !== screen[from + 2]) wrong++;
+// The manifest of each language, as the page chooses it: the program's name and what it is,
+// a start address that keeps the language (opened by a browser of another language), and the
+// icons, which are the left of the ripple tank as the main screen shows it at the poll the
+// icons are taken (rows stretched to 4:3).
+const Manifests = {
+  sk: { name: "Kmity a vlny", description: "Interaktívny program z fyziky: mechanické kmity a vlny" },
+  cs: { name: "Kmitání a vlnění", description: "Interaktivní program z fyziky: mechanické kmitání a vlnění" },
+  en: { name: "Vibrations & waves", description: "An interactive physics program on mechanical vibrations and waves" },
+};
+for (const [language, expected] of Object.entries(Manifests)) {
+  test(`manifest in ${language} and its icons`, async ({ open, context }) => {
+    const page = await open("/?lang=" + language);
+    await expectScreen(page, menuShots(language), "menu");
+    const protocol = await context.newCDPSession(page);
+    const { url, errors, data } = await protocol.send("Page.getAppManifest");
+    if (url !== `${base}/manifest-${language}.webmanifest` || errors.length) throw new Error(`manifest ${url}: ${JSON.stringify(errors)}`);
+    const manifest = JSON.parse(data);
+    if (manifest.name !== expected.name || manifest.short_name !== expected.name || manifest.description !== expected.description ||
+        manifest.lang !== language || manifest.start_url !== "./?lang=" + language || manifest.display !== "fullscreen")
+      throw new Error(`manifest: ${data}`);
+    const started = await open(new URL(manifest.start_url, url).href.slice(base.length));
+    await expectScreen(started, menuShots(language), "menu at the start address");
+    if (await started.evaluate(() => document.documentElement.lang) !== language) throw new Error("the start address lost the language");
+    if (language !== "sk") return;
+    const screen = headlessShots("wait 2", "icon-source", 1)[0];
+    for (const size of [192, 512]) {
+      const icon = manifest.icons.find(entry => entry.sizes === `${size}x${size}`);
+      if (!icon || icon.type !== "image/png") throw new Error(`no ${size} icon: ${JSON.stringify(manifest.icons)}`);
+      const png = PNG.sync.read(fs.readFileSync(path.join(webDir, icon.src)));
+      if (png.width !== size || png.height !== size) throw new Error(`${icon.src} is ${png.width} x ${png.height}`);
+      let wrong = 0;
+      for (let row = 0; row < size; row++) {
+        for (let col = 0; col < size; col++) {
+          const from = ((19 + Math.floor(row * 106 / size)) * Width + 152 + Math.floor(col * 146 / size)) * 3;
+          const to = (row * size + col) * 4;
+          if (png.data[to] !== screen[from] || png.data[to + 1] !== screen[from + 1] || png.data[to + 2] !== screen[from + 2]) wrong++;
+        }
       }
+      if (wrong) throw new Error(`${icon.src}: ${wrong} pixels are not the main screen's`);
     }
-    if (wrong) throw new Error(`${icon.src}: ${wrong} pixels are not the main screen's`);
-  }
-});
+  }, { locale: language === "en" ? "cs-CZ" : "en-US" });
+}
 
-// A saved picture (.png, 640 x 480): row y is the picture's row floor(y * 350 / 480) of one
-// of `expected`, whatever the cursor does.
+// A saved picture is the desktop's F12 picture: 1400 x 1050, the screen at 4:3 with each of
+// its 350 rows three rows tall and column x the screen's column under its centre,
+// floor((x + 0.5) * 640 / 1400), of one of `expected`, whatever the cursor does.
+const PictureWidth = 1400, PictureHeight = 1050;
 function checkSaved(file, expected, name) {
   const png = PNG.sync.read(fs.readFileSync(file));
-  if (png.width !== 640 || png.height !== 480) throw new Error(`${name}: ${png.width} x ${png.height}`);
-  const rgb = Buffer.alloc(640 * 480 * 3);
-  for (let i = 0; i < 640 * 480; i++) png.data.copy(rgb, i * 3, i * 4, i * 4 + 3);
+  if (png.width !== PictureWidth || png.height !== PictureHeight) throw new Error(`${name}: ${png.width} x ${png.height}`);
+  for (let y = 0; y < PictureHeight; y += 3) {
+    const row = png.data.subarray(y * PictureWidth * 4, (y + 1) * PictureWidth * 4);
+    for (const k of [1, 2])
+      if (!row.equals(png.data.subarray((y + k) * PictureWidth * 4, (y + k + 1) * PictureWidth * 4))) throw new Error(`${name}: rows ${y} and ${y + k} differ`);
+  }
   const matches = picture => {
-    for (let y = 0; y < 480; y++) {
-      const from = Math.floor(y * 350 / 480) * 640 * 3;
-      if (!rgb.subarray(y * 640 * 3, (y + 1) * 640 * 3).equals(picture.subarray(from, from + 640 * 3))) return false;
+    for (let y = 0; y < PictureHeight; y++) {
+      for (let x = 0; x < PictureWidth; x++) {
+        const from = (Math.floor(y / 3) * Width + Math.floor((x + 0.5) * Width / PictureWidth)) * 3, to = (y * PictureWidth + x) * 4;
+        if (png.data[to] !== picture[from] || png.data[to + 1] !== picture[from + 1] || png.data[to + 2] !== picture[from + 2] ||
+            png.data[to + 3] !== 255) return false;
+      }
     }
     return true;
   };
-  if (!expected.some(matches)) throw new Error(`${name}: not the screen at 4:3 (in ${file})`);
+  if (!expected.some(matches)) throw new Error(`${name}: not the screen as the desktop saves it (in ${file})`);
 }
 
-// The bar's button and Ctrl-S save what the screen shows without the cursor, named after the
-// screen and the time.
+// Saves the picture with `action` and checks its name against `pattern`; the saved file.
+async function savedPicture(page, action, pattern, name) {
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 5000 }), action()]);
+  if (!pattern.test(download.suggestedFilename())) throw new Error(`${name}: named ${download.suggestedFilename()}`);
+  const file = path.join(artifacts, name + ".png");
+  await download.saveAs(file);
+  return file;
+}
+const When = "-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.png$";
+
+// The bar's button and Ctrl-S save what the screen shows without the cursor, as the desktop
+// saves it.
 test("saving the picture", async ({ open }) => {
   const page = await open("/");
   const menu = menuShots();
@@ -481,26 +562,47 @@ test("saving the picture", async ({ open }) => {
     const pixels = document.getElementById("cursor").getContext("2d").getImageData(0, 0, 640, 350).data;
     return pixels.some((value, i) => i % 4 === 3 && value !== 0);
   }, null, { timeout: 5000 });
-  const saved = async (action, pattern, expected, name) => {
-    const [download] = await Promise.all([page.waitForEvent("download", { timeout: 5000 }), action()]);
-    if (!pattern.test(download.suggestedFilename())) throw new Error(`${name}: named ${download.suggestedFilename()}`);
-    const file = path.join(artifacts, name + ".png");
-    await download.saveAs(file);
-    checkSaved(file, expected, name);
-  };
-  const when = "\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.png$";
-  await saved(() => page.locator("#save").click(), new RegExp("^kmity-menu-" + when), menu, "saved-menu");
+  let file = await savedPicture(page, () => page.locator("#save").click(), new RegExp("^kmity-menu" + When), "saved-menu");
+  checkSaved(file, menu, "saved-menu");
   await press(page, ["Enter"]);
   const setUp = headlessShots("key Enter\nwait 3", "saved-free", 1);
   await expectScreen(page, setUp, "free oscillations");
-  await saved(() => page.keyboard.press("Control+s"), new RegExp("^kmity-kmity-" + when), setUp, "saved-free");
+  file = await savedPicture(page, () => page.keyboard.press("Control+s"), new RegExp("^kmity-volne-kmity" + When), "saved-free");
+  checkSaved(file, setUp, "saved-free");
 });
+
+// A saved picture is named after the screen, in the page's language: the main menu and the
+// six demonstrations, each reached by a lesson (item k of the menu).
+const ScreenNames = {
+  sk: ["menu", "volne-kmity", "nutene-kmity", "skladanie-rovnobeznych-kmitov", "skladanie-kolmych-kmitov",
+       "postupne-vlny", "stojate-vlny"],
+  cs: ["menu", "volne-kmitani", "nucene-kmitani", "skladani-rovnobeznych-kmitu", "skladani-kolmych-kmitu",
+       "postupne-vlneni", "stojate-vlneni"],
+  en: ["menu", "free-oscillations", "forced-oscillations", "adding-parallel-oscillations",
+       "adding-perpendicular-oscillations", "travelling-waves", "standing-waves"],
+};
+for (const [language, names] of Object.entries(ScreenNames)) {
+  test(`saved pictures named after the screen in ${language}`, async ({ open }) => {
+    const page = await open("/?lang=" + language);
+    await expectScreen(page, menuShots(language), "menu");
+    for (let item = 0; item < names.length; item++) {
+      if (item) {
+        const lesson = "key Down\n".repeat(item - 1) + "key Enter\nwait 3\n", name = `item-${item}.txt`;
+        await lessonWays.drop(page, name, lesson);
+        await lessonEnded(page, name, "ended", language);
+      }
+      await savedPicture(page, () => page.keyboard.press("Control+s"), new RegExp(`^kmity-${names[item]}${When}`),
+                         `saved-${language}-${item}`);
+    }
+  });
+}
 
 // --- Lessons ---------------------------------------------------------------------------------
 
-// Waits for the bar to say that the lesson has ended.
-async function lessonEnded(page, name, how = "sa skončila") {
-  const words = how === "sa skončila" ? `Lekcia ${name} sa skončila.` : `Lekciu ${name} ste prevzali.`;
+// Waits for the bar to say that the lesson has ended ("ended" or "taken over"), in the page's
+// language.
+async function lessonEnded(page, name, how = "ended", language = "sk") {
+  const words = how === "ended" ? PageTexts[language].ended(name) : PageTexts[language].takenOver(name);
   await page.locator("#status", { hasText: words }).waitFor({ timeout: 30000 });
 }
 
@@ -523,9 +625,10 @@ const lessons = {
   button: "wait 1\nkey Down\nkey Down\nkey Enter\nwait 4\nkey Down\nkey Down\nkey Left\nkey Left\n",
   drop: "wait 1\nclick 470 73\nwait 5\nkey Right\nkey F2\nkey Space\nkey Space\nwait 2\n",
 };
+// (The button's chooser offers the lessons' files, .script and .txt.)
 for (const way of Object.keys(lessonWays)) {
   test(`a lesson by ${way === "address" ? "?play=" : way === "button" ? "the button" : "dropping"} plays as the headless host plays it`, async ({ open }) => {
-    const name = `lesson-${way}.txt`;
+    const name = `lesson-${way}.${way === "button" ? "script" : "txt"}`;
     site.extra.set(name, lessons[way]);
     const page = await open("/");
     await expectScreen(page, menuShots(), "menu");
@@ -533,6 +636,9 @@ for (const way of Object.keys(lessonWays)) {
     await lessonWays[way](page, name, lessons[way]);
     await lessonEnded(page, name);
     await expectScreen(page, headlessShots(lessons[way], "lesson-" + way), `after the lesson by ${way}`);
+    const accepted = (await page.locator("#lesson-file").getAttribute("accept")).split(",");
+    if (way === "button" && !(accepted.includes(".script") && accepted.includes(".txt")))
+      throw new Error(`the chooser offers ${accepted}`);
   });
 }
 
@@ -576,7 +682,7 @@ test("the first key takes over from a lesson", async ({ open }) => {
   const page = await open("/?play=long.txt");
   await expectScreen(page, headlessShots("key Enter\nwait 3", "long-enter"), "the lesson's screen");
   await press(page, ["ArrowRight"]);
-  await lessonEnded(page, "long.txt", "ste prevzali");
+  await lessonEnded(page, "long.txt", "taken over");
   await expectScreen(page, headlessShots("key Enter\nwait 3\nkey Right\nwait 3", "long-right"), "after the key that took over");
 });
 
@@ -612,15 +718,18 @@ const PageTexts = {
   sk: { title: "Kmity a vlny", loading: "Načítava sa program Kmity a vlny…", bytes: / z /,
         failed: "Nepodarilo sa stiahnuť súbor", retry: "Skúsiť znova", lesson: "Lekcia…", save: "Uložiť obrázok",
         full: "Celá obrazovka", turn: "Otočte zariadenie na šírku.", closing: "Program sa skončil.",
-        again: "Spustiť znova" },
+        again: "Spustiť znova", playing: name => `Hrá sa lekcia ${name}`, ended: name => `Lekcia ${name} sa skončila.`,
+        takenOver: name => `Lekciu ${name} ste prevzali.` },
   cs: { title: "Kmitání a vlnění", loading: "Načítá se program Kmitání a vlnění…", bytes: / z /,
         failed: "Nepodařilo se stáhnout soubor", retry: "Zkusit znovu", lesson: "Lekce…", save: "Uložit obrázek",
         full: "Celá obrazovka", turn: "Otočte zařízení na šířku.", closing: "Program skončil.",
-        again: "Spustit znovu" },
+        again: "Spustit znovu", playing: name => `Přehrává se lekce ${name}`, ended: name => `Lekce ${name} skončila.`,
+        takenOver: name => `Lekci ${name} jste převzali.` },
   en: { title: "Vibrations & waves", loading: "Loading Vibrations & waves…", bytes: / of /,
         failed: "Could not download the file", retry: "Try again", lesson: "Lesson…", save: "Save picture",
         full: "Full screen", turn: "Please turn the device to landscape.", closing: "The program has ended.",
-        again: "Start again" },
+        again: "Start again", playing: name => `Playing the lesson ${name}`, ended: name => `The lesson ${name} has ended.`,
+        takenOver: name => `You have taken over from the lesson ${name}.` },
 };
 const HelpFiles = { sk: "help.hlp", cs: "help-cs.hlp", en: "help-en.hlp" };
 const kilobytesOf = names => (names.reduce((sum, name) => sum + fs.statSync(path.join(webDir, name)).size, 0) / 1000).toFixed(0);
