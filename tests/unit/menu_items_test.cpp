@@ -43,6 +43,7 @@ struct Cell {
     bool Closed() const { return top >= 0 && bottom >= 0 && left >= 0 && right >= 0; }
 };
 
+// The cell of the frames-only picture `frames` (width x height) that pixel (x, y) stands in.
 Cell CellOf(const std::vector<uint8_t>& frames, int width, int height, int x, int y)
 {
     const int colour = frames[y * width + x];
