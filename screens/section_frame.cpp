@@ -47,7 +47,9 @@ void DrawButtonFace(int16_t x, int16_t y, int16_t w, int16_t h, int light, int d
 }
 
 // Button i of the key bar with its key name and caption, raised or pressed, in the key bar's
-// viewport; the texts are in colour 10.
+// viewport; the texts are in colour 10. On the face (rows 5..23 of the bar) the name's ink takes
+// rows 6..12 and the caption's capitals 16..22, so that an accent over a capital (rows 14 and 15)
+// keeps row 13 free below the name.
 void DrawKeyButton(int i, bool endKey, bool pressed)
 {
     const int16_t x = static_cast<int16_t>(63 * i + 2);
@@ -58,7 +60,7 @@ void DrawKeyButton(int i, bool endKey, bool pressed)
         DrawButton(x, 2, 60, 24);
     }
     SetTextStyle(AppState.userFont, 0, 1);
-    OutTextXY(63 * i + 32, 10, KeyName(i, endKey));
+    OutTextXY(63 * i + 32, 9, KeyName(i, endKey));
     OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);
 }
 

@@ -214,7 +214,7 @@ TEST_P(SectionFrame, KeyBar)
     SetTextStyle(AppState.userFont, 0, 1);
     for (int i = 0; i < 10; ++i) {
         DrawButton(static_cast<int16_t>(63 * i + 2), 2, 60, 24);
-        OutTextXY(63 * i + 32, 10, "F" + std::to_string(i + 1));
+        OutTextXY(63 * i + 32, 9, "F" + std::to_string(i + 1));
         OutTextXY(63 * i + 32, 19, SectionLayout.keyCaptions[i]);
     }
     for (int i = 0; i < 10; ++i)
@@ -237,7 +237,7 @@ TEST(MainScreenKeyBar, TenthKeyIsAltX)
     SetTextStyle(AppState.userFont, 0, 1);
     SetTextJustify(CenterText, CenterText);
     DrawButton(569, 2, 60, 24);
-    OutTextXY(599, 10, "ALT-X");
+    OutTextXY(599, 9, "ALT-X");
     OutTextXY(599, 19, SectionLayout.keyCaptions[9]);
     EXPECT_EQ(Region(0, 569, 322, 629, 346), Region(1, 569, 322, 629, 346));
     // And the name really is different from "F10".

@@ -2,16 +2,17 @@
 // ratio box of the perpendicular composition.
 #include <gtest/gtest.h>
 
-#include "tests/support/screens_by_number.h"
-
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/app_state.h"
 #include "input/section_layout.h"
 #include "platform/graphics.h"
+#include "platform/language.h"
 #include "screens/frequency_ratio_box.h"
 #include "screens/section_frame.h"
+#include "tests/support/screens_by_number.h"
 #include "tests/unit/screens_test_setup.h"
 
 namespace {
@@ -72,44 +73,168 @@ TEST_F(FrameParts, ButtonRimFaceAndShadow)
     EXPECT_EQ(GetFillSettings().color, 9);
 }
 
-// The two lines of every key-bar button, the key's name and its caption, keep at least one
-// free pixel between their inks: an accent that touches the digit above reads as a blot.
-TEST_F(FrameParts, KeyNamesAndCaptionsNeverTouch)
+// The key bar as drawn on page 0: for each button's face, the lowest row of the key name's ink
+// and the highest row of the caption's (-1 where there is none), from left to right.
+struct ButtonLines {
+    int left;  // the face's leftmost column
+    int nameBottom = -1, captionTop = -1;
+};
+
+// The pixels of the key bar's viewport on page 0.
+std::vector<uint8_t> BarPixels(const ViewPortSettings& bar)
 {
-    // The faces of the ten buttons hold only their colour 9 and the texts in colour 10.
-    auto Ink = [] {
-        std::vector<bool> ink(ScreenWidth * ScreenHeight, false);
-        for (int i = 0; i < 10; ++i)
-            for (int y = 325; y <= 343; ++y)
-                for (int x = 63 * i + 5; x <= 63 * i + 59; ++x)
-                    ink[y * ScreenWidth + x] = Pixel(0, x, y) == 10;
-        return ink;
-    };
-    SetActivePage(0);
-    for (int s = 0; s < SectionCount; ++s) {
-        const Section section = static_cast<Section>(s);
-        FillSectionLayout(section);
-        ClearDevice();
-        DrawKeyBar();
-        const std::vector<bool> both = Ink();
-        for (std::string& caption : SectionLayout.keyCaptions) caption.clear();
-        ClearDevice();
-        DrawKeyBar();
-        const std::vector<bool> names = Ink();
-        int captionPixels = 0;
-        for (int y = 325; y <= 343; ++y) {
-            for (int x = 0; x < ScreenWidth; ++x) {
-                if (!both[y * ScreenWidth + x] || names[y * ScreenWidth + x]) continue;
-                ++captionPixels;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        EXPECT_FALSE(names[(y + dy) * ScreenWidth + x + dx])
-                            << "section " << s << ": caption pixel (" << x << ", " << y
-                            << ") touches the key name";
+    return Region(0, bar.x1, bar.y1, bar.x2, bar.y2);
+}
+
+// The text pixels of a drawn key bar: the groups of colour 10 (8-connected) that border on the
+// face colour 9 alone. The shadows and the pressed buttons' rims border on white and black.
+std::vector<bool> TextInk(const std::vector<uint8_t>& pixels, int width, int height)
+{
+    std::vector<bool> ink(pixels.size(), false), seen(pixels.size(), false);
+    for (size_t start = 0; start < pixels.size(); ++start) {
+        if (pixels[start] != 10 || seen[start]) continue;
+        std::vector<size_t> group{start}, todo{start};
+        seen[start] = true;
+        bool onFace = true;
+        while (!todo.empty()) {
+            const int at = static_cast<int>(todo.back());
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = at % width + dx, y = at / width + dy;
+                    if (x < 0 || y < 0 || x >= width || y >= height) {
+                        onFace = false;
+                        continue;
+                    }
+                    const size_t next = static_cast<size_t>(y * width + x);
+                    if (pixels[next] == 10 && !seen[next]) {
+                        seen[next] = true;
+                        group.push_back(next);
+                        todo.push_back(next);
+                    } else if (pixels[next] != 10 && pixels[next] != 9) {
+                        onFace = false;
+                    }
+                }
             }
         }
-        EXPECT_GT(captionPixels, 0) << "section " << s;
+        if (onFace)
+            for (size_t p : group) ink[p] = true;
     }
+    return ink;
+}
+
+// Draws the key bar of `section` in `mode` twice, with its captions and without them, and
+// measures each face: its region is the colour 9 and the text ink that stand 4-connected.
+std::vector<ButtonLines> MeasureKeyBar(Section /*filled by the caller*/, RunMode mode)
+{
+    SetActivePage(0);
+    const auto draw = [&] {
+        ClearDevice();
+        DrawKeyBar();
+        ShowRunMode(mode);
+        SetActivePage(0);
+    };
+    draw();
+    const ViewPortSettings bar = GetViewSettings();
+    const int width = bar.x2 - bar.x1 + 1, height = bar.y2 - bar.y1 + 1;
+    const std::vector<uint8_t> both = BarPixels(bar);
+    std::string kept[KeyCaptionCount];
+    for (int i = 0; i < KeyCaptionCount; ++i) kept[i] = SectionLayout.keyCaptions[i];
+    for (std::string& caption : SectionLayout.keyCaptions) caption.clear();
+    draw();
+    const std::vector<uint8_t> names = BarPixels(bar);
+    for (int i = 0; i < KeyCaptionCount; ++i) SectionLayout.keyCaptions[i] = kept[i];
+
+    const std::vector<bool> ink = TextInk(both, width, height);
+    const std::vector<bool> nameInk = TextInk(names, width, height);
+    std::vector<int> face(both.size(), -1);
+    std::vector<ButtonLines> buttons;
+    for (size_t start = 0; start < both.size(); ++start) {
+        if (face[start] >= 0 || (both[start] != 9 && !ink[start])) continue;
+        const int label = static_cast<int>(buttons.size());
+        ButtonLines lines{static_cast<int>(start) % width + bar.x1};
+        std::vector<size_t> todo{start};
+        face[start] = label;
+        while (!todo.empty()) {
+            const size_t at = todo.back();
+            todo.pop_back();
+            const int x = static_cast<int>(at) % width, y = static_cast<int>(at) / width;
+            lines.left = std::min(lines.left, x + bar.x1);
+            if (nameInk[at]) lines.nameBottom = std::max(lines.nameBottom, y + bar.y1);
+            if (both[at] != names[at] && (lines.captionTop < 0 || y + bar.y1 < lines.captionTop))
+                lines.captionTop = y + bar.y1;
+            const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& step : steps) {
+                const int nx = x + step[0], ny = y + step[1];
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                const size_t next = static_cast<size_t>(ny * width + nx);
+                if (face[next] < 0 && (both[next] == 9 || ink[next])) {
+                    face[next] = label;
+                    todo.push_back(next);
+                }
+            }
+        }
+        buttons.push_back(lines);
+    }
+    return buttons;
+}
+
+// What is wrong with a measured key bar: a face without a key name, or a caption whose highest
+// ink comes closer than one free row below the name's lowest; "" when nothing.
+std::string CrowdedLines(const std::vector<ButtonLines>& buttons)
+{
+    std::string faults;
+    for (const ButtonLines& b : buttons) {
+        const std::string at = "button at x " + std::to_string(b.left) + ": ";
+        if (b.nameBottom < 0) faults += at + "no key name; ";
+        if (b.captionTop >= 0 && b.captionTop - b.nameBottom < 2)
+            faults += at + "name down to row " + std::to_string(b.nameBottom) +
+                      ", caption from row " + std::to_string(b.captionTop) + "; ";
+    }
+    return faults;
+}
+
+// On every key bar, raised and with a run's mode pressed, in every language, a free pixel row
+// parts each button's key name from its caption, accents included: an accent that touches the
+// name above reads as a blot.
+TEST_F(FrameParts, KeyNamesAndCaptionsKeepAFreeRowBetweenThem)
+{
+    const Language languages[] = {Language::Slovak, Language::Czech, Language::English};
+    for (Language language : languages) {
+        SetLanguage(language);
+        for (int s = 0; s < SectionCount; ++s) {
+            const Section section = static_cast<Section>(s);
+            FillSectionLayout(section);
+            std::vector<RunMode> modes{RunMode::None};
+            if (section != Section::MainMenu)
+                modes = {RunMode::None, RunMode::Steps, RunMode::Continuous};
+            for (RunMode mode : modes) {
+                const std::vector<ButtonLines> buttons = MeasureKeyBar(section, mode);
+                const std::string where = std::string(LanguageCode(language)) + " section " +
+                                          std::to_string(s) + " mode " +
+                                          std::to_string(static_cast<int>(mode));
+                ASSERT_EQ(buttons.size(), 10u) << where;
+                int captions = 0;
+                for (const ButtonLines& b : buttons) captions += b.captionTop >= 0;
+                EXPECT_GE(captions, 3) << where;
+                EXPECT_EQ(CrowdedLines(buttons), "") << where;
+            }
+        }
+    }
+    SetLanguage(Language::Slovak);
+}
+
+// A caption whose ink reaches up to the name's lowest row is caught: the ring of Ů stands two
+// rows above the other accents.
+TEST_F(FrameParts, ACaptionUpAgainstTheKeyNameIsCaught)
+{
+    FillSectionLayout(Section::FreeOscillations);
+    SectionLayout.keyCaptions[2] = "KMIT\xA6";
+    const std::vector<ButtonLines> buttons =
+        MeasureKeyBar(Section::FreeOscillations, RunMode::None);
+    ASSERT_EQ(buttons.size(), 10u);
+    EXPECT_NE(CrowdedLines({buttons[2]}), "");
+    EXPECT_EQ(CrowdedLines({buttons[1]}), "");
 }
 
 struct RatioCase {
