@@ -1,4 +1,5 @@
-// The shot and state files of the headless host's scripts.
+// Scripts on the disk: reading a script (or a lesson) whole before anything runs, and the shot
+// and state files that a headless script writes.
 #include "platform/hosts/script_files.h"
 
 #include "platform/hosts/host_options.h"
