@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,12 +34,25 @@ struct Example {
     std::vector<ShotCheck> checks;
 };
 
+// A check comment as the documents write it, or false.
+bool ParseCheck(const std::string& line, ShotCheck& check)
+{
+    char file[256];
+    unsigned colour = 0;
+    int end = -1;
+    const int fields =
+        std::sscanf(line.c_str(), "<!-- shot %255s shows #%6x from (%d, %d) to (%d, %d) -->%n",
+                    file, &colour, &check.x1, &check.y1, &check.x2, &check.y2, &end);
+    if (fields != 6 || end != static_cast<int>(line.size())) return false;
+    check.file = file;
+    check.colour = colour;
+    return true;
+}
+
 // The examples of one document; a check comment that follows no block, or that is not
 // written as the documents write them, is a problem.
 std::vector<Example> FindExamples(const fs::path& doc, std::vector<std::string>& problems)
 {
-    static const std::regex checkLine(
-        R"(<!-- shot (\S+) shows #([0-9A-Fa-f]{6}) from \((\d+), (\d+)\) to \((\d+), (\d+)\) -->)");
     std::ifstream in(doc);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -54,14 +67,12 @@ std::vector<Example> FindExamples(const fs::path& doc, std::vector<std::string>&
             examples.push_back(example);
             afterBlock = true;
         } else if (lines[i].rfind("<!-- shot", 0) == 0) {
-            std::smatch m;
-            if (!afterBlock || !std::regex_match(lines[i], m, checkLine)) {
+            ShotCheck check;
+            if (!afterBlock || !ParseCheck(lines[i], check)) {
                 problems.push_back(where + ": " + lines[i]);
                 continue;
             }
-            examples.back().checks.push_back(
-                {m[1], static_cast<uint32_t>(std::stoul(m[2], nullptr, 16)), std::stoi(m[3]),
-                 std::stoi(m[4]), std::stoi(m[5]), std::stoi(m[6])});
+            examples.back().checks.push_back(check);
         } else if (!lines[i].empty()) {
             afterBlock = false;
         }
