@@ -3,8 +3,9 @@
 // to their defaults, so a host (or a test) sets them after it.
 #pragma once
 
-// Classic mode: the program looks and answers exactly as it always did, without today's
-// comforts (the run's mode on the key bar, dragged sliders, Home and End on a row).
+// Classic mode: the program's picture and input as they always were, without today's
+// comforts (the run's mode on the key bar, dragged sliders, Home and End on a row). Faults
+// of the old program that are mended stay mended.
 bool ClassicMode();
 void SetClassicMode(bool classic);
 // Every setting back to its default (classic mode off).

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // The program's name as it was started, without its directory.
 std::string ProgramName(int argc, char** argv)
 {
@@ -41,9 +40,10 @@ void PrintUsage(std::FILE* stream, const std::string& name)
                  "                             data beside the program, the installed data)\n"
                  "  --shot-dir DIR             F12 writes its pictures into DIR (default: the\n"
                  "                             desktop's pictures folder, else ~/Pictures)\n"
-                 "  --classic                  exactly the original: the key bar does not show\n"
-                 "                             the run's mode, sliders are not dragged, Home\n"
-                 "                             and End do nothing\n"
+                 "  --classic                  the original's picture and input: the key bar\n"
+                 "                             does not show the run's mode, sliders are not\n"
+                 "                             dragged, Home and End do nothing (the original's\n"
+                 "                             faults that are mended stay mended)\n"
                  "  --lang sk|cs|en            the language: Slovak, Czech or English (the\n"
                  "                             window follows the locale, headless runs Slovak)\n"
                  "  --help                     show this and exit\n"

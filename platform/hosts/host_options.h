@@ -1,5 +1,6 @@
 // The command line of the program binary: host-level options only; without any the program
-// behaves exactly as it always did.
+// behaves as it always did, but for today's comforts (which --classic turns off) and the
+// faults that are mended.
 #pragma once
 
 #include <optional>

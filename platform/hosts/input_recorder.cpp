@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/language.h"
 #include "platform/program_options.h"
@@ -12,9 +13,9 @@
 namespace {
 
 std::FILE* recording = nullptr;
-long long idlePolls = 0;                       // polls without a key since the last written line
-bool keyThisPoll = false;                      // the current poll has been used up by a key
-constexpr long long LongestWait = 1000000000;  // the most one `wait` line may hold
+long long idlePolls = 0;   // polls without a key since the last written line
+bool keyThisPoll = false;  // the current poll has been used up by a key
+constexpr long long LongestWait = LongestScriptWait;  // the most one `wait` line may hold
 
 // Writes the polls waited so far, in lines of at most LongestWait.
 void WriteWait()

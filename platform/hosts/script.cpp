@@ -13,7 +13,10 @@
 namespace {
 
 constexpr uint8_t F11Scan = 133, F12Scan = 134;
-constexpr uint32_t LongestWait = 1000000000;
+// The most characters of a word that a message quotes.
+constexpr size_t QuotedLength = 80;
+// The byte-order mark that some editors put at the start of a UTF-8 file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The named keys; names are compared without regard to case.
 struct NamedKey {
@@ -59,6 +62,27 @@ std::string Lower(std::string_view text)
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A word of the script in quotes for a message: its first QuotedLength characters, then
+// "..." when it is longer. A UTF-8 sequence counts as one character, any other byte as one.
+std::string Quoted(std::string_view word)
+{
+    size_t characters = 0;
+    int continuations = 0;  // continuation bytes the last lead byte announced
+    for (size_t at = 0; at < word.size(); ++at) {
+        const uint8_t byte = static_cast<uint8_t>(word[at]);
+        if ((byte & 0xC0) == 0x80 && continuations > 0) {
+            --continuations;
+            continue;
+        }
+        continuations = (byte & 0xE0) == 0xC0   ? 1
+                        : (byte & 0xF0) == 0xE0 ? 2
+                        : (byte & 0xF8) == 0xF0 ? 3
+                                                : 0;
+        if (++characters > QuotedLength) return "'" + std::string(word.substr(0, at)) + "...'";
+    }
+    return "'" + std::string(word) + "'";
+}
 
 // An error text naming where `text` (which starts at `column` of its line) stops being UTF-8,
 // or "" when all of it is.
@@ -139,7 +163,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
     auto expect = [&](size_t wanted, const char* form) -> std::string {
         if (arguments == wanted) return "";
         if (arguments > wanted)
-            return "unexpected '" + std::string(words[wanted + 1]) + "' (" + form + ")";
+            return "unexpected " + Quoted(words[wanted + 1]) + " (" + form + ")";
         return std::string("missing argument (") + form + ")";
     };
 
@@ -151,14 +175,14 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
             Utf8Error("the key name", words[1], static_cast<size_t>(words[1].data() - line.data()));
         if (!error.empty()) return error;
         ScriptKey key{};
-        if (!ParseScriptKey(words[1], key)) return "unknown key '" + std::string(words[1]) + "'";
+        if (!ParseScriptKey(words[1], key)) return "unknown key " + Quoted(words[1]);
         command.keys.push_back(key);
     } else if (name == "wait") {
         command.op = ScriptOp::Wait;
         if (!(error = expect(1, "wait N")).empty()) return error;
-        if (!ParseCount(words[1], LongestWait, command.count))
-            return "wait needs a number of polls from 0 to 1000000000, not '" +
-                   std::string(words[1]) + "'";
+        if (!ParseCount(words[1], LongestScriptWait, command.count))
+            return "wait needs a number of polls from 0 to " + std::to_string(LongestScriptWait) +
+                   " (a day at 30 polls a second), not " + Quoted(words[1]);
     } else if (name == "move" || name == "click") {
         command.op = name == "move" ? ScriptOp::Move : ScriptOp::Click;
         if (!(error = expect(2, name == "move" ? "move X Y" : "click X Y")).empty()) return error;
@@ -177,7 +201,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
             if (which == "right")
                 command.button = 2;
             else if (which != "left")
-                return name + " takes left or right, not '" + std::string(words[1]) + "'";
+                return name + " takes left or right, not " + Quoted(words[1]);
         }
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
@@ -187,7 +211,7 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
         if (!(error = expect(1, name == "shot" ? "shot FILE" : "state FILE")).empty()) return error;
         command.file = std::string(words[1]);
     } else {
-        return "unknown command '" + std::string(line.substr(start, end - start)) + "'";
+        return "unknown command " + Quoted(line.substr(start, end - start));
     }
     return "";
 }
@@ -206,12 +230,12 @@ std::string ParseLanguageLine(std::string_view line, ScriptParseResult& parsed)
 {
     const std::vector<std::string_view> words = Words(line, false);
     if (words.size() < 2) return "missing argument (language sk|cs|en)";
-    if (words.size() > 2) return "unexpected '" + std::string(words[2]) + "' (language sk|cs|en)";
+    if (words.size() > 2) return "unexpected " + Quoted(words[2]) + " (language sk|cs|en)";
     if (parsed.language) return "the language is named twice";
     if (!parsed.commands.empty()) return "language must come before the first command";
     Language language = Language::Slovak;
     if (!LanguageFromCode(words[1], language))
-        return "language is sk, cs or en, not '" + std::string(words[1]) + "'";
+        return "language is sk, cs or en, not " + Quoted(words[1]);
     parsed.language = language;
     return "";
 }
@@ -228,7 +252,7 @@ bool IsClassicLine(std::string_view line)
 std::string ClassicLineError(std::string_view line, const ScriptParseResult& parsed)
 {
     const std::vector<std::string_view> words = Words(line, false);
-    if (words.size() > 1) return "unexpected '" + std::string(words[1]) + "' (classic)";
+    if (words.size() > 1) return "unexpected " + Quoted(words[1]) + " (classic)";
     if (!parsed.commands.empty()) return "classic must come before the first command";
     return "";
 }
@@ -255,10 +279,20 @@ bool ParseScriptKey(std::string_view name, ScriptKey& key)
     return true;
 }
 
-// Line by line; the first mistake stops the parse.
+// Line by line after a byte-order mark, if there is one; the first mistake stops the parse.
 ScriptParseResult ParseScript(std::string_view text)
 {
     ScriptParseResult result;
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    // The first mistake, at `lineNumber`: the result holds it and nothing else.
+    auto refuse = [&result](int lineNumber, std::string error) {
+        result.ok = false;
+        result.errorLine = lineNumber;
+        result.error = std::move(error);
+        result.commands.clear();
+        result.language.reset();
+        return result;
+    };
     int lineNumber = 0;
     size_t at = 0;
     while (at <= text.size()) {
@@ -268,6 +302,11 @@ ScriptParseResult ParseScript(std::string_view text)
         at = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A NUL byte is no text (a binary file, or one in UTF-16), even in a comment.
+        if (size_t nul = line.find('\0'); nul != std::string_view::npos) {
+            return refuse(lineNumber, "a NUL byte at column " + std::to_string(nul + 1) +
+                                          " (a script is UTF-8 text)");
+        }
         size_t first = 0;
         while (first < line.size() && IsBlank(line[first])) ++first;
         if (first == line.size() || line[first] == '#') continue;
@@ -278,14 +317,7 @@ ScriptParseResult ParseScript(std::string_view text)
         std::string error = classicLine    ? ClassicLineError(line, result)
                             : languageLine ? ParseLanguageLine(line, result)
                                            : ParseLine(line, command);
-        if (!error.empty()) {
-            result.ok = false;
-            result.errorLine = lineNumber;
-            result.error = error;
-            result.commands.clear();
-            result.language.reset();
-            return result;
-        }
+        if (!error.empty()) return refuse(lineNumber, std::move(error));
         if (classicLine)
             result.classic = true;
         else if (!languageLine)

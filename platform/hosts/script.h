@@ -18,6 +18,9 @@
 
 #include "platform/language.h"
 
+// The longest `wait`: a day of polls at the window's 30 frames per second.
+constexpr uint32_t LongestScriptWait = 24 * 60 * 60 * 30;
+
 enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit };
 
 // A key as the keyboard buffer takes it: a character code, or an extended key's scan code.
@@ -46,7 +49,8 @@ struct ScriptParseResult {
     std::optional<Language> language;  // what a `language` line named
 };
 
-// Parses a whole script (UTF-8; characters are typed as their Kamenicky codes).
+// Parses a whole script (UTF-8, after a byte-order mark if there is one; characters are typed
+// as their Kamenicky codes).
 ScriptParseResult ParseScript(std::string_view text);
 // The key a script names ("F1", "alt-x", "Space", "č"), or false when there is none.
 bool ParseScriptKey(std::string_view name, ScriptKey& key);

@@ -1,14 +1,18 @@
-// The shot and state files of the headless host's scripts.
+// Scripts on the disk: reading a script (or a lesson) whole before anything runs, and the shot
+// and state files that a headless script writes.
 #include "platform/hosts/script_files.h"
 
 #include "platform/hosts/host_options.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "platform/language.h"
 #include "platform/png_shot.h"
@@ -30,6 +34,34 @@ bool WriteStateFile(const std::string& file)
     return static_cast<bool>(out);
 }
 
+// Reads all of `fd` into `text`; what is wrong when a read fails ("" when none does).
+std::string ReadAll(int fd, std::string& text)
+{
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) return "is a folder, not a script";
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0) return "";
+        if (got > 0) {
+            text.append(buffer, static_cast<size_t>(got));
+        } else if (errno != EINTR) {
+            return std::string("reading the script failed (") + std::strerror(errno) + ")";
+        }
+    }
+}
+
+// The text of a script file ("-": standard input); what is wrong when it cannot be read.
+std::string ReadScriptText(const std::string& file, std::string& text)
+{
+    if (file == "-") return ReadAll(STDIN_FILENO, text);
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot read the script (") + std::strerror(errno) + ")";
+    std::string error = ReadAll(fd, text);
+    close(fd);
+    return error;
+}
+
 }  // namespace
 
 // The picture or the dump; the run ends when it cannot be written.
@@ -43,26 +75,18 @@ void WriteScriptFile(const ScriptCommand& command)
     std::exit(OutputFailedExitCode);
 }
 
-// The whole text first, then the parse; the mistake is named by file and line.
+// The whole text first, then the parse; what is wrong is named by file (and line).
 std::vector<ScriptCommand> LoadScriptOrExit(const std::string& file)
 {
+    const char* name = file == "-" ? "<stdin>" : file.c_str();
     std::string text;
-    if (file == "-") {
-        std::ostringstream in;
-        in << std::cin.rdbuf();
-        text = in.str();
-    } else {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "kmity: cannot read the script '%s'\n", file.c_str());
-            std::exit(UsageExitCode);
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (std::string error = ReadScriptText(file, text); !error.empty()) {
+        std::fprintf(stderr, "kmity: %s: %s\n", name, error.c_str());
+        std::exit(UsageExitCode);
     }
     ScriptParseResult parsed = ParseScript(text);
     if (!parsed.ok) {
-        std::fprintf(stderr, "kmity: %s:%d: %s\n", file == "-" ? "<stdin>" : file.c_str(),
-                     parsed.errorLine, parsed.error.c_str());
+        std::fprintf(stderr, "kmity: %s:%d: %s\n", name, parsed.errorLine, parsed.error.c_str());
         std::exit(UsageExitCode);
     }
     if (parsed.classic) SetClassicMode(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,9 +60,13 @@ protected:
                   const std::string& environment = "")
     {
         Write("script.txt", script);
+        return RunDemo(environment, "--headless --script script.txt " + arguments);
+    }
+    // Runs the demo in the scratch directory with the arguments (and redirections) given.
+    RunResult RunDemo(const std::string& environment, const std::string& arguments)
+    {
         std::string command = "cd '" + dir.string() + "' && " + environment + " '" + Demo.string() +
-                              "' --headless --script script.txt " + arguments +
-                              " > out.txt 2> err.txt";
+                              "' " + arguments + " > out.txt 2> err.txt";
         int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out.txt"), Read("err.txt")};
     }
@@ -202,6 +207,67 @@ TEST_F(HostsDemo, AMalformedScriptIsRefusedBeforeAnythingRuns)
     EXPECT_NE(r.err.find("script.txt:4:"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "early.json"));
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(HostsDemo, ScriptAndLessonFilesThatCannotBeTakenAreNamedWithWhatIsWrong)
+{
+    using namespace std::string_literals;
+    Write("bom.txt", "\xEF\xBB\xBFquit\n");
+    Write("nul.txt", "key a\0b\n"s);
+    Write("long.txt", "key " + std::string(1000000, 'x') + "\n");
+    Write("day.txt", "quit\nwait 2592000\n");
+    Write("longer.txt", "quit\nwait 2592001\n");
+    fs::create_directory(dir / "folder");
+    struct Case {
+        const char* input;  // a file name, or "- < FILE" for standard input
+        bool taken;
+        std::string err;  // for a script refused, all of standard error
+    };
+    const Case cases[] = {
+        {"bom.txt", true, ""},
+        {"day.txt", true, ""},
+        {"- < bom.txt", true, ""},
+        {"folder", false, "kmity: folder: is a folder, not a script\n"},
+        {".", false, "kmity: .: is a folder, not a script\n"},
+        {"- < folder", false, "kmity: <stdin>: is a folder, not a script\n"},
+        {"missing.txt", false,
+         "kmity: missing.txt: cannot read the script (No such file or directory)\n"},
+        // A read that fails part of the way: address 0 of the program's own memory.
+        {"/proc/self/mem", false,
+         "kmity: /proc/self/mem: reading the script failed (Input/output error)\n"},
+        {"nul.txt", false, "kmity: nul.txt:1: a NUL byte at column 6 (a script is UTF-8 text)\n"},
+        {"long.txt", false, "kmity: long.txt:1: unknown key '" + std::string(80, 'x') + "...'\n"},
+        {"longer.txt", false,
+         "kmity: longer.txt:2: wait needs a number of polls from 0 to 2592000 (a day at 30 polls "
+         "a second), not '2592001'\n"},
+    };
+    // Headless the script runs (and ends at its `quit`); in the window the lesson is read
+    // before the display is looked for, so a lesson taken meets the missing display.
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
+    for (const Case& c : cases) {
+        for (const char* mode : {"--headless --script ", "--play "}) {
+            const bool play = mode[2] == 'p';
+            RunResult r = RunDemo(noDisplay, mode + std::string(c.input));
+            const std::string where = std::string(mode) + c.input;
+            if (c.taken) {
+                EXPECT_EQ(r.exitCode, play ? 69 : 0) << where << "\n" << r.err;
+            } else {
+                EXPECT_EQ(r.exitCode, 64) << where;
+                EXPECT_EQ(r.err, c.err) << where;
+                EXPECT_EQ(r.out, "") << where;
+            }
+        }
+    }
+}
+
+TEST_F(HostsDemo, AnUnreadableScriptIsNamed)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    Write("locked.txt", "quit\n");
+    fs::permissions(dir / "locked.txt", fs::perms::none);
+    RunResult r = RunDemo("", "--headless --script locked.txt");
+    EXPECT_EQ(r.exitCode, 64);
+    EXPECT_EQ(r.err, "kmity: locked.txt: cannot read the script (Permission denied)\n");
 }
 
 TEST_F(HostsDemo, TheCommandLineIsCheckedFirst)

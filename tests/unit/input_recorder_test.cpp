@@ -80,6 +80,20 @@ TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit)
     std::filesystem::remove(path);
 }
 
+TEST(InputRecorder, LongIdleStretchesAreSplitIntoWaitsAScriptTakes)
+{
+    std::string path = TempPath("recorder_long_wait");
+    ASSERT_TRUE(RecorderStart(path));
+    for (uint32_t poll = 0; poll < 2 * LongestScriptWait + 1; ++poll) RecordPollEnd();
+    RecordKey({true, 59});
+    RecordPollEnd();
+    RecorderFinish(false);
+    EXPECT_EQ(Body(ReadAll(path)), "wait 2592000\nwait 2592000\nwait 1\nkey F1\n");
+    const ScriptParseResult replay = ParseScript(ReadAll(path));
+    EXPECT_TRUE(replay.ok) << replay.error;
+    std::filesystem::remove(path);
+}
+
 TEST(InputRecorder, ALanguageOtherThanSlovakIsTheFirstCommand)
 {
     std::string path = TempPath("recorder_language");

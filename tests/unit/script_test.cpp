@@ -127,6 +127,7 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"wait -1", "wait needs"},
         {"wait 1.5", "wait needs"},
         {"wait 99999999999", "wait needs"},
+        {"wait 2592001", "from 0 to 2592000 (a day at 30 polls a second), not '2592001'"},
         {"move 10", "missing argument"},
         {"move 640 0", "screen pixel"},
         {"move 0 350", "screen pixel"},
@@ -147,6 +148,55 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         EXPECT_EQ(r.errorLine, 3) << c.line;
         EXPECT_NE(r.error.find(c.message), std::string::npos) << c.line << " gave: " << r.error;
         EXPECT_TRUE(r.commands.empty()) << c.line;
+    }
+}
+
+TEST(ScriptParse, TextAsEditorsSaveItAndAsItShouldNotBe)
+{
+    using namespace std::string_literals;
+    // A byte-order mark before the first line is no part of it.
+    ScriptParseResult r = ParseScript("\xEF\xBB\xBFwait 1\nkey F1\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.commands.size(), 2u);
+    EXPECT_EQ(r.commands[0].count, 1u);
+    EXPECT_FALSE(ParseScript("key F1\n\xEF\xBB\xBFwait 1\n").ok) << "only at the very start";
+    EXPECT_EQ(ParseScript("wait 2592000\n").commands.at(0).count, 2592000u);
+
+    const std::string longWord(1000000, 'x');
+    const std::string quoted80 = "'" + std::string(80, 'x') + "...'";
+    std::string longLetters;
+    for (int i = 0; i < 100; ++i) longLetters += "č";
+    std::string letters80;
+    for (int i = 0; i < 80; ++i) letters80 += "č";
+    const struct {
+        std::string script;
+        std::string error;  // the whole message
+    } cases[] = {
+        // A NUL byte is named, wherever it stands, and nothing after it is quoted.
+        {"key a\0b\n"s, "a NUL byte at column 6 (a script is UTF-8 text)"},
+        {"# a comment \0\n"s, "a NUL byte at column 13 (a script is UTF-8 text)"},
+        {"\xFF\xFEk\0e\0y\0"s, "a NUL byte at column 4 (a script is UTF-8 text)"},
+        // A quoted word is cut after 80 characters, a letter being one however many bytes.
+        {"key " + longWord, "unknown key " + quoted80},
+        {longWord + " 1", "unknown command " + quoted80},
+        {"wait 1 " + longWord, "unexpected " + quoted80 + " (wait N)"},
+        {"wait " + longWord,
+         "wait needs a number of polls from 0 to 2592000 (a day at 30 polls a "
+         "second), not " +
+             quoted80},
+        {"key " + longLetters, "unknown key '" + letters80 + "...'"},
+        {"key " + std::string(80, 'y'), "unknown key '" + std::string(80, 'y') + "'"},
+        // Stray continuation bytes count one each.
+        {"key " + std::string(200, '\x80'),
+         "the key name is not valid UTF-8 (byte 0x80 at column 5)"},
+        {"down " + std::string(200, '\x80'),
+         "down takes left or right, not '" + std::string(80, '\x80') + "...'"},
+    };
+    for (const auto& c : cases) {
+        r = ParseScript(c.script);
+        EXPECT_FALSE(r.ok) << c.error;
+        EXPECT_EQ(r.errorLine, 1) << c.error;
+        EXPECT_EQ(r.error, c.error);
     }
 }
 
@@ -314,7 +364,7 @@ TEST(HeadlessHost, AMalformedScriptStopsBeforeAnythingRuns)
                 "kmity_script_overlong.txt:2: the text is not valid UTF-8");
     fs::remove(overlong);
     EXPECT_EXIT(CreateHeadlessHost("/nonexistent/script.txt"), ::testing::ExitedWithCode(64),
-                "cannot read the script");
+                "kmity: /nonexistent/script.txt: cannot read the script \\(No such file");
     fs::remove(file);
 }
 
