@@ -8,9 +8,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,7 +205,9 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
     if (!DisplayNamed(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), askedDriver))
         ExitWithoutDisplay();
     if (!options.recordFile.empty() && !RecorderStart(options.recordFile)) {
-        std::fprintf(stderr, "kmity: cannot write the recording %s\n", options.recordFile.c_str());
+        // fopen leaves the reason in errno: a folder, a missing folder, no permission.
+        std::fprintf(stderr, "kmity: %s: cannot write the recording (%s)\n",
+                     options.recordFile.c_str(), std::strerror(errno));
         std::exit(UsageExitCode);
     }
     auto window = std::make_unique<DesktopWindow>();
