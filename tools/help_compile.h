@@ -744,7 +744,11 @@ inline Result CompileHelp(std::vector<SourceFile> files, Language language = Lan
                 if (word.size() > size_t(MaxHelpTitle)) {
                     problems.Add(source.name, p.text.lines[i],
                                  "the word \"" + HelpToUtf8(word) + "\" is longer than " +
-                                     std::to_string(MaxHelpTitle) + " characters");
+                                     std::to_string(MaxHelpTitle) + " characters" +
+                                     (word.find(char(HelpHardSpace)) != std::string::npos
+                                          ? " (its blanks are bound: after a one-letter word, "
+                                            "an option, around a formula's sign)"
+                                          : ""));
                 }
                 word.clear();
             } else {

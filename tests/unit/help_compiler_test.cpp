@@ -178,6 +178,10 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow)
          "01-tema.txt:3:", "line-height command"},
         {"a word longer than 30", WithFirstTopic("%Téma 1%\n" + std::string(31, 'a') + "\n"),
          "01-tema.txt:2:", "longer than 30"},
+        {"words bound into one longer than 30",
+         WithFirstTopic("%Téma 1%\nx = " + std::string(14, 'a') + " + " + std::string(14, 'b') +
+                        "\n"),
+         "01-tema.txt:2:", "its blanks are bound"},
     };
     for (const Case& c : cases) {
         helpc::Result result = helpc::CompileHelp(c.files);
