@@ -18,13 +18,15 @@ namespace {
 // Using a file that is not open: a fault of the program, reported like the others.
 constexpr int FileNotOpenError = 103;
 
-// The run-time error line on standard output, at once.
+// The run-time error line on standard output, at once; a missing file and a read past a
+// file's end name the file as their place.
 void WriteRunTimeError(int number, std::string_view location)
 {
     std::fflush(stdout);
     const RunTimeErrorWording words = RunTimeErrorWords();
-    std::printf("%s %d %s %.*s\n", words.error, number, words.at, static_cast<int>(location.size()),
-                location.data());
+    const bool inFile = number == FileNotFoundError || number == ReadPastEndError;
+    std::printf("%s %d %s %.*s\n", words.error, number, inFile ? words.atFile : words.at,
+                static_cast<int>(location.size()), location.data());
     std::fflush(stdout);
 }
 

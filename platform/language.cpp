@@ -10,9 +10,9 @@ Language Current = Language::Slovak;
 // By language, in the order of the enumeration.
 constexpr const char* Codes[LanguageCount] = {"sk", "cs", "en"};
 constexpr RunTimeErrorWording ErrorWords[LanguageCount] = {
-    {"Runtime error", "at"},
-    {"Běhová chyba", "v"},
-    {"Runtime error", "at"},
+    {"Runtime error", "at", "at"},
+    {"Běhová chyba", "v", "v souboru"},
+    {"Runtime error", "at", "at"},
 };
 
 // Whether `value` begins with `prefix`.

@@ -28,7 +28,8 @@ Language LanguageOfEnvironment();
 // The words of the run-time error line "Runtime error N at L" in the current language, as
 // UTF-8 for the terminal.
 struct RunTimeErrorWording {
-    const char* error;  // before the number
-    const char* at;     // between the number and the place
+    const char* error;   // before the number
+    const char* at;      // between the number and the place
+    const char* atFile;  // the same when the place is a data file
 };
 RunTimeErrorWording RunTimeErrorWords();

@@ -6,7 +6,7 @@ target_link_libraries(help_compiler PRIVATE kmity_help)
 file(GLOB KMITY_HELP_TOPICS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/help/*.txt)
 add_custom_command(
   OUTPUT ${KMITY_DATA_DIR}/help.hlp
-  COMMAND help_compiler ${KMITY_DATA_DIR}/help.hlp data/help
+  COMMAND help_compiler --lang sk ${KMITY_DATA_DIR}/help.hlp data/help
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   DEPENDS help_compiler ${KMITY_HELP_TOPICS}
   COMMENT "Compiling the help topics")
@@ -20,7 +20,7 @@ foreach(language cs en)
   if(topics)
     add_custom_command(
       OUTPUT ${KMITY_DATA_DIR}/help-${language}.hlp
-      COMMAND help_compiler ${KMITY_DATA_DIR}/help-${language}.hlp data/help/${language}
+      COMMAND help_compiler --lang ${language} ${KMITY_DATA_DIR}/help-${language}.hlp data/help/${language}
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
       DEPENDS help_compiler ${topics}
       COMMENT "Compiling the help topics (${language})")

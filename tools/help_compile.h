@@ -19,6 +19,7 @@
 #include "help/help_layout.h"
 #include "platform/code_page.h"
 #include "platform/graphics.h"
+#include "platform/language.h"
 
 namespace helpc {
 
@@ -433,6 +434,67 @@ struct BodyWriter {
     }
 };
 
+// The signs that stand between blanks in a formula ("ω = 2π/T", "y_{1} + y_{2}"), in the
+// program's bytes.
+inline bool IsFormulaSign(uint8_t b)
+{
+    static const std::string signs = [] {
+        std::string bytes = "=+-/:<>";
+        for (char32_t c : {U'≈', U'·', U'∙', U'±', U'≤', U'≥', U'÷', U'≡'})
+            for (uint8_t code : KamenickyCodesOf(c)) bytes.push_back(char(code));
+        return bytes;
+    }();
+    return b != 0 && signs.find(char(b)) != std::string::npos;
+}
+
+// Whether a word is a one-letter preposition or conjunction of Slovak and Czech, which
+// these languages never leave at the end of a line.
+inline bool IsOneLetterWord(std::string_view word)
+{
+    if (!word.empty() && (word.front() == '(' || word.front() == '"')) word.remove_prefix(1);
+    return word.size() == 1 &&
+           std::string_view("aikosuvzAIKOSUVZ").find(word[0]) != std::string_view::npos;
+}
+
+// Turns into hard spaces the blanks at which no line may break: after a one-letter word (when
+// `oneLetterWords`), after an option ("--mouse captured"), and on both sides of a sign that
+// stands alone in a formula. The help window then takes the words as one and keeps them on
+// one line; a hard space is drawn as a blank. Text in a stroked-font style is left as it is
+// (its fonts have no hard space).
+inline void BindWords(std::string& bytes, bool oneLetterWords)
+{
+    bool styled = false;
+    size_t wordStart = 0;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        // A line-height command (the topic's own at its start, the others after a mark) is
+        // no word.
+        const bool command =
+            uint8_t(bytes[i]) == HelpCommandMark && (i == 0 || IsHelpMark(uint8_t(bytes[i - 1])));
+        if (command) {
+            i += HelpCommandLength;
+            wordStart = i + 1;
+            continue;
+        }
+        const uint8_t b = uint8_t(bytes[i]);
+        if (b == HelpSerifMark || b == HelpTallMark || b == HelpBigMark ||
+            b == HelpSuperscriptMark || b == HelpSubscriptMark)
+            styled = !styled;
+        if (b != ' ' && b != HelpHardSpace && !IsHelpMark(b)) continue;
+        const std::string_view word(bytes.data() + wordStart, i - wordStart);
+        wordStart = i + 1;
+        if (b != ' ' || styled || i + 1 >= bytes.size()) continue;
+        const uint8_t next = uint8_t(bytes[i + 1]);
+        if (next == ' ' || next == HelpLineBreak) continue;
+        const bool nextIsSign =
+            IsFormulaSign(next) && (i + 2 >= bytes.size() || uint8_t(bytes[i + 2]) == ' ' ||
+                                    uint8_t(bytes[i + 2]) == HelpLineBreak);
+        const bool bind = (oneLetterWords && IsOneLetterWord(word)) ||
+                          (word.size() > 2 && word.substr(0, 2) == "--") ||
+                          (word.size() == 1 && IsFormulaSign(uint8_t(word[0]))) || nextIsSign;
+        if (bind) bytes[i] = char(HelpHardSpace);
+    }
+}
+
 // Whether a title byte string is well formed; reports what is wrong.
 inline bool ReadTitle(std::string_view source, const std::string& file, int line,
                       Problems& problems, std::string& title)
@@ -473,9 +535,25 @@ inline bool ReadTitle(std::string_view source, const std::string& file, int line
     return good;
 }
 
-// When the word at `at` follows the word before it with only marks between them (no space),
-// the start of that run of glued words; -1 when the word stands on its own or the run
-// already begins a line. Moving the whole run keeps a subscript or punctuation with its word.
+// Whether a byte is a letter or a digit of the program's character set.
+inline bool IsLetterOrDigit(uint8_t b)
+{
+    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
+           (b >= 128 && b != HelpHardSpace && !IsHelpMark(b));
+}
+
+// Whether the "-" at `at` joins the words on its sides: a minus sign or the dashes of an
+// option ("--mouse"), not the hyphen of a compound such as "2,5-krát", after which a line may
+// break.
+inline bool HyphenHolds(const std::string& file, int32_t at)
+{
+    return uint8_t(file[at]) == '-' && (at == 0 || !IsLetterOrDigit(uint8_t(file[at - 1])));
+}
+
+// When the word at `at` belongs with the word before it, the start of that run of words; -1
+// when the word stands on its own or the run already begins a line. Words belong together
+// when only marks stand between them (a letter and its subscript, a link and its comma) or a
+// "-" that holds (a minus sign, an option's dashes). Moving the whole run keeps them together.
 inline int32_t GluedChainStart(const std::string& file, int32_t at)
 {
     int32_t i = at;
@@ -485,13 +563,17 @@ inline int32_t GluedChainStart(const std::string& file, int32_t at)
         while (j > 0 && IsHelpMark(uint8_t(file[j - 1])) && uint8_t(file[j - 1]) != HelpLineBreak &&
                uint8_t(file[j - 1]) != HelpLineFeed)
             j--;
-        if (j == i || j == 0) break;  // no mark before this word, or the topic's start
+        if (j == 0) break;  // the topic's start
         uint8_t before = uint8_t(file[j - 1]);
-        if (IsHelpSeparator(before) || IsHelpMark(before)) {
+        if (HyphenHolds(file, j - 1)) {
+            j--;  // the word that ends with the "-"
+        } else if (j == i) {
+            break;  // a separator right before this word
+        } else if (IsHelpSeparator(before) || IsHelpMark(before)) {
             i = j;
             break;
         }
-        // the word before the marks: back to its start
+        // the word before: back to its start
         while (j > 0 && !IsHelpSeparator(uint8_t(file[j - 1])) && !IsHelpMark(uint8_t(file[j - 1])))
             j--;
         i = j;
@@ -519,7 +601,7 @@ inline PageCheck CheckPage(const std::string& text, int32_t start, int16_t& line
         if (word.wrapped && page.orphanLink < 0)
             page.orphanLink = GluedChainStart(text, word.start);
     }
-    if (page.layout.heldInsideSpan && page.orphanLink < 0)
+    if (page.layout.heldStart >= 0 && page.orphanLink < 0)
         page.orphanLink = GluedChainStart(text, page.layout.heldStart);
     return page;
 }
@@ -547,8 +629,9 @@ inline int TopicNumberOfFile(std::string_view name)
     return number;
 }
 
-// Compiles the topics, one file each; files are taken in the order of their topic numbers.
-inline Result CompileHelp(std::vector<SourceFile> files)
+// Compiles the topics of one language, one file each; files are taken in the order of their
+// topic numbers.
+inline Result CompileHelp(std::vector<SourceFile> files, Language language = Language::Slovak)
 {
     Result result;
     if (!detail::RegisterProgramFonts()) {
@@ -640,6 +723,8 @@ inline Result CompileHelp(std::vector<SourceFile> files)
             }
             writer.Line(line, lineNumber);
         }
+        detail::BindWords(p.text.bytes,
+                          language == Language::Slovak || language == Language::Czech);
         // Words longer than the window keeps would lose their end.
         std::string word;
         for (size_t i = 0; i < p.text.bytes.size(); i++) {
@@ -659,7 +744,11 @@ inline Result CompileHelp(std::vector<SourceFile> files)
                 if (word.size() > size_t(MaxHelpTitle)) {
                     problems.Add(source.name, p.text.lines[i],
                                  "the word \"" + HelpToUtf8(word) + "\" is longer than " +
-                                     std::to_string(MaxHelpTitle) + " characters");
+                                     std::to_string(MaxHelpTitle) + " characters" +
+                                     (word.find(char(HelpHardSpace)) != std::string::npos
+                                          ? " (its blanks are bound: after a one-letter word, "
+                                            "an option, around a formula's sign)"
+                                          : ""));
                 }
                 word.clear();
             } else {

@@ -1,9 +1,11 @@
 // The help compiler: reads the topic files of a directory (data/help/NN-name.txt) and writes
 // the program's help file. Usage:
-//   help_compiler OUTPUT DIRECTORY    compile; refusals go to standard error, exit 1
-//   help_compiler --list DIRECTORY    compile and list every topic with its pages and links
-//   help_compiler --pages DIRECTORY   compile and print every page as the window lays it out
-//                                     ([link], *highlight*, {styled})
+//   help_compiler [--lang L] OUTPUT DIRECTORY    compile; refusals go to standard error, exit 1
+//   help_compiler [--lang L] --list DIRECTORY    compile and list every topic with its pages
+//                                                and links
+//   help_compiler [--lang L] --pages DIRECTORY   compile and print every page as the window
+//                                                lays it out ([link], *highlight*, {styled})
+// L is the language of the topics, sk (the default), cs or en: it decides how lines are set.
 // Pages are laid out by the program's own page layout, styled text measured in its own
 // built-in stroked fonts, both linked in.
 #include <algorithm>
@@ -118,8 +120,14 @@ void PrintPages(const helpc::Result& result)
 // Compiles the directory named on the command line.
 int main(int argc, char** argv)
 {
+    Language language = Language::Slovak;
+    if (argc == 5 && std::string(argv[1]) == "--lang" && LanguageFromCode(argv[2], language)) {
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: help_compiler OUTPUT|--list|--pages DIRECTORY\n");
+        std::fprintf(stderr,
+                     "usage: help_compiler [--lang sk|cs|en] OUTPUT|--list|--pages DIRECTORY\n");
         return 64;
     }
     std::string target = argv[1];
@@ -128,7 +136,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "help_compiler: %s is not a directory\n", directory.c_str());
         return 1;
     }
-    helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory));
+    helpc::Result result = helpc::CompileHelp(ReadTopicFiles(directory), language);
     for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
     if (!result.errors.empty()) {
         if (target != "--list" && target != "--pages") fs::remove(target);

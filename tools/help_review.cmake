@@ -1,16 +1,15 @@
 # Review sheets of the help files: `make help_sheets` draws every page of every topic of
 # build/data/help.hlp through the help window into build/help-review/ (one PNG per topic and
-# review.txt, the list of places to look at), and of help-cs.hlp and help-en.hlp into
-# build/help-review-cs/ and build/help-review-en/. Not part of the normal build.
+# review.txt, the list of places to look at), and of help-cs.hlp and help-en.hlp, with the
+# window's buttons in their language, into build/help-review-cs/ and build/help-review-en/.
+# Not part of the normal build.
 add_executable(help_review EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/help_review.cpp)
 target_link_libraries(help_review PRIVATE kmity_program kmity_hosts)
-# The review tool reads a file named help.hlp: each language's file is copied to one first.
 set(KMITY_REVIEW_COMMANDS)
 foreach(language cs en)
-  set(copy ${CMAKE_BINARY_DIR}/help-review-${language}-file/help.hlp)
   list(APPEND KMITY_REVIEW_COMMANDS
-    COMMAND ${CMAKE_COMMAND} -E copy ${KMITY_DATA_DIR}/help-${language}.hlp ${copy}
-    COMMAND help_review ${copy} ${CMAKE_BINARY_DIR}/help-review-${language})
+    COMMAND help_review ${KMITY_DATA_DIR}/help-${language}.hlp
+            ${CMAKE_BINARY_DIR}/help-review-${language})
 endforeach()
 add_custom_target(help_sheets
   COMMAND help_review ${KMITY_DATA_DIR}/help.hlp ${CMAKE_BINARY_DIR}/help-review

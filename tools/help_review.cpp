@@ -1,7 +1,9 @@
 // Review sheets of the help file: every page of every topic, drawn by the help window itself
 // as a user pages through it, saved as one PNG per topic (the pages one below the other, at
 // twice their size), and a list of what a reader should look at (links that lead nowhere,
-// words lost at a topic's end, topics cut at the last page the window can hold).
+// words lost at a topic's end, topics cut at the last page the window can hold). The file's
+// name tells its language (help.hlp, help-cs.hlp, help-en.hlp), in which the window draws its
+// buttons.
 //
 //   help_review HELP_FILE OUT_DIR
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "platform/graphics.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
+#include "platform/language.h"
 #include "platform/png_shot.h"
 #include "platform/virtual_clock_host.h"
 
@@ -174,8 +177,14 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path file = std::filesystem::absolute(argv[1]);
     const std::filesystem::path out = std::filesystem::absolute(argv[2]);
-    if (file.filename() != "help.hlp") {
-        std::cerr << "help_review: the help file must be named help.hlp\n";
+    bool named = false;
+    for (int l = 0; l < LanguageCount && !named; ++l) {
+        SetLanguage(static_cast<Language>(l));
+        named = file.filename() == HelpFileName();
+    }
+    if (!named) {
+        std::cerr << "help_review: the help file must be named help.hlp, help-cs.hlp or "
+                     "help-en.hlp\n";
         return 64;
     }
     std::filesystem::create_directories(out);

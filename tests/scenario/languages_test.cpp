@@ -106,7 +106,8 @@ TEST(Languages, EachLanguageReadsItsOwnHelpFile)
         fs::remove(folder / "help-cs.hlp");
         const ProgramRun run = RunProgramScript(folder, "shot menu.png\n", "--lang cs");
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.output.find("Běhová chyba 2 v help-cs.hlp"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Běhová chyba 2 v souboru help-cs.hlp"), std::string::npos)
+            << run.output;
         EXPECT_FALSE(fs::exists(folder / "menu.png"));
     }
     {

@@ -178,6 +178,10 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow)
          "01-tema.txt:3:", "line-height command"},
         {"a word longer than 30", WithFirstTopic("%Téma 1%\n" + std::string(31, 'a') + "\n"),
          "01-tema.txt:2:", "longer than 30"},
+        {"words bound into one longer than 30",
+         WithFirstTopic("%Téma 1%\nx = " + std::string(14, 'a') + " + " + std::string(14, 'b') +
+                        "\n"),
+         "01-tema.txt:2:", "its blanks are bound"},
     };
     for (const Case& c : cases) {
         helpc::Result result = helpc::CompileHelp(c.files);
@@ -224,7 +228,7 @@ TEST(HelpCompiler, WritesTheHelpFileFormat)
     EXPECT_EQ(result.topics[0].start, int32_t(header.size()));  // closing "%" + 2
     std::string expected = "\n@LH:4::" + Plain("Pozri ") + "\x02" + Bytes("Téma 2") + "\x02" +
                            ", \x04pozor\x04, \x13" + Plain("čiara") + "\x13.\r\n" + "\x8D" +
-                           Plain("T = 2π·√(m/k), ω") +
+                           Plain("T") + "\xFF=\xFF" + Plain("2π·√(m/k), ω") +
                            "\x16"
                            "0"
                            "\x16"
@@ -319,6 +323,85 @@ TEST(HelpCompiler, KeepsGluedWordsTogetherAndBreaksPages)
     std::string padded = Plain("Prvá strana.") + "\r\n";
     for (int i = 0; i < 12; i++) padded += "\r\n";
     EXPECT_NE(result.bytes.find(padded + Plain("Ďalej.")), std::string::npos);
+}
+
+// The blanks at which no line may break become hard spaces: after a one-letter word in
+// Slovak and Czech (not in English), after an option, around a sign that stands alone in a
+// formula; not inside a stroked-font style, and not elsewhere.
+TEST(HelpCompiler, BindsWordsThatMustNotBeParted)
+{
+    struct Case {
+        const char* line;
+        Language language;
+        const char* bytes;  // expected in the help file, in UTF-8 with "~" for a hard space
+    };
+    const Case cases[] = {
+        {"Teleso je v pokoji a kmitá.", Language::Slovak, "je v~pokoji a~kmitá."},
+        {"V ukážke (z pokoja) i S k", Language::Czech, "V~ukážke (z~pokoja) i~S~k"},
+        {"Teleso je v pokoji.", Language::English, "je v pokoji."},
+        {"vo dne, kde ω = 2π/T platí", Language::English, "vo dne, kde ω~=~2π/T platí"},
+        {"s F = -k·y a y_{1} + y_{2}", Language::English, "s F~=~-k·y a y"},
+        {"voľba --mouse captured); inak", Language::English, "voľba --mouse~captured); inak"},
+        {"slová a čísla 2,5-krát - ďalej", Language::English, "2,5-krát~-~ďalej"},
+        {"{serif:a b} a", Language::Slovak, "a b"},
+    };
+    for (const Case& c : cases) {
+        helpc::Result result = helpc::CompileHelp(
+            WithFirstTopic("%Téma 1%\n" + std::string(c.line) + "\n"), c.language);
+        ASSERT_EQ(AllErrors(result), "") << c.line;
+        std::string expected = c.bytes;
+        std::string bytes;
+        for (char ch : expected)
+            bytes += ch == '~' ? std::string(1, char(HelpHardSpace)) : std::string(1, ch);
+        std::string program;
+        size_t at = 0;
+        while (at < bytes.size()) {
+            const size_t hard = bytes.find(char(HelpHardSpace), at);
+            program +=
+                Plain(bytes.substr(at, hard == std::string::npos ? std::string::npos : hard - at));
+            if (hard == std::string::npos) break;
+            program.push_back(char(HelpHardSpace));
+            at = hard + 1;
+        }
+        EXPECT_NE(result.bytes.find(program), std::string::npos)
+            << c.line << ": " << helpc::HelpToUtf8(result.bytes.substr(0, 120));
+    }
+}
+
+// Words that belong together start the next line together when the first of them would end
+// a line: a one-letter word with the word after it, the dashes of an option with its name.
+TEST(HelpCompiler, NeverEndsALineWithAWordThatBelongsToTheNext)
+{
+    std::string eight;
+    for (int i = 0; i < 8; i++) eight += "aaaa ";
+    struct Case {
+        std::string line;
+        std::string second;  // the second line, in UTF-8
+    };
+    const Case cases[] = {
+        {eight + "b v pokoji\n", "v pokoji"},                   // "v " would end at x 372
+        {eight + "bb --mouse captured\n", "--mouse captured"},  // "bb -" would end at x 372
+        {eight + "b ω = 2π\n", "ω = 2π"},                       // "ω " would end at x 372
+    };
+    for (const Case& c : cases) {
+        helpc::Result result = helpc::CompileHelp(WithFirstTopic("%Téma 1%\n" + c.line));
+        ASSERT_EQ(AllErrors(result), "") << c.line;
+        const size_t from = size_t(result.topics[0].start);
+        const std::string own = result.bytes.substr(from, result.bytes.find('%', from) - from + 1);
+        int16_t lineHeight = 12;
+        const HelpPageLayout page = helpc::detail::CheckPage(own, 0, lineHeight).layout;
+        std::string second;
+        bool wrapped = false;
+        for (const HelpWord& word : page.words) {
+            if (word.wrapped) {
+                EXPECT_FALSE(wrapped) << c.line << ": a third line";
+                EXPECT_EQ(word.x, 20) << c.line;
+                wrapped = true;
+            }
+            if (wrapped) second += helpc::HelpToUtf8(word.bytes);
+        }
+        EXPECT_EQ(second, c.second) << c.line;
+    }
 }
 
 // The help file that ships compiles, keeps the rules, and is what the build put in data/.

@@ -70,10 +70,14 @@ TEST(Language, RunTimeErrorLineIsWordedInTheRunsLanguage)
 {
     SetLanguage(Language::Czech);
     EXPECT_EQ(std::string(RunTimeErrorWords().error), "Běhová chyba");
+    // A data file is the place "v souboru help-cs.hlp"; other places (the heap) just "v".
+    EXPECT_EQ(std::string(RunTimeErrorWords().atFile), "v souboru");
+    EXPECT_EQ(std::string(RunTimeErrorWords().at), "v");
     SetLanguage(Language::Slovak);
     // The Slovak program has always written the old run-time library's English line.
     EXPECT_EQ(std::string(RunTimeErrorWords().error), "Runtime error");
     EXPECT_EQ(std::string(RunTimeErrorWords().at), "at");
+    EXPECT_EQ(std::string(RunTimeErrorWords().atFile), "at");
 }
 
 }  // namespace
