@@ -31,7 +31,7 @@ const ItemTopic ItemTopics[] = {
     {"Nútené kmity", 15, {"Nútené kmity", "Nucené kmity", "Forced oscillations"}},
     {"Skladanie ‖ kmitov",
      18,
-     {"Skladanie kmitov", "Skládání kmitů", "Composition of oscillations"}},
+     {"Skladanie kmitov", "Skládání kmitů", "Adding oscillations"}},
     {"Skladanie ⊥ kmitov", 21, {"Kolmé kmity", "Kolmé kmity", "Perpendicular oscillations"}},
     {"Vlny", 22, {"Vlnenie", "Vlnění", "Waves"}},
     {"Stojaté vlny", 29, {"Stojaté vlnenie", "Stojaté vlnění", "Standing waves"}},
