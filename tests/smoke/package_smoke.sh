@@ -47,9 +47,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$package_build/CMakeCach
     fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version-1"
 
 start=$(date +%s)
-lintian -I "$deb" >"$work/lintian.log" 2>&1 || true
+status=0
+lintian -I --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 sed 's/^/lintian: /' "$work/lintian.log" | grep -v 'root privileges' || true
-if grep -qE '^[EW]: ' "$work/lintian.log"; then fail "lintian has errors or warnings"; fi
+[ "$status" -eq 0 ] || fail "lintian ended with $status: errors, warnings or no run (above)"
 echo "lintian: no errors, no warnings ($(($(date +%s) - start)) s)"
 
 root=$work/root
