@@ -53,32 +53,35 @@ lines_above() {
     echo $count
 }
 
-scratch=$(mktemp)
-trap 'rm -f "$scratch"' EXIT
-missing=0
-while IFS= read -r -d '' file; do
-    path=$root/$file
-    [ -f "$path" ] && [ ! -L "$path" ] || continue
-    [[ $file == .ci/* ]] && continue
-    leader=$(comment_of "$file")
-    [ -n "$leader" ] || continue
-    above=$(lines_above "$path")
-    line="$leader $identifier"
-    at=$(sed -n "$((above + 1))p" "$path")
-    [ "$at" = "$line" ] && continue
-    if [[ $at =~ ^(//|#)\ SPDX-License-Identifier: ]]; then
-        echo "$file: has another licence line: $at"
-        missing=1
-        continue
-    fi
-    if [ $check -eq 1 ]; then
-        echo "$file: no \"$line\" line at the top"
-        missing=1
-        continue
-    fi
-    # Written back over the file, so that it keeps its mode.
-    { head -n "$above" "$path"; echo "$line"; tail -n "+$((above + 1))" "$path"; } >"$scratch"
-    cat "$scratch" >"$path"
-    echo "$file: licence line added"
-done < <(git -C "$root" ls-files -z --cached --others --exclude-standard)
-exit $missing
+# One block, read whole before it runs: the script may put the line into its own file.
+{
+    scratch=$(mktemp)
+    trap 'rm -f "$scratch"' EXIT
+    missing=0
+    while IFS= read -r -d '' file; do
+        path=$root/$file
+        [ -f "$path" ] && [ ! -L "$path" ] || continue
+        [[ $file == .ci/* ]] && continue
+        leader=$(comment_of "$file")
+        [ -n "$leader" ] || continue
+        above=$(lines_above "$path")
+        line="$leader $identifier"
+        at=$(sed -n "$((above + 1))p" "$path")
+        [ "$at" = "$line" ] && continue
+        if [[ $at =~ ^(//|#)\ SPDX-License-Identifier: ]]; then
+            echo "$file: has another licence line: $at"
+            missing=1
+            continue
+        fi
+        if [ $check -eq 1 ]; then
+            echo "$file: no \"$line\" line at the top"
+            missing=1
+            continue
+        fi
+        # Written back over the file, so that it keeps its mode.
+        { head -n "$above" "$path"; echo "$line"; tail -n "+$((above + 1))" "$path"; } >"$scratch"
+        cat "$scratch" >"$path"
+        echo "$file: licence line added"
+    done < <(git -C "$root" ls-files -z --cached --others --exclude-standard)
+    exit $missing
+}

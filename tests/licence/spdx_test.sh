@@ -28,6 +28,10 @@ printf '{"a": 1}\n' >"$tree/data/table.json"
 printf 'glyph 0x41\n' >"$tree/data/font.txt"
 printf 'GNU GENERAL PUBLIC LICENSE\n' >"$tree/LICENSE"
 chmod +x "$tree/run.sh"
+# The script's own copy in the tree, without its licence line: the run puts the line into the
+# very file it runs from.
+mkdir -p "$tree/tools"
+grep -v '^# SPDX-License-Identifier:' "$script" >"$tree/tools/add-spdx-headers.sh"
 git -C "$tree" init -q
 git -C "$tree" add .
 
@@ -39,7 +43,8 @@ for f in data/table.json data/font.txt LICENSE; do
     grep -q "^$f: " <<<"$out" && fail "--check names the data file $f"
 done
 
-bash "$script" "$tree" >/dev/null
+bash "$tree/tools/add-spdx-headers.sh" "$tree" >"$work/added.txt" 2>&1 ||
+    fail "the run ended with an error: $(cat "$work/added.txt")"
 line() { sed -n "$2p" "$tree/$1"; }
 c='// SPDX-License-Identifier: GPL-3.0-or-later'
 h='# SPDX-License-Identifier: GPL-3.0-or-later'
@@ -60,6 +65,7 @@ CMakeLists.txt 1 $h
 src/b.cmake 1 $h
 Makefile 1 $h
 Makefile 2 all:
+tools/add-spdx-headers.sh 2 $h
 TABLE
 [ -x "$tree/run.sh" ] || fail "run.sh lost its mode"
 [ "$(cat "$tree/data/table.json")" = '{"a": 1}' ] || fail "the data file was changed"
