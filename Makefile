@@ -61,12 +61,11 @@ test: deps
 	$(MAKE) web-test
 
 # The Debian package, built for /usr with what the machine has (nothing is fetched): the
-# program, its data in /usr/share/kmity, the menu entry and the icon.
+# program, its data in /usr/share/kmity, the menu entry, the icon, the AppStream metadata, the
+# man pages, the copyright file and the changelog. KMITY_MAINTAINER="Name <mail>" names the
+# package's maintainer.
 deb: deps
-	cmake -S . -B $(DEB_BUILD) -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(DEB_BUILD) -j $(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
+	bash tools/build-deb.sh . $(DEB_BUILD) $(JOBS)
 	@ls $(DEB_BUILD)/*.deb
 
 # The browser version: build/web is a static folder any web server can serve. The data
