@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands for people: `make run` starts the program, `make test` runs every test.
 # Both install what a fresh Debian or Ubuntu machine lacks first.
 

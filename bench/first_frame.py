@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Time from starting a command to the first picture of its window.
 
 usage: first_frame.py COMMAND...

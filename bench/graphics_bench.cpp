@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing operations that every animation frame uses, each beside a plain memset or
 // memcpy of the same bytes, so the figures show what the layer costs over raw memory.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How soon `make run` shows the main screen on a tree that is already built: RUNS starts of
 # `make run` (10 unless given) in a virtual X server of their own, each timed from the start
 # of make to the first picture in the window; prints each time and the median.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the web build shows the main menu in headless chromium, what goes over the wire,
 // and how fast the menu animates. The site is served as `make serve` serves it (brotli or gzip
 // copies); each load starts with an empty cache and no service worker. Loads are measured

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings every build of the program is held to, each an error: the desktop, the fuzz
 # targets and the browser's module (emscripten's compiler is a clang).
 add_compile_options(-Wall -Wextra -Wshadow -Wconversion -Werror)

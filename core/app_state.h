@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one program-wide record of state that every screen reads and writes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroked fonts built into the program (registered at start-up, nothing read from disk):
 // triplex and small, in the stroked font format of docs/stroked-font-format.md. Generated
 // from data/ by the build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the core layer keeps from one call to the next, in one record with one reset.
 // The program names its parts as they always were (AppState, SineTable, ...): each name is
 // a reference into the record, declared in the part's own header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page protocol, palettes, the palette rotation of the main menu, the glyphs of codes
 // 128..255 and the user font.
 #include "core/display_pages.h"

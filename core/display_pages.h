@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two display pages, the two palettes and their rotation, the installed 8 x 8 glyphs of
 // codes 128..255 and the user font. AppState.activePage is the page being drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's mouse layer over the driver's register interface.
 #include "core/mouse.h"
 

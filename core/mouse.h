@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's mouse layer: each operation fills a register block, calls the mouse driver
 // and copies the results back. Without a driver every operation has no effect and a read
 // reports no button pressed, so the program is worked from the keyboard alone.

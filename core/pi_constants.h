@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of pi that the screens calculate with, side by side. They are four on purpose:
 // each calculation has always carried pi to the digits written here. Its results are written
 // in full into the state dump and truncated to whole pixels on the screen, so other digits of

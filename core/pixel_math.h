@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning real numbers into 16-bit pixel values. Pixel fields are 16-bit signed; a real that
 // is out of that range (or not a number at all, as after a division by a zero mass) must not
 // reach a plain cast, which would be undefined, so every such conversion goes through here.

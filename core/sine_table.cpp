@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storage and construction of the shared sine table.
 #include "core/sine_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared table of sine values that every animation steps through in 15 degree steps.
 #pragma once
 

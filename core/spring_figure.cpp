@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spring-and-mass figure and the main screen's vibrating string. The figure's geometry is
 // kept in SpringPoints between calls, so an animation frame only sets the length and draws.
 #include "core/spring_figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spring-and-mass figure shared by the main screen, the section frames, the parameter
 // panel and the oscillator animations, and the vibrating string of the main screen.
 #pragma once

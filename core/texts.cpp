@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts, picked from the table of the run's language.
 #include "core/texts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in the run's language: every word it draws, from the tables of
 // data/texts/ (one per language, compiled into the program in its code page). The ids are
 // those of the Slovak table, generated into core/text_ids.h.

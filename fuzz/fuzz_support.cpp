@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start and end of every fuzz input, and the feeding host of the fuzz targets.
 #include "fuzz/fuzz_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: the start of every input from a fresh program (files held in
 // memory, a run-time error thrown so that it ends one input and not the whole fuzzing process,
 // the graphics mode and the fonts set up as the program sets them up), and a host that feeds a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a help file. The input is "help.hlp"; its index is loaded, then the help window
 // is opened and every topic is shown in it and paged through to its last page, links are
 // selected by keys and by a click and followed, the way back and the help on the window are

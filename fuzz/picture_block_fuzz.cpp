@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the picture file and image blocks. The input is "obr.pic", drawn as the main
 // screen draws its two pictures; then the input itself is put as one image block at places
 // on and off the page in every put mode.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets side by side for a number of seconds each.
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET ...]     (targets: help_file picture_block
 #                                                    stroked_font script; default all)

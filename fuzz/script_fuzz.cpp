@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the headless host's script language. The input is parsed as a script; a script
 // that is taken is then carried out poll by poll (without writing its shots and state dumps)
 // against the keyboard buffer and the mouse driver.

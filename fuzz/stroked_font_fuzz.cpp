@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a stroked font file. The input is read as a font; when it is taken, every code
 // is measured and drawn at the sizes and user scales the program uses, near the page's edges
 // and beyond them.

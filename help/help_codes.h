@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the help file that are not text: the marks of a topic's title and of the
 // file's end, the marks that switch links, highlighting, underlining and the text styles, the
 // line break, the 8-pixel step and the line-height command. The program reads them, the help

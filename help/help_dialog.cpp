@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal help window: it saves the screen under it, draws its frame and buttons, shows the
 // pages of help topics and follows their links, keeps the history of followed links and the
 // place left for the help on the window, and puts the screen back when it closes.

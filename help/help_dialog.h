@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal help window: shows help topics as paged hypertext over the current screen, lets
 // the user page, select and follow links, go back along followed links and read the help on
 // the window itself, and restores the screen beneath when it closes. The same window serves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic index of the help file: one scan of the whole file at start-up.
 #include "help/help_index.h"
 

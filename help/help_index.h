@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file and its topic index: at start-up the whole help file of the run's language
 // ("help.hlp" for Slovak, "help-cs.hlp", "help-en.hlp") is scanned once for its topic
 // headers ("%" title "%"); the index keeps each topic's title and the file position where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of one help page; see help_layout.h.
 #include "help/help_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of one help page, for the help window and the help compiler alike: the page's
 // bytes are read from where it begins, their marks switch links, highlighting, underlining,
 // text styles and line breaks, words are measured in the program's fonts and wrapped at the

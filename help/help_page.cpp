@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one page of a help topic: the page is laid out from its recorded start in the help
 // file, then the heading, the text area and every word the layout places are drawn, each word
 // in its colour and text style and underlined where the text is. The links of the page and

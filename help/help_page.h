@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one page of a help topic inside the open help window: the page is laid out from
 // the help file (help_layout.h), its words are drawn in their colours and text styles, and
 // the links of the page and the start of the next page are recorded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help layer's state and the names the program knows its parts by.
 #include "help/help_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the help layer keeps from one call to the next, in one record with one reset;
 // each part keeps its name as a reference into the record, declared in the part's header.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the command that the last poll of the command input left in AppState, shared by
 // the screens. The codes themselves are the keyboard's scan codes (platform/keyboard.h); a
 // click on the key bar gives the same code as its function key.

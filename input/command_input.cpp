@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command input: keys and clicks become command codes in AppState; in the setting phase the
 // arrows and the panel's buttons move the selection and step the values.
 #include "input/command_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command input: one poll of the keyboard and the mouse per call, turned into one command
 // code in AppState. Clicks on the key bar give the function keys' codes; while a screen sets
 // its parameters the poll also moves the row selection and steps values, and a screen that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input layer's state and the names the program knows its parts by.
 #include "input/input_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the input layer keeps from one call to the next, in one record with one reset.
 //
 //   SectionLayout   input/section_layout.h   captions, menu texts and parameter rows of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter panel: rows with sliders and value boxes, the selection highlight, and the
 // stepping of a value with the coupling that the current screen handed over.
 #include "input/parameter_panel.h"

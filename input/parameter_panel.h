@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter panel of the demonstration screens: drawing the rows with their sliders and
 // value boxes, moving the selection highlight, and stepping a value.
 // What a step brings along (limits of other rows, computed rows, figures) belongs to the

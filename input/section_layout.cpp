@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the tables of the screen being built from the layout it declares. The words come
 // from the texts of the run's language (core/texts.h).
 #include "input/section_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the screen built last: the captions of the function-key bar, the main-menu
 // texts, the big family word of the title box and the parameter rows of the panel with their
 // defaults. Each screen declares its own tables (a ScreenLayout) beside its code;

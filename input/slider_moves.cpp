@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragged sliders and Home and End, stepped through the parameter panel.
 #include "input/slider_moves.h"
 

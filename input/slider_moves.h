@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving a slider by more than one step: dragging it with the pointer along its track, and
 // Home and End, which take the selected row to its lowest and highest position. Each goes
 // in the row's own steps through the panel's ChangeParameter, so the screen's couplings and

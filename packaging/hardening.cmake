@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening of a Debian package's build: with KMITY_HARDENING the program is compiled and
 # linked with the flags dpkg-buildflags gives (stack protector, fortified C library calls,
 # read-only relocations bound at start), as Debian's own packages are. Included before any

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program and its Debian package. `cmake --install` puts the binary in bin/, its
 # run-time data in share/kmity/, a menu entry in share/applications/, the icon in
 # share/icons/hicolor/, the AppStream metadata in share/metainfo/, the manual pages in

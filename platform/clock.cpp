@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: pauses and the time since start, both answered by the host.
 #include "platform/clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock: a pause of a number of milliseconds, and the time since start, both through
 // the host (the headless host's clock is virtual: a pause advances it at once).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Kamenický code page and strict UTF-8; see code_page.h.
 #include "platform/code_page.h"
 

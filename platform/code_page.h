@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's character set, the Kamenický code page (KEYBCS2), and its conversion from and
 // to UTF-8: for the hosts (typed text, scripts, recorded scripts) and for the tools that turn
 // the human-readable texts of data/ into the program's bytes.

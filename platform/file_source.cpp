@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files of the data search directories on disk (the current directory when none are set),
 // and the choice of the source that every file is opened from.
 #include "platform/file_source.h"

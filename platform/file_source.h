@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's files come from: one narrow interface that opens a file by its name and
 // reads it at a byte position. The hosts install the disk, whose files are looked for in the
 // data search directories (the current directory when none are set; also what is used when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read-only files in records or bytes, read through the installed file source (the disk's
 // looks in the data search directories), the text screen's lines, memory for saved screen
 // areas, and the run-time error report that ends the program when a file or memory fails it.

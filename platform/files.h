@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files opened for reading from the installed file source (platform/file_source.h: on the
 // disk the data files are looked for in the current directory, or in the search directories
 // the program's entry sets; tests and fuzz targets put files in memory), memory for saved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics layer: a 640 x 350, 16-colour display with two pages, drawn through a small
 // set of operations in the style of the old Borland graphics library. It knows no window
 // system; the hosts read the pages through RenderVisualPage and the page-change hook.

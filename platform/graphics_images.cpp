@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image blocks: a rectangle of the active page saved into a buffer and put back, in the
 // format of docs/image-block-format.md (width and height, then packed 4-bit rows).
 #include <algorithm>

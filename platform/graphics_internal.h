@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics layer's own state and the helpers its files share. Only the graphics sources
 // in platform/ include this; everybody else goes through platform/graphics.h.
 #pragma once

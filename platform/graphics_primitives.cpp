@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, rectangles, bars, polylines, discs and single pixels, drawn on the active page in
 // viewport coordinates and clipped to the viewport.
 #include <algorithm>

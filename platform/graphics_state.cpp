@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics mode itself: initialisation, the two pages, the palette, the viewport, the
 // drawing settings, and what the hosts read to show the visual page.
 #include <cstdio>

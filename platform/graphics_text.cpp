@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text: the 8 x 8 bitmap font (font 0), the text style, justification and the text metrics
 // of every font. Stroked fonts are read and drawn by stroked_font.cpp.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current host, and the one used when none was set: headless with nothing to deliver.
 #include "platform/host.h"
 

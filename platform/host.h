@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host: whatever shows the visual page and delivers input (the desktop window, a headless
 // script, the browser page). The platform's waits all go through it, so the program never
 // blocks anywhere else, and it never sees which host it runs under.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install layout's data folder, as the build configured it.
 #include "platform/installed_data.h"
 

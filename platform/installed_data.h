@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an installed program finds its run-time data: the folder `cmake --install` puts them
 // in, and the same folder as seen from the installed binary's folder (for an installed tree
 // that was moved, such as an unpacked package).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's type-ahead buffer. Like the old BIOS buffer it holds 15 keys and drops what
 // comes while it is full; an extended key is one entry that reads as 0 and then its scan code.
 #include "platform/keyboard.h"

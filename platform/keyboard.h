@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard: a type-ahead buffer with the old BIOS meaning of codes. Reading gives a
 // character code, or 0 followed by the scan code of an extended key.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's language and the choice of it from a code or a locale.
 #include "platform/language.h"
 

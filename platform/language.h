@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language the program speaks: Slovak, as it always did, or Czech or English. The entry
 // of each host sets it before the program starts (from --lang, the locale, a script's
 // `language` line or the page's address); the program reads it to pick its texts and its

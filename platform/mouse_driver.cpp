@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver model: position, buttons, ranges, mickey ratio, hide count and cursor
 // page, changed by the program through the register interface and by the hosts through
 // motion and buttons. The cursor is painted by the hosts over what they present.

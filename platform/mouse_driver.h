@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver: the register-level services the program calls (reset, show, hide,
 // read, move, ranges, mickey ratio, cursor page) over a model that the hosts feed with
 // motion and buttons. The model keeps the cursor inside its ranges at all times; the hosts

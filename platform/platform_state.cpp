@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset of the whole machine: each module puts its own state back.
 #include "platform/platform_state.h"
 

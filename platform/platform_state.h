@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the platform keeps from one call to the next, listed in one place, and the reset
 // that puts the machine back as the program finds it when it starts. Tests, the soak and the
 // fuzz targets reset through the program's ResetProgramState, which ends here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures of the screen through libpng.
 #include "platform/png_shot.h"
 

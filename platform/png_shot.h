@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures of the screen, written with libpng: any RGB picture, or the visual page as
 // the palette shows it.
 #pragma once

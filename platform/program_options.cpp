@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings of the whole run, set by the host from the command line.
 #include "platform/program_options.h"
 

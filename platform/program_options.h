@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings of the whole run that the command line gives the program. The hosts set them
 // before the program starts; the program only reads them. The machine's reset puts them back
 // to their defaults, so a host (or a test) sets them after it.

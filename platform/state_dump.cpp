@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state dump: the program's part through its provider, then the platform's own fields,
 // the visual page, the hardware palette and the mouse driver.
 #include "platform/state_dump.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stroked fonts: the reader of the font format of docs/stroked-font-format.md, the table of
 // registered and user-installed fonts, and the drawing and measuring of their texts.
 #include <cctype>

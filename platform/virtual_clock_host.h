@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host without a window, whose clock is virtual: a pause advances it at once and nothing
 // waits. Polls find nothing to take in, a wait for input is one more poll, and nothing is
 // shown; the headless host, the tests, the fuzz targets and the review tools derive from it

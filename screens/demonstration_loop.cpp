@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one run loop of the demonstration screens. A pass builds the frame (on entry, F7, and F9
 // where it restores the defaults), sets the parameters up until a run key, shows what the
 // runs draw into and dispatches the runs and F6 until F7, F9, F10 or Alt-X.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop of every demonstration screen: its frame, the set-up of its parameters, the
 // runs it starts with its run keys (single steps, F5 and F8), F6 and the graph's wait, F7,
 // F9, F10 and Alt-X. Each screen supplies what differs in its description.

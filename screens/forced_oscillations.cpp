@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forced oscillations. The panel sets force, mass, stiffness and damping; a run sweeps the
 // driving frequency (row 5, drawn below the panel) from 0 upward, one step every sixth frame,
 // while the spring figure swings with the steady amplitude that the panel computes for each

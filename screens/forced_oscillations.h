@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forced-oscillation screen: a damped mass on a spring driven by a harmonic force. A run
 // sweeps the driving frequency upward and plots the steady amplitude against it, with a
 // magnified copy of the curve near resonance; a change of the damping adds further curves in

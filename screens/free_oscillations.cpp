@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free oscillations. The three curves are one decaying oscillation read at three phase offsets
 // (displacement, a quarter period ahead for the velocity, half a period for the acceleration)
 // and drawn at three scales; each frame moves the spring one 15-degree step and adds one

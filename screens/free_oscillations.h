@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free-oscillation screen: a mass on a spring, undamped or damped, with its displacement,
 // velocity or acceleration plotted against time.
 #pragma once

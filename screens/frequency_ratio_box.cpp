@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency ratio box: the reduced ratio of the two frequency positions, and the phase
 // difference, drawn in the perpendicular composition's frame.
 #include "screens/frequency_ratio_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box of the perpendicular composition with the frequency ratio and the phase difference:
 // the positions of the two frequency rows reduced to their ratio, drawn with the frame and
 // redrawn after every change in the panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel couplings shared by the free and the forced oscillations: the spring figure
 // follows the values of mass and stiffness.
 #include "screens/oscillator_coupling.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the panels of the two spring-oscillator screens share: mass and stiffness limit each
 // other, row 4 is computed from them, and the spring's stretch, the amplitude's limits and the
 // drawn figure follow every change.

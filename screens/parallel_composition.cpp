@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition of parallel oscillations. The animation works on the amplitude slider positions:
 // a position P swings P / 3 pixels. Each frame advances the model time by 0.015 s, moves the
 // spring figure to the chosen signal's displacement on the hidden page and adds one 3-pixel

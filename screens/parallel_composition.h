@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of two parallel oscillations: two harmonic oscillations along one line and
 // their sum, each plotted against time while it drives the spring-mass figure.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composition of perpendicular oscillations. The amplitudes are fixed in pixels (80 vertical,
 // 100 horizontal); each frame advances the model time by 0.01 s, redraws the three balls on
 // the hidden page and, when both oscillations run, adds one 3-pixel segment of the combined

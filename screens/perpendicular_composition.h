@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of two perpendicular oscillations: a vertical and a horizontal harmonic
 // oscillation, each moving a ball in its own strip, a ball in a square moved by both, and the
 // path of the combined point traced into a box where it builds up a Lissajous figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes a demonstration screen, declared once beside its code: its tables, its item in
 // the main menu, its frame, its couplings, the keys it takes and what its runs draw. The
 // run loop (screens/demonstration_loop.h) reads the description; the program finds the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the demonstrations: a new screen is one more line here.
 #include "screens/screen_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstrations the program offers, in the order of the main menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the screens keep from one call to the next, in one record with one reset.
 //
 //   WaveParticles   screens/wave_screen.h          the particles of the wave screens

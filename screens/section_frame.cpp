@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of the demonstration screens and the function-key bar (also used by the main
 // screen). The frame is drawn once on page 0, shown, and copied to page 1, so that the
 // animations afterwards only redraw what moves. The time graph's frame of the free

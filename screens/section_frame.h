@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of every demonstration screen: parameter panel outline, graph area, status strip,
 // title box, the section's fixed figure and the bar of function-key buttons; and the empty
 // time graph that the free oscillations and the parallel composition plot into.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progressive and the standing waves. The particles are 33 pixels (one centimetre of the
 // model) apart; the animation takes the amplitude from its slider position PA and draws a
 // transverse displacement of PA sin / 6 pixels and a longitudinal one of PA sin / 7. Each frame

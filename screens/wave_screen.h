@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave screens: a row of 17 particles shown twice, moving up and down in an upper box (a
 // transverse wave) and along the row in a lower box (a longitudinal wave). In the progressive
 // waves one wave enters at the left end; in the standing waves a second, equal wave enters at

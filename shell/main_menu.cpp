@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu. Every frame flips the pages, moves the spring and the string one 15-degree
 // step, rotates the palette ramp twice and polls the input once; the selection highlight lives
 // on page 0 only, so it flashes as the pages alternate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: the animated main screen (oscillating spring, vibrating string, rotating
 // palette, flashing selection) that returns the item the user chose, and the mouse-speed
 // chooser behind F5.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's items and tables: its key bar and help topics, the items' texts taken from
 // the list of demonstrations with the end of the program after them, where the items stand
 // and answer clicks, and how the highlight moves between them.

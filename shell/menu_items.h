@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's items and tables: its key bar and help topics, the items' texts (the
 // demonstrations of the list, then the end of the program), where they stand and answer
 // clicks, and how the highlight moves between them.

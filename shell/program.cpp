@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spine of the program: start-up from text mode into the two-page graphics mode, the main
 // loop between the main menu and the demonstrations, and the shut-down back to text mode.
 #include <cstdint>

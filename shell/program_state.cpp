@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset of the program's state, layer by layer from the top.
 #include "shell/program_state.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program keeps from one call to the next, layer by layer, each layer's in one
 // record with one reset, and the reset that puts all of it, and the machine under it, back as
 // a fresh start finds it. Tests, the soak and the fuzz targets start each run from

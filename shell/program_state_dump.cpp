@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's part of the state dump: every field of the state record under its own name
 // and the parameter rows of the panel.
 #include "shell/program_state_dump.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's part of the state dump: the state record under its field names and the
 // parameter rows of the panel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main screen's still picture, drawn layer by layer on page 0. Later layers cover what the
 // earlier ones put outside their areas, so the order of BuildTitleScreen is the order of the
 // layers.

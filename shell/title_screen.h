@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The still background of the main menu: the two pictures of "obr.pic", the credit panel with
 // the title banner, a Lissajous figure, the resting spring, the supports of the vibrating
 // string, the MENU panel and the key bar. It is rebuilt, pictures read anew, at every visit.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence line "SPDX-License-Identifier: GPL-3.0-or-later", in the comment form of the
 # file's language, at the top of every source file of the tree that lacks it: C++ and its
 # headers, CMake, make, shell, Python and JavaScript. A first line "#!..." stays first, and so

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: the program for /usr, optimised, with the hardening flags of
 # dpkg-buildflags, packed by CPack into BUILD_DIR/kmity_VERSION_ARCH.deb. `make deb` and the
 # package test build it so. KMITY_MAINTAINER and KMITY_HOMEPAGE in the environment set the

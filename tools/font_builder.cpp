@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font builder: compiles a stroked font source (data/fonts/*.txt) into the binary
 // stroked font format of docs/stroked-font-format.md, either as a .CHR file or as C++
 // arrays compiled into the program.

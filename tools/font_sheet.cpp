@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font sheet: one PNG for a person to check the program's lettering. It shows every
 // glyph of every font (the 8 x 8 set, the user font, triplex and small), the texts of the
 // screens laid out as the screens lay them out (menu, key bar, parameter rows with their

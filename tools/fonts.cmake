@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The stroked fonts: triplex and small are compiled into the program; the user font becomes
 # CS08.CHR beside the program's other run-time data.
 add_executable(font_builder ${CMAKE_SOURCE_DIR}/tools/font_builder.cpp)

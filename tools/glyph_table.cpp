@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the human-readable 8 x 8 glyph source (data/glyphs.txt) into the two C++ tables the
 // program links: the adapter's glyphs of codes 0..127 and the program's 256-glyph table whose
 // codes 128..255 are installed as font 0's upper half.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The 8 x 8 glyphs: data/glyphs.txt becomes the adapter's set (platform library) and the
 # program's glyph table (program library).
 add_executable(glyph_table ${CMAKE_SOURCE_DIR}/tools/glyph_table.cpp)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The help file: the topics of data/help/ compiled into build/data/help.hlp.
 # The compiler lays out the pages with the program's own page layout (help/help_layout) and
 # measures styled text in the program's built-in fonts, so it is linked with the help layer.

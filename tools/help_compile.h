@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help compiler's core: turns the topics of data/help/ (UTF-8 text in the small markup
 // that docs/help-markup.md describes, one file per topic) into the bytes of "help.hlp" in
 // the program's Kamenický character set, and refuses, naming file and line, whatever the help

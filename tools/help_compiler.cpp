@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help compiler: reads the topic files of a directory (data/help/NN-name.txt) and writes
 // the program's help file. Usage:
 //   help_compiler [--lang L] OUTPUT DIRECTORY    compile; refusals go to standard error, exit 1

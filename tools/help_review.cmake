@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Review sheets of the help files: `make help_sheets` draws every page of every topic of
 # build/data/help.hlp through the help window into build/help-review/ (one PNG per topic and
 # review.txt, the list of places to look at), and of help-cs.hlp and help-en.hlp, with the

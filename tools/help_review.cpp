@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Review sheets of the help file: every page of every topic, drawn by the help window itself
 // as a user pages through it, saved as one PNG per topic (the pages one below the other, at
 // twice their size), and a list of what a reader should look at (links that lead nowhere,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Converts glyphs of the Hershey fonts (Debian package hershey-fonts-data) into the
 stroke source format of tools/font_builder, for a person to build a font on.
 

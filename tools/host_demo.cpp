@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small stand-in program for trying the hosts: it draws with the graphics layer, follows
 // the keys and the mouse, and ends on Alt-X. Keys: the arrows move the square, a click paints
 // a dot, p shows the other page, r reads demo.dat (four 16-byte records) into colour bars,

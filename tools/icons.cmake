@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's icons, cut out of its main screen by make_icons, which runs the program on the
 # data files: build/icons/NxN/apps/kmity.png (48, 128, 256; an icon theme's layout, installed
 # under hicolor) and build/icons/icon-192.png, icon-512.png for the browser page.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the web build and its browser test need, when any is missing: Debian's
 # emscripten and chromium, terser (minifies the scripts), brotli (gzip is always there),
 # Node.js with npm, and the test's npm packages (tests/web).

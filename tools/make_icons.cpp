@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icons, cut out of its own main screen: the program runs under a host that, a
 // few keyboard polls after the start (the main menu stands), takes the visual page and writes
 // the left half of the ripple tank, around its wave source, as square PNGs. The picture's rows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the two pictures of the main screen through the graphics layer and writes them, as
 // image blocks, into the picture file: the upper picture (251 x 141) in records 0..139 and the
 // lower one (201 x 139) in records 140..277, 128 bytes a record, each block padded with zeros.

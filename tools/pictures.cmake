@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture file of the main screen, drawn by make_pictures through the graphics layer.
 add_executable(make_pictures ${CMAKE_SOURCE_DIR}/tools/make_pictures.cpp)
 target_link_libraries(make_pictures PRIVATE kmity_platform)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles the program's text tables (data/texts/sk.txt, cs.txt, en.txt, in the order of the
 // languages) into the ids of the texts and the tables the program links, and the desktop
 // window's texts (the ids that begin with "Window") into the hosts' own ids and tables, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text tables' compiler: reads the program's texts of each language (data/texts/*.txt,
 // UTF-8, one `Id = text` a line) into the program's bytes in the Kamenický code page, and
 // refuses, naming file and line, a line it cannot read, a character the code page lacks, an

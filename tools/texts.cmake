@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's texts: one table per language in data/texts/ (Slovak, Czech, English, in the
 # order of the languages) becomes the ids of the texts (core/text_ids.h, generated) and the
 # tables of the core library, and the desktop window's texts among them (the ids that begin

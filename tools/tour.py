@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A tour of the whole program through the headless host, for comparing two builds.
 
     python3 tools/tour.py BINARY DATA_DIR OUT_DIR

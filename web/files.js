@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's data files behind C's file calls. The page hands the module the files it has
 // downloaded (Module.files: name -> Uint8Array) and the program opens, reads, seeks and
 // closes them as files of its current directory. Nothing is written: the program only reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: it downloads the module and the data files with a bar of the
 // bytes received, starts the program on the screen canvas and hands it the keys, the pointer
 // and touches; its bar saves the picture, plays a lesson and goes fullscreen. The build puts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small static server for the site folder, on Node's own http module: GET and HEAD of its
 // files, the brotli or gzip copy beside a file sent with its Content-Encoding to a client that
 // accepts it, ETags so that a browser (and the service worker) can ask again cheaply, and

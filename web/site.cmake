@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the site folder (cmake -P): the linked module's script minified and its WebAssembly,
 # the data files, the icons, a manifest for each language and the lessons (the page's examples
 # and the program's own lessons); the page with its own script minified into it and the sizes

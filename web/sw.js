@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's service worker: after one visit the page loads and runs without a network, in
 // each of its languages, and plays the lessons that come with it. It keeps the page's files
 // in a cache named after the build's version (the build writes the list of the files and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses of a web page as the desktop host's SDL events; see browser_keys.h.
 #include "platform/hosts/browser_keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses of a web page (the KeyboardEvent's key, code and modifier state) turned into
 // the same key-down and text-input events the desktop host gets from SDL, so that the
 // browser host maps every key exactly like the desktop and knows which presses the page

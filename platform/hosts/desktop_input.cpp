@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop host's input queue, carried out one keyboard poll at a time.
 #include "platform/hosts/desktop_input.h"
 

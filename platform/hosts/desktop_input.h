@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop host's input queue: what the user does is taken in whenever the host runs,
 // but handed to the program only at keyboard polls, at most one key or one button change
 // per poll. That is the timing of the headless host's scripts, so a run recorded on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window: SDL's window, renderer and picture texture, full screen, and the way
 // from window points to screen pixels.
 #include "platform/hosts/desktop_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop host's window: an SDL2 window titled with the program's name in the run's
 // language, that shows a 640 x 350 RGB picture at 4:3 with crisp pixels, goes full screen and
 // back (by the window manager where one runs, by itself on a bare X server), and maps window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X11 parts of the desktop host. SDL loads Xlib itself at run time, so the few Xlib calls
 // go through the library SDL already has loaded; nothing links Xlib.
 #include "platform/hosts/desktop_x11.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop host needs from X11 beyond SDL. A guard: the SDL of Debian 12 may send its
 // wake-up message to a window that is being destroyed at the end of the run, and Xlib's
 // default answer to the resulting error is to end the process with exit code 1. And a

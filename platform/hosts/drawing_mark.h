@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program has drawn, in a few numbers: the change counts of both pages, the palette
 // and the visual page. A host compares the mark of two polls to know whether the program drew
 // in between (an animation) or only polled (it waits, so the host may sleep).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame pacer: slots on a steady rhythm, a new rhythm after a long gap.
 #include "platform/hosts/frame_pacer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame pacing of the window hosts: when a changed visual page may be shown, when the next
 // frame slot comes after a picture was shown, and how long a waiting program may sleep. The
 // slots keep a steady rhythm at the frame rate; the pacer reads the time from a clock it is

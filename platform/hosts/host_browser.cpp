@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser host and the entry of the WebAssembly build: the visual page drawn into the
 // page's canvas, the page's keys, pointer and touches fed to the keyboard buffer and the
 // mouse driver, and the program's waits turned into waits for the browser's animation

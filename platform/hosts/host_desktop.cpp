@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop host: the program's polls, pauses and page changes, paced to the window's frame
 // rate. A poll takes SDL's events in (window_events.h), hands the program its share of the
 // input queue and the lesson's lines, and presents a changed picture when its frame slot has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop host: the Host calls over the window's parts, each in a file of its own: the
 // window and full screen (desktop_window.h), its events (window_events.h), messages
 // (window_messages.h), mouse (window_mouse.h), pictures (window_pictures.h), pacing

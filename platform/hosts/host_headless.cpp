@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host: no window and no waiting. Input comes from a script carried out at the
 // program's keyboard polls, and the clock is virtual: a pause advances it at once.
 #include "platform/hosts/host_headless.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host: no window, a virtual clock, input from a script.
 #pragma once
 

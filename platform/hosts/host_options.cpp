@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: which host runs the program and how. Mistakes are reported with the
 // usage and exit code 64, the usual code of a wrong command line.
 #include "platform/hosts/host_options.h"

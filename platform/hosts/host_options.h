@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the program binary: host-level options only; without any the program
 // behaves as it always did, but for today's comforts (which --classic turns off) and the
 // faults that are mended.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input recorder: writes the desktop run as a script. Polls without input are counted
 // and written as one `wait N` before the next input.
 #include "platform/hosts/input_recorder.h"

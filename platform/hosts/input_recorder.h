@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input recorder of the desktop host (--record FILE): every input the program receives
 // is written in the script language of the headless host, with the keyboard polls that
 // passed between inputs, so that a headless replay goes through the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key mapping of the desktop host: SDL key presses and UTF-8 text input become the codes of
 // the old keyboard buffer, as a PC keyboard with a Slovak layout gave them.
 #include "platform/hosts/key_mapping.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key mapping of the desktop host: SDL key presses and typed text become the codes of the
 // keyboard buffer (a character of the Kamenicky code page, or 0 and a scan code), and the
 // keys the host keeps for itself are told apart so that they never reach the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons in the window: the script player without file output, stopped by the user.
 #include "platform/hosts/lesson.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lesson played in the window (--play FILE): a script of the headless host's language, for
 // example one written by --record, carried out at the window's keyboard polls. The window
 // polls once a frame while the program waits or animates, so a recorded `wait N` takes as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of the program binary: reads the host options, sets up the chosen host and runs
 // the program. Closing the window or the end of a script unwinds to here as a normal end.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the picture into the window: whole output rows per picture row, 4:3 overall.
 #include "platform/hosts/picture_fit.h"
 

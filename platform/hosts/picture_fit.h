@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the 640 x 350 picture stands in a window of the desktop host: at 4:3 (the picture
 // was made for 4:3 monitors), and with every one of its rows equally tall whenever the
 // window has room for at least two output rows per picture row.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the pictures folder the way the desktop's own programs do.
 #include "platform/hosts/pictures_folder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's screenshots (F12) go: the folder the command line names, else the
 // user's pictures folder as the desktop names it (XDG), else ~/Pictures; never the data
 // folder or wherever the program happened to be started.

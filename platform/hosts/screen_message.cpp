@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's messages: lines broken to the box, and the box painted over the picture.
 #include "platform/hosts/screen_message.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages of the window hosts (a screenshot written, the frame rate, the mouse, fullscreen,
 // the keys of the window): a few lines in the program's 8 x 8 letters on a dark box at the top
 // of the picture. They are painted into the RGB picture the host presents, never into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing and carrying out the headless host's scripts.
 #include "platform/hosts/script.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script language of the headless host (and of the lessons the browser page plays):
 // parsing a whole script first (so that a mistake is reported before anything runs), then
 // carrying it out one keyboard poll at a time.

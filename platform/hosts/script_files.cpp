@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts on the disk: reading a script (or a lesson) whole before anything runs, and the shot
 // and state files that a headless script writes.
 #include "platform/hosts/script_files.h"

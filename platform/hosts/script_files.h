@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts on the machine's disk: reading one before anything runs, and the files a headless
 // script writes (the visual page of a `shot` line as a PNG, the state dump of a `state` line
 // as JSON).

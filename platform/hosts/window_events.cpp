@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's events, one by one.
 #include "platform/hosts/window_events.h"
 

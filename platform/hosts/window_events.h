@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's events: what SDL reports, sent where it belongs. The window's own keys
 // (full screen, F12, the frame rate, the mouse's release) act at once or are queued for the
 // next poll; keys and text for the program, and the mouse, go through the lesson's hand-over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's messages: their words from the window's texts, and their time on the screen.
 #include "platform/hosts/window_messages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's messages: what a key of the window did (fullscreen, the frame rate, the
 // mouse, a picture written), the lesson's hand-over, and the window's keys at the start, each
 // in the run's language and for its own time: the keys for six seconds, every other message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's mouse: pointer motion and buttons into the input queue, capture and release.
 #include "platform/hosts/window_mouse.h"
 

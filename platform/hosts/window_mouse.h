@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's mouse: by default the program's arrow stands where the pointer points
 // (the desktop's own pointer hidden over the window) and every click counts; with the mouse
 // captured (--mouse captured) the first click lets the window hold the pointer, whose motion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's clock and sleeps, and the picture it showed last.
 #include "platform/hosts/window_pacing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's pacing: the steady clock its frame pacer (platform/hosts/frame_pacer.h)
 // and its messages read, the sleeps until a frame slot or an event, and the record of the
 // picture last shown, by which the window knows whether a frame slot has anything to show.

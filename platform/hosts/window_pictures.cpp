@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F12's pictures: named, scaled as the window shows them, written, and recorded.
 #include "platform/hosts/window_pictures.h"
 

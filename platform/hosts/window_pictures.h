@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's pictures (F12): the visual page as the window shows it, at 4:3 with
 // each picture row three rows tall and without the cursor and the messages, written as
 // kmity-001.png, kmity-002.png, ... (the first free number) into the pictures folder, which is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's texts in the run's language: its title, its messages and the terminal's
 // message without a display, from the WindowXxx lines of data/texts/ (generated into
 // platform/hosts/window_text_ids.h and the hosts' library), as UTF-8.

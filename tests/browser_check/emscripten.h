@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the declarations of emscripten's header that the browser host uses, so that
 // the desktop's compiler and analysers can check platform/hosts/host_browser.cpp. The check
 // only compiles the file, it never links it: the page's JavaScript bodies are dropped and

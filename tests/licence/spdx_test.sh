@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file of the project starts with its licence line (tools/add-spdx-headers.sh
 # puts it there). First the script itself on a small tree: the comment form of each language,
 # the line below an interpreter line and a coding line, data left alone, a second run that

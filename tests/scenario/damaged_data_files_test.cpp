@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and unusual data files given to the whole program, one case a row: help files with
 // no end mark, ending in a title, with too many topics, long titles, too many links on a page,
 // too many pages in a topic, links to no topic and long chains of followed links; picture

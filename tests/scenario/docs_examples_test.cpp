@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The examples of docs/: every fenced block tagged `script` in docs/*.md runs headless to its
 // end without a message, and where a comment after it names what its shot shows, the shot
 // shows that: the pixels of the colour fill the box named, and nothing of the colour lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forced oscillations run headless from the main menu: the sweep of the driving frequency with
 // its resonance curve and zoom, single steps, help during a sweep, further curves after a
 // change of damping, the defaults key, the leaving keys, the keys that change nothing, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter panel of the free oscillations as a user works it in the running program:
 // clicks on a row's arrows and on the key bar, the arrow keys, and the help window opened
 // with F1 over the panel and closed again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Free oscillations run headless: the curves' first points, the plotting limit, and what the
 // function keys do in set-up, during a run and in the wait after the graph key.
 #include <gtest/gtest.h>

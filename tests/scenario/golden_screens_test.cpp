@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every still screen compared whole with its golden picture in tests/golden/: one pixel of a
 // button's shadow, a letter or a tick that moves fails the test. After a wanted change of a
 // picture, KMITY_UPDATE_GOLDEN=1 writes the new shots over the golden ones; look at each

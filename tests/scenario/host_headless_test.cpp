@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host end to end: the hosts' demo program run as a subprocess with scripts,
 // checked by its exit code, its output, its state dumps and its shots.
 #include <gtest/gtest.h>

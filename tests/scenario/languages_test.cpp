@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in Czech and English beside Slovak, run headless: --lang and the script's
 // `language` line pick the texts and the help file, a headless run stays Slovak whatever the
 // locale, and Slovak stays as it always was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lessons shipped in lessons/: each is a script the headless host carries out to its end,
 // and the resonance lesson leaves the forced oscillations with both sweeps done.
 #include <gtest/gtest.h>

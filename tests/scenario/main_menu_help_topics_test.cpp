@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl-F1 in the main menu, item by item, in each language: the help window opens on the
 // topic that explains the highlighted demonstration, and shows its title. The program is
 // driven as a user drives it (Down to the item, Ctrl-F1) and the open window is read, so

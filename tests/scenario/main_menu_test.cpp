@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program from start-up through the main menu: how it ends, what it shows, and what the
 // menu and the mouse-speed chooser leave behind. Each test runs the real binary headless.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse cursor can be seen wherever the program waits for the user, from the very first
 // visit of the main menu on: the driver's reset leaves it hidden, and the screens' own hides
 // and shows must not keep it so.

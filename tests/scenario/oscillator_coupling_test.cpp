@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values that the two spring-oscillator screens compute from mass and stiffness (the
 // period or the natural angular frequency, the spring's static extension and the limits that
 // follow from it) stand in the panel from the first frame on, and the first change of another

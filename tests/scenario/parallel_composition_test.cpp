@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of parallel oscillations run headless: the peaks of the three signals, the
 // cancelling of two opposite oscillations, the coupled amplitudes, the help topics, step mode,
 // the plotting limit, and what the function keys do in set-up, during a run and in the wait

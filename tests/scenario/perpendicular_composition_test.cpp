@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of perpendicular oscillations run headless: the traced figures (a line for
 // equal phases, an ellipse for a quarter period between them), the reduced frequency ratio in
 // its box, the balls of single oscillations, the mouse speed while running and waiting, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset between runs in one process (the soak's, the fuzz targets', the tests'): after a
 // run that ended in the middle of a slider drag, with the button still held, or a run under
 // classic mode, ResetProgramState leaves the program as a fresh process starts it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: random input (every key the program knows and some it does not, clicks and held
 // buttons anywhere, motion, waits) drives the whole program through the headless host's script
 // machinery, in this process, for a number of events. After every poll the state dump is

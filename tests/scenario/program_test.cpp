@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program binary under the headless host: a missing data file ends it with run-time
 // error 2 before any drawing, and a script's end is a normal end with the whole state dump;
 // --version names the version that the title screen shows and the build packages.

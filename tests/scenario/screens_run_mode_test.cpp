@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run mode of the demonstrations that run in single steps: only the function keys F5 and
 // F8 switch it. The plain characters whose codes equal their scan codes ('?' is 63 like F5,
 // 'B' is 66 like F8) are ordinary keys: in step mode they advance one frame, and while the

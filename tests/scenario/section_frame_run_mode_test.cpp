@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's mode on the key bar, run headless through every screen with a run: the button of
 // F5 (STEP) drawn pressed while a run takes single steps (in the forced oscillations: while
 // the sweep waits for F5), that of F8 (START) while it runs on, on both display pages; both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames of the six demonstration screens, checked pixel by pixel: the panel's bottom
 // line, the separator of the left column, the graph area, the status strip, the title box,
 // the rim, the section's own figure and the key bar; and the state the frame hands over.

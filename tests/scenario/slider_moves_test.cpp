@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragged sliders and Home and End, run headless: each ends where the same number of arrow
 // key presses ends (same rows, couplings and picture), a click without motion only selects
 // the row, and under classic mode neither a drag nor Home and End moves anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave screens run headless: where the particles stand in the shots of a run (the period,
 // the wave front, the nodes and antinodes of the standing waves), what each run leaves in the
 // other box, and what the function keys do in set-up, during a run and after F6.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop host in a real X server (Xvfb), driven by real X events, once on the bare
 # server and once under a window manager (openbox): the window appears, the picture is
 # crisp, real key presses and clicks reach the program, the window's messages show over the

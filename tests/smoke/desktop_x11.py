@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small X11 services for the desktop smoke test.
 
 usage: desktop_x11.py close WINDOW_ID   ask the window to close as a window manager does

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The lessons shipped beside the page (web/lessons/) are scripts the headless host takes and
 # plays to their end: a malformed one would be refused by the page.
 #

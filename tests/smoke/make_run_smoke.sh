@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make run` on a built tree goes straight to the program: in a copy of the Makefile beside a
 # stand-in tree, `make -n run` plans only the start once the packages were checked and the
 # build is done, and plans the package check, the configuring or the build again exactly when

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as `make deb` builds it (tools/build-deb.sh, into BUILD_DIR/deb): lintian
 # finds nothing to warn of, its control names the libraries it needs and its maintainer, and
 # unpacked with dpkg-deb into a temporary root it holds, under /usr, the binary, the data, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files held in memory: each opened file reads a shared copy of its bytes at its own position.
 #include "tests/support/memory_files.h"
 

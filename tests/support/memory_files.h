@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files held in memory, a file source for tests and fuzz targets: the program opens them by
 // name as it would open the files of its folder, and nothing touches the disk.
 #pragma once

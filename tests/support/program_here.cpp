@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: the program run in the test's process by a script host.
 #include "tests/support/program_here.h"
 

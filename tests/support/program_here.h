@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the whole program inside the test's own process, headless: a script carried out at
 // its keyboard polls, and a look at the program's state at every poll. What the run leaves
 // behind stays in this process for the test to look at (and to reset).

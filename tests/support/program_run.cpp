@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test support: running the program binary headless and reading back its state dumps and
 // shots.
 #include "tests/support/program_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running the program headless from a test: a scratch folder with the run-time data, a script,
 // and what the run left behind (exit code, standard output, state dumps and shots).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens by the numbers the tests name them with: 0 the main screen, then the
 // demonstrations in the order of the main menu; and the calls the tests make on a screen so
 // numbered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's key events (key, code, modifiers) against the codes the program gets from the
 // desktop for the same presses, and which presses are kept from the browser.
 #include "platform/hosts/browser_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page module: strict UTF-8 decoding and the Kamenický table.
 #include "platform/code_page.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command input: keys from the keyboard buffer and clicks from the mouse driver turned into
 // command codes, row selection, value steps and help requests, at the edges of every region.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's input queue hands the program what the user did one keyboard poll at a
 // time, the way a script would, and records it so.
 #include "platform/hosts/desktop_input.h"

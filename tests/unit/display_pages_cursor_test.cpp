@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While a demonstration animates, every frame that reaches the screen carries the mouse
 // cursor: the cursor is visible and on the page being shown at the moment the page is shown.
 #include <gtest/gtest.h>

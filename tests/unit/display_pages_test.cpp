@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display pages, palettes and the upper glyphs: the page copy and flip, drawing on both pages,
 // the cursor's page, the palette loaders and their rotation, and font 0 drawing codes
 // 128..255 from the installed table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files read through the file source, from the disk and from memory alike, the data files
 // found in the search directories, the run-time errors they end the program with, and the
 // memory blocks for saved screen areas.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font builder: the bytes it writes for a small source, the conversion of a pixel grid
 // into font units, composed accents, and the sources it refuses.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the frequency sweep of forced oscillations: the steady amplitude it leaves
 // against the physics of a driven damped oscillator, the step width near and away from
 // resonance, the curve point and its magnified copy on both pages, the end of the sweep, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame pacer under a clock the test sets: frames on a steady rhythm without drift,
 // pages drawn between slots held for the next one, idle polls woken at the slots, frame rate
 // changes, and the frame rate the desktop window runs with by default.

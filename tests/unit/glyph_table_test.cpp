@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 8 glyph tables: their size, the exact bits of the program's own signs, and that
 // every letter and sign the texts use has a glyph.
 #include <gtest/gtest.h>

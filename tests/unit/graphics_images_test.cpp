@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image blocks: their size, the round trip, placing relative to the viewport, clipping to
 // the page and never reading past a buffer whose header promises more.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines, rectangles, bars, polylines and discs: the exact pixels that the screens rely on.
 #include <cstdlib>
 

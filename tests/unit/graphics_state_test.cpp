@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics mode: initialisation and its failure, pages, palette, viewport and clipping.
 #include <vector>
 

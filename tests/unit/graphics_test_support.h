@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the graphics layer's tests: a fresh mode for every test and
 // readers of the drawn page.
 #pragma once

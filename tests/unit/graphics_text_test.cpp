@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font 0: the installed upper half, sizes, justification points, metrics and clipping.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help compiler: what it refuses (naming file and line), the bytes it writes, the page
 // layout it checks, and the shipped help topics.
 #include <gtest/gtest.h>

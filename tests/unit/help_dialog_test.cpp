@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window driven as a user drives it: keys go into the keyboard buffer and the
 // pointer and buttons into the mouse driver, one step per keyboard poll.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help files written by the help tests: the bytes become "help.hlp" among files held in memory,
 // which are made the file source, and the index is loaded from there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic index of the help file: titles, text starts and count, and the files that end
 // the program.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of a help page laid out from a text in memory, as the help compiler lays out a
 // topic's own text: the window's rules (help_page_test.cpp draws them from the file), and what
 // the layout records for the compiler's checks beyond what the window keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every link of the shipped help, in each language, followed in the help window: Right selects
 // it, Enter follows it, and the window then shows the topic the link names. The expected
 // topic comes from the help file's own bytes (the topics' "%" headers and the links' marks),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file that ships with the program, paged through in the help window: every link
 // leads to a topic, no page needs more links than the window records, no topic runs past the
 // last page the window holds, and no word is lost at the end of a topic. Its texts also keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing one help page: word wrap, pages that end full or at the topic's end, the start of
 // the next page, links, styles and the line-height command. The window is the standard one
 // (400 x 200 at 120, 70); the text area runs from x 20 to 380 and down to baseline 177.

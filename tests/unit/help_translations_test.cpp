@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help in other languages: each folder under data/help/ (data/help/cs/, ...) holds the
 // topics of data/help/ written in its own language. Each compiles without a refusal, and each
 // topic's links lead, in the same order, to the same topic numbers as the Slovak topic's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When the desktop host opens its window: a display must be named, and SDL's drivers that
 // show nothing count only when SDL_VIDEODRIVER asks for them.
 #include "platform/hosts/host_desktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the program's layers, read from the sources: every #include of a program folder
 // points to its own folder or to one below it, and only the platform sees a host's headers.
 //   platform < core < help < input < screens < shell;  platform/hosts stands on platform alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder writes a desktop run as a script whose timing matches what happened: inputs
 // at the polls where the program received them, idle polls folded into `wait N`.
 #include "platform/hosts/input_recorder.h"

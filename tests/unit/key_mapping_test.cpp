@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop keys and typed text against the codes the program expects in its keyboard buffer.
 #include "platform/hosts/key_mapping.h"
 

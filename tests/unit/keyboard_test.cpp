@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The type-ahead buffer and its polls through the host.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's language: its codes, and the choice a locale makes when no option names one.
 #include <gtest/gtest.h>
 

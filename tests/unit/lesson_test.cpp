@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lessons played in the window: the script's timing poll by poll, no files written, an end
 // (or `quit`) that leaves the program running, the inputs that take over, and a malformed
 // lesson refused with its line before anything runs.

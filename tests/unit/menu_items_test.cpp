@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu's items as drawn: in every language each item's letters, accents included,
 // stay inside the item's frame, plain and highlighted, and the highlight that the menu shows
 // first is the one the arrow keys draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse driver model and the program's mouse layer over it.
 #include <gtest/gtest.h>
 

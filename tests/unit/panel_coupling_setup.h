@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coupling each demonstration hands its panel when it starts, for tests that fill a
 // section's tables without starting its screen.
 #pragma once

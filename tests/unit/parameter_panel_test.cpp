@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter panel: a step of a slider with every consequence the screen couples to it,
 // refused steps, the rows as drawn, and the selection highlight.
 #include <gtest/gtest.h>

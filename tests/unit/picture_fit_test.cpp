@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's place in the window: 4:3, centred, whole output rows per picture row when
 // the window allows two or more, and pointer positions mapped back onto screen pixels.
 #include "platform/hosts/picture_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's screenshots go: the folder asked for, the desktop's pictures folder from
 // the environment or user-dirs.dirs, else ~/Pictures.
 #include "platform/hosts/pictures_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset of the machine: pages, settings, fonts, keyboard, mouse and memory blocks as before
 // the program starts, while the host, the file source and the host's hook stay plugged in.
 #include <gtest/gtest.h>

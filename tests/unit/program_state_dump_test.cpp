@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's part of the state dump: every field of the state record by its name, and the
 // parameter rows as the panel left them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset of the program's state: every entry of the list, changed the way the program
 // changes it (a help window left open, the picture file open, the tables filled), is back to
 // its start value afterwards, and the machine under it is reset too.

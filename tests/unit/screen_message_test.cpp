@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's messages: lines in the program's code page broken to the box, and the box
 // painted over a picture without touching the rest of it.
 #include "platform/hosts/screen_message.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics as the program has it once started, for tests that draw whole screens: the program
 // and the machine reset, the fonts registered, the mode set, the upper glyphs and the user font
 // installed and the sine table built; and a PNG of the shown page for a person to look at.

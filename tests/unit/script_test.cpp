@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host's script language: parsing, the timing of each command, and the host.
 #include <gtest/gtest.h>
 

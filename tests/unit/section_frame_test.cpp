@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces of the demonstration frame drawn on their own: the raised button and the frequency
 // ratio box of the perpendicular composition.
 #include <gtest/gtest.h>

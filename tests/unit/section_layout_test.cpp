@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' tables: captions, menu texts, scale labels, row defaults and the state codes
 // each screen sets, and what a screen leaves of the one before.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared sine table and the real-to-pixel conversion.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spring-and-mass figure and the vibrating string: the polyline's geometry and what the
 // drawing operations put on the page.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metrics the screens' layouts need of the three stroked fonts, checked through TextWidth
 // and through the pixels the fonts draw: the triplex words in their boxes, the small font's
 // digits, the user font's texts in their buttons, frames and strips, and the texts that must

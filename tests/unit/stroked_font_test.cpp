@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stroked fonts: reading and refusing font data, numbering, scaling, justification,
 // TextWidth against the drawn width, and user fonts read from their file or falling back.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every language fits where the program draws it: each is measured with the
 // program's own text widths, in the font and size of its screen, against its button, strip
 // or box, placed as the program places it (centred on a point or starting at one).

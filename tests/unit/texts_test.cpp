@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts: what the tables' compiler refuses, the shipped tables of every
 // language (the program's and the window's), and the Slovak texts exactly as the program drew them
 // before they moved into a table.

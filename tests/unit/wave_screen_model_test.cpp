@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the wave model puts the particles: the advance of the wave front, the parameters that
 // leave the row at rest, and the sums of the two waves of a standing wave at its extremes.
 #include <gtest/gtest.h>

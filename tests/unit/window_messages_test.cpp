@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's messages: how long each stays (on a clock the test moves), one at a time, the
 // Slovak words as the window always showed them, and in each language that language's words,
 // each line within the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random keys, clicks, taps and pointer moves into the page for a while, in Debian's chromium:
 // no page error, no console error, no program ending but by its own keys, and the heap flat
 // (the JavaScript heap after a collection, through the browser's protocol, and the module's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web build in a real browser: the page is served on localhost as `make serve` serves it,
 // Debian's chromium is driven through playwright-core, keys, clicks and lessons go into the
 // page, and the screen canvas is compared pixel for pixel with the shots the headless host

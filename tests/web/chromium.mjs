@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's chromium (found on PATH) under playwright-core, as the browser test, the soak and
 // the benchmark start it: headless, without a GPU, QUIC or the browser's own network traffic;
 // playwright gives every launch a fresh profile directory and adds --no-sandbox.
