@@ -3,6 +3,8 @@
 // and the choice of the source that every file is opened from.
 #include "platform/file_source.h"
 
+#include "platform/platform_state.h"
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -37,8 +39,8 @@ private:
 };
 
 DiskFileSource Disk;
-FileSource* Current = nullptr;
-std::vector<std::string> SearchDirectories;
+FileSource*& Current = PlatformState.fileSource;
+std::vector<std::string>& SearchDirectories = PlatformState.searchDirectories;
 
 }  // namespace
 

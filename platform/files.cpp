@@ -13,6 +13,7 @@
 
 #include "platform/file_source.h"
 #include "platform/language.h"
+#include "platform/platform_state.h"
 
 namespace {
 
@@ -49,10 +50,10 @@ struct OpenFile {
     std::string name;
 };
 
-// What a run-time error does when not the report and the end.
-RunTimeErrorHandler ErrorHandler = nullptr;
-// The blocks of AllocateBlock not yet given back.
-std::set<void*> HeldBlocks;
+// What a run-time error does when not the report and the end, and the blocks of
+// AllocateBlock not yet given back.
+RunTimeErrorHandler& ErrorHandler = PlatformState.errorHandler;
+std::set<void*>& HeldBlocks = PlatformState.heldBlocks;
 
 // The open file behind `file`, or the error report when there is none.
 OpenFile& Open(DataFile& file, const char* operation)

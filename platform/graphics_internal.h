@@ -35,7 +35,7 @@ struct GraphicsState {
     const uint8_t* upperGlyphs = nullptr;
 };
 
-extern GraphicsState Graphics;
+extern GraphicsState& Graphics;  // in platform/platform_state.h
 
 // Puts the graphics state back as it is before the first InitGraph, the pages cleared; what
 // the hosts installed (the visual page hook, a message of graphics unavailable) stays, and the

@@ -7,8 +7,9 @@
 #include <memory>
 
 #include "platform/graphics_internal.h"
+#include "platform/platform_state.h"
 
-GraphicsState Graphics;
+GraphicsState& Graphics = PlatformState.graphics;
 
 namespace {
 

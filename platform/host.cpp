@@ -2,6 +2,8 @@
 // The current host, and the one used when none was set: headless with nothing to deliver.
 #include "platform/host.h"
 
+#include "platform/platform_state.h"
+
 #include "platform/graphics.h"
 #include "platform/virtual_clock_host.h"
 
@@ -15,7 +17,7 @@ public:
 };
 
 IdleHost DefaultHost;
-Host* Current = nullptr;
+Host*& Current = PlatformState.host;
 
 // Every change of the visual page goes to the host, which paces and presents it.
 void VisualPageChangedHook(int page) { CurrentHost().VisualPageChanged(page); }

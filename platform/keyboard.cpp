@@ -7,21 +7,16 @@
 #include <deque>
 
 #include "platform/host.h"
+#include "platform/platform_state.h"
 
 namespace {
 
 constexpr size_t BufferKeys = 15;
 
-// One key in the buffer: a character code, or 0 and a scan code.
-struct KeyEntry {
-    uint8_t character;
-    uint8_t scanCode;
-};
-
-std::deque<KeyEntry> Buffer;
-// The scan code still to be read after an extended key's 0.
-bool ScanCodeWaiting = false;
-uint8_t WaitingScanCode = 0;
+// The buffer and the scan code still to be read after an extended key's 0.
+std::deque<KeyEntry>& Buffer = PlatformState.keyboard.buffer;
+bool& ScanCodeWaiting = PlatformState.keyboard.scanCodeWaiting;
+uint8_t& WaitingScanCode = PlatformState.keyboard.waitingScanCode;
 
 // Whether anything can be read without waiting.
 bool AnythingToRead() { return ScanCodeWaiting || !Buffer.empty(); }

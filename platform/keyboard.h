@@ -3,6 +3,8 @@
 // character code, or 0 followed by the scan code of an extended key.
 #pragma once
 
+#include <deque>
+
 #include <cstdint>
 
 // Scan codes of the extended keys the program knows.
@@ -26,3 +28,16 @@ void KeyboardPushExtended(uint8_t scanCode);
 // Number of codes waiting (an extended key counts two) and emptying the buffer (tests).
 int KeyboardPending();
 void KeyboardClear();
+
+// One key in the buffer: a character code, or 0 and a scan code.
+struct KeyEntry {
+    uint8_t character;
+    uint8_t scanCode;
+};
+
+// What the keyboard keeps (part of the platform's state, platform/platform_state.h).
+struct KeyboardBuffer {
+    std::deque<KeyEntry> buffer;
+    bool scanCodeWaiting = false;  // after an extended key's 0, its scan code
+    uint8_t waitingScanCode = 0;
+};

@@ -2,11 +2,13 @@
 // The run's language and the choice of it from a code or a locale.
 #include "platform/language.h"
 
+#include "platform/platform_state.h"
+
 #include <cstdlib>
 
 namespace {
 
-Language Current = Language::Slovak;
+Language& Current = PlatformState.language;
 
 // By language, in the order of the enumeration.
 constexpr const char* Codes[LanguageCount] = {"sk", "cs", "en"};

@@ -7,27 +7,14 @@
 #include <algorithm>
 
 #include "platform/graphics.h"
+#include "platform/platform_state.h"
 
 namespace {
 
 // The buttons of the mouse the driver reports.
 constexpr uint16_t ButtonCount = 2;
 
-// Everything the driver keeps, as a freshly loaded driver has it: the cursor hidden in the
-// middle of the screen, the whole screen as its range, the driver's own ratio, page 0.
-struct Driver {
-    bool present = true;
-    int x = ScreenWidth / 2, y = ScreenHeight / 2;
-    int xMin = 0, xMax = ScreenWidth - 1, yMin = 0, yMax = ScreenHeight - 1;
-    int ratioX = 8, ratioY = 16;
-    int hideCount = 1;
-    int page = 0;
-    uint16_t buttons = 0;
-    int restX = 0, restY = 0;  // motion not yet turned into pixels, in eighths of a mickey
-    bool releaseAfterRead = false;
-};
-
-Driver State;
+MouseDriverRecord& State = PlatformState.mouse;
 
 // Keeps the cursor inside its ranges.
 void Clamp()
@@ -39,7 +26,7 @@ void Clamp()
 // A reset brings back the fresh state; the buttons are the hand's, not the driver's.
 void ResetDriver()
 {
-    Driver fresh;
+    MouseDriverRecord fresh;
     fresh.present = State.present;
     fresh.buttons = State.buttons;
     fresh.releaseAfterRead = State.releaseAfterRead;
@@ -171,7 +158,7 @@ void MouseDriverSetButtons(uint16_t buttons)
 void MouseDriverReleaseAfterRead() { State.releaseAfterRead = true; }
 
 // A freshly loaded driver with a mouse attached and no button held.
-void MouseDriverRestart() { State = Driver{}; }
+void MouseDriverRestart() { State = MouseDriverRecord{}; }
 
 // Paints the arrow with its hot spot on the cursor position, cut off at the screen edges.
 void PaintMouseCursor(uint8_t* rgb, int visualPage)

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/graphics.h"
+
 // The register block handed to the driver, in the order of the old software interrupt.
 struct MouseRegisters {
     uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, ds = 0, es = 0, flags = 0;
@@ -56,3 +58,18 @@ extern const uint8_t MouseCursorShape[MouseCursorHeight][MouseCursorWidth];
 // Paints the cursor into an RGB picture of the screen (640 x 350 x 3) when it is visible and
 // on `visualPage`.
 void PaintMouseCursor(uint8_t* rgb, int visualPage);
+
+// Everything the driver keeps (part of the platform's state, platform/platform_state.h), as a
+// freshly loaded driver has it: the cursor hidden in the middle of the screen, the whole
+// screen as its range, the driver's own ratio, page 0.
+struct MouseDriverRecord {
+    bool present = true;
+    int x = ScreenWidth / 2, y = ScreenHeight / 2;
+    int xMin = 0, xMax = ScreenWidth - 1, yMin = 0, yMax = ScreenHeight - 1;
+    int ratioX = 8, ratioY = 16;
+    int hideCount = 1;
+    int page = 0;
+    uint16_t buttons = 0;
+    int restX = 0, restY = 0;  // motion not yet turned into pixels, in eighths of a mickey
+    bool releaseAfterRead = false;
+};

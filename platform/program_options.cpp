@@ -2,9 +2,11 @@
 // Settings of the whole run, set by the host from the command line.
 #include "platform/program_options.h"
 
+#include "platform/platform_state.h"
+
 namespace {
 
-bool classicMode = false;
+bool& classicMode = PlatformState.classicMode;
 
 }  // namespace
 

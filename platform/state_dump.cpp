@@ -3,12 +3,14 @@
 // the visual page, the hardware palette and the mouse driver.
 #include "platform/state_dump.h"
 
+#include "platform/platform_state.h"
+
 #include "platform/graphics.h"
 #include "platform/mouse_driver.h"
 
 namespace {
 
-StateDumpProvider Provider = nullptr;
+StateDumpProvider& Provider = PlatformState.stateDumpProvider;
 
 }  // namespace
 

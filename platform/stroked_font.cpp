@@ -11,37 +11,13 @@
 
 #include "platform/files.h"
 #include "platform/graphics_internal.h"
-
-// One font read from its bytes; the pointers point into `owned` or into registered memory.
-struct StrokedFont {
-    char name[5] = {};
-    int first = 0;
-    int count = 0;
-    int top = 0;
-    int descent = 0;
-    const uint8_t* offsets = nullptr;   // 2 bytes per glyph
-    const uint8_t* advances = nullptr;  // 1 byte per glyph
-    const uint8_t* strokes = nullptr;
-    size_t strokeBytes = 0;
-    std::vector<uint8_t> owned;
-};
+#include "platform/platform_state.h"
+#include "platform/stroked_font_slots.h"
 
 namespace {
 
-// A numbered font: registered from memory, or a user font read from its file when first used.
-struct FontSlot {
-    char name[5] = {};
-    bool fromFile = false;
-    bool loadTried = false;
-    std::unique_ptr<StrokedFont> font;
-};
-
 // Font numbers 1, 2, ... are slots 0, 1, ...; 1 and 2 are kept for triplex and small.
-std::vector<FontSlot>& FontSlots()
-{
-    static std::vector<FontSlot> slots(2);
-    return slots;
-}
+std::vector<FontSlot>& FontSlots() { return PlatformState.fontSlots; }
 
 constexpr size_t HeaderBytes = 16;
 
