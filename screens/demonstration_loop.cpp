@@ -129,28 +129,34 @@ void RunDemonstration(const ScreenDescription& screen)
     } while (!IsLeavingCommand());
 }
 
-void RunFrames(const ScreenDescription& screen, const std::function<void()>& drawFrame,
-               const std::function<void()>& beforePoll)
+void BeginFrames(const ScreenDescription& screen)
 {
     const int16_t speed = AppState.mouseSpeed;
-    const PointerPace pace = screen.pointerPace;
-    const bool pacedPolls = pace == PointerPace::FramePolls || pace == PointerPace::FramePollsKept;
-    if (pace == PointerPace::WholeRun) MouseSetRatio(speed, speed);
+    if (screen.pointerPace == PointerPace::WholeRun) MouseSetRatio(speed, speed);
     ShowRunMode(StepsOrContinuous(AppState.stepMode));
-    do {
-        if (beforePoll) beforePoll();
-        if (pacedPolls) MouseSetRatio(speed, speed);
-        ReadCommand(PanelRowPitch, screen.highestRow, false);
-        if (AppState.stepMode) {
-            if (pacedPolls) MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
-            WaitForStep(screen.highestRow);
-        }
-        if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
-        if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
-        ShowRunMode(StepsOrContinuous(AppState.stepMode));
-        drawFrame();
-    } while (!EndsRun(screen));
+}
+
+void PollFrame(const ScreenDescription& screen)
+{
+    const int16_t speed = AppState.mouseSpeed;
+    const bool pacedPolls = screen.pointerPace == PointerPace::FramePolls ||
+                            screen.pointerPace == PointerPace::FramePollsKept;
+    if (pacedPolls) MouseSetRatio(speed, speed);
+    ReadCommand(PanelRowPitch, screen.highestRow, false);
+    if (AppState.stepMode) {
+        if (pacedPolls) MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
+        WaitForStep(screen.highestRow);
+    }
+    if (IsCommand(ScanCode::F5)) AppState.stepMode = true;
+    if (IsCommand(ScanCode::F8)) AppState.stepMode = false;
+    ShowRunMode(StepsOrContinuous(AppState.stepMode));
+}
+
+void EndFrames(const ScreenDescription& screen)
+{
+    const int16_t speed = AppState.mouseSpeed;
     ShowRunMode(RunMode::None);
-    if (pace == PointerPace::WholeRun || pace == PointerPace::FramePolls)
+    if (screen.pointerPace == PointerPace::WholeRun ||
+        screen.pointerPace == PointerPace::FramePolls)
         MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
 }
