@@ -46,9 +46,6 @@ struct PollTarget {
     bool editing;
 };
 
-// The first row that can be selected.
-int16_t FirstRow() { return AppState.dampingOnly ? 3 : 0; }
-
 bool Within(int x, XRange range) { return x >= range.left && x <= range.right; }
 
 // The key-bar button under x (1..10), or 0 between buttons.
@@ -85,7 +82,7 @@ void ClickItem(const ItemList& list, int16_t highestItem, int x, int y)
 // its track may begin a drag.
 void ClickPanel(int16_t x, int16_t y, int16_t rowPitch, int16_t highestRow)
 {
-    for (int16_t r = FirstRow(); r <= AppState.lastRow; ++r) {
+    for (int16_t r = FirstSelectableRow(); r <= AppState.lastRow; ++r) {
         if (!(x > RowLeftOutside && x < RowRightOutside && y > 25 * r + 2 && y < 25 * r + 22))
             continue;
         if (r != AppState.selectedRow && r <= highestRow)
@@ -119,6 +116,16 @@ void UseTargetViewPort(const PollTarget& target)
                     true);
     else
         SetViewPort(110, 0, 638, 130, true);
+}
+
+// Opens the help window at `topic`, then puts back the viewport and the text style that the
+// rows are drawn in: the window leaves its own behind, and a screen may draw a row right
+// after the poll.
+void ShowHelpOver(const PollTarget& target, int16_t topic)
+{
+    ShowHelp(topic);
+    UseTargetViewPort(target);
+    SetTextStyle(AppState.userFont, 0, 1);
 }
 
 // Up and Down move `row` with wrap-around between firstRow and highestRow, the highlight
@@ -182,25 +189,19 @@ void Poll(const PollTarget& target)
         }
     }
 
-    // The help window leaves its own viewport and text style behind, and a screen may draw a
-    // row right after the poll.
     if (AppState.command == ScanCode::CtrlF1) {
-        ShowHelp(AppState.helpTopic);
-        UseTargetViewPort(target);
-        SetTextStyle(AppState.userFont, 0, 1);
+        ShowHelpOver(target, AppState.helpTopic);
     } else if (AppState.command == ScanCode::F1) {
         const int16_t context = AppState.helpTopic;
         AppState.helpTopic = ScreenHelpTopic();
-        ShowHelp(AppState.helpTopic);
+        ShowHelpOver(target, AppState.helpTopic);
         AppState.helpTopic = context;
-        UseTargetViewPort(target);
-        SetTextStyle(AppState.userFont, 0, 1);
     }
 }
 
 }  // namespace
 
-int16_t FirstSelectableRow() { return FirstRow(); }
+int16_t FirstSelectableRow() { return AppState.dampingOnly ? 3 : 0; }
 
 void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing)
 {
@@ -223,7 +224,7 @@ void WaitForStep(int16_t highestRow)
 // Up and Down move the selection with wrap-around; Right and Left step the value.
 void NavigateRows(uint8_t code, int16_t rowPitch, int16_t highestRow, int16_t& row)
 {
-    MoveSelection(code, FirstRow(), highestRow, row,
+    MoveSelection(code, FirstSelectableRow(), highestRow, row,
                   [rowPitch](int16_t from, int16_t to) { MoveHighlight(from, to, rowPitch); });
     if (code == ScanCode::Right) ChangeParameter(2, row);
     if (code == ScanCode::Left) ChangeParameter(-2, row);

@@ -183,17 +183,6 @@ const RowDefault StandingRows[] = {
     {'T', ' ', "[s]", "", 2.4, 64, 153, 0, 320, 0, "0 1 2 3 4 5"},
 };
 
-constexpr KeyCaption WaveKeyCaptions[KeyCaptionCount] = {HelpCaption,
-                                                         WordKey(TextId::KeyTransverse),
-                                                         WordKey(TextId::KeyLongitudinal),
-                                                         BareKey,
-                                                         StepCaption,
-                                                         GraphCaption,
-                                                         SetCaption,
-                                                         StartCaption,
-                                                         ChangeCaption,
-                                                         ExitCaption};
-
 // The strip below the boxes names the waves.
 void DrawProgressiveStrip() { OutTextXY(330, 308, Text(TextId::StripProgressiveWaves)); }
 void DrawStandingStrip() { OutTextXY(330, 308, Text(TextId::StripStandingWaves)); }
@@ -228,18 +217,16 @@ constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem, int
 constexpr ScreenLayout WaveLayout(int16_t sectionCode, int16_t startTopic, int16_t screenTopic,
                                   const RowDefault* rows)
 {
-    ScreenLayout layout = {.sectionCode = sectionCode,
-                           .startHelpTopic = startTopic,
-                           .screenHelpTopic = screenTopic,
-                           .familyWord = TextId::FamilyWaves,
-                           .oscillator = false,
-
-                           .rows = rows,
-                           .rowCount = 3,
-                           .lastRow = 2,
-                           .keyCaptions = {}};
-    for (int i = 0; i < KeyCaptionCount; ++i) layout.keyCaptions[i] = WaveKeyCaptions[i];
-    return layout;
+    return {.sectionCode = sectionCode,
+            .startHelpTopic = startTopic,
+            .screenHelpTopic = screenTopic,
+            .familyWord = TextId::FamilyWaves,
+            .rows = rows,
+            .rowCount = 3,
+            .lastRow = 2,
+            .keyCaptions = {HelpCaption, WordKey(TextId::KeyTransverse),
+                            WordKey(TextId::KeyLongitudinal), BareKey, StepCaption, GraphCaption,
+                            SetCaption, StartCaption, ChangeCaption, ExitCaption}};
 }
 
 }  // namespace
@@ -283,9 +270,8 @@ void AnimateWave(WaveKind kind)
     int16_t front = 0;
     double t = 0.0;
     int shown = 0;
-    const bool standing = AppState.sectionCode == StandingWavesScreen.layout.sectionCode;
     RunFrames(
-        standing ? StandingWavesScreen : ProgressiveWavesScreen,
+        model.standing ? StandingWavesScreen : ProgressiveWavesScreen,
         [&] {
             DrawWaveBox(kind, model, t, front, shown);
             t += frameTime;

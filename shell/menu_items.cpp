@@ -16,6 +16,10 @@ namespace {
 // The end item's Ctrl-F1 topic: about the program.
 constexpr int16_t EndItemHelpTopic = 1;
 
+// The menu panel's items stand from y 38 down to the panel's bottom at 140, each 10 rows tall
+// and 15 apart while seven fit; a click answers with x strictly between 403 and 547.
+constexpr int16_t FirstItemTop = 38, ItemHeight = 10, PanelBottom = 140, FullPitch = 15;
+
 }  // namespace
 
 int16_t EndItem() { return static_cast<int16_t>(DemonstrationScreens.size()); }
@@ -28,15 +32,23 @@ int16_t ItemHelpTopic(int16_t item)
 
 int16_t MenuItemPitch()
 {
-    // The panel holds its items from y 38 down to 140; more than seven items close up.
-    const int count = static_cast<int>(DemonstrationScreens.size()) + 1;
-    return static_cast<int16_t>(count < 2 ? 15 : std::min(15, (140 - 38 - 10) / (count - 1)));
+    const int gaps = static_cast<int>(DemonstrationScreens.size());  // items, less one
+    const int room = PanelBottom - FirstItemTop - ItemHeight;
+    return static_cast<int16_t>(gaps == 0 ? FullPitch : std::min<int>(FullPitch, room / gaps));
 }
 
 ItemList MainMenuItems()
 {
-    // Item i answers from y 38 + pitch i to 48 + pitch i, x strictly between 403 and 547.
-    return {400, 28, 550, 140, 403, 547, 38, 10, MenuItemPitch(), MoveMenuHighlight};
+    return {.left = 400,
+            .top = 28,
+            .right = 550,
+            .bottom = PanelBottom,
+            .clickLeft = 403,
+            .clickRight = 547,
+            .firstTop = FirstItemTop,
+            .itemHeight = ItemHeight,
+            .pitch = MenuItemPitch(),
+            .moveHighlight = MoveMenuHighlight};
 }
 
 const ScreenLayout MainMenuLayout = {

@@ -151,10 +151,11 @@ void DrawMenuPanel()
     SetTextJustify(LeftText, TopText);
     OutTextXY(48, 3, Text(TextId::MenuTitle));
     SetTextStyle(AppState.userFont, 0, 1);
+    const ItemList items = MainMenuItems();
     for (size_t i = 0; i < SectionLayout.menuItems.size(); ++i) {
-        const int top = 38 + MenuItemPitch() * static_cast<int>(i);
+        const int top = items.firstTop + items.pitch * static_cast<int>(i);
         SetColor(10);
-        Rectangle(2, top, 148, top + 10);
+        Rectangle(2, top, 148, top + items.itemHeight);
         SetColor(15);
         OutTextXY(10, top + 2, SectionLayout.menuItems[i]);
     }
