@@ -107,7 +107,8 @@ bool DesktopWindow::Open(const char* askedDriver)
     if (!DriverShowsWindow(SDL_GetCurrentVideoDriver(), askedDriver)) return false;
     int w, h;
     InitialWindowSize(w, h);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until its renderer is made: making one may replace the window by another.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(WindowText(WindowTextId::WindowTitle), SDL_WINDOWPOS_CENTERED,
                               SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window) return false;
@@ -117,6 +118,7 @@ bool DesktopWindow::Open(const char* askedDriver)
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                 ScreenWidth, ScreenHeight);
     if (!texture) return false;
+    SDL_ShowWindow(window);
     TolerateLateWakeupErrors();
     return true;
 }
