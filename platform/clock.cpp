@@ -9,3 +9,5 @@ void Delay(unsigned milliseconds) { CurrentHost().Delay(milliseconds); }
 
 // Milliseconds since the host started.
 uint64_t ClockMilliseconds() { return CurrentHost().Milliseconds(); }
+
+int FrameRate() { return CurrentHost().FrameRate(); }

@@ -7,3 +7,8 @@
 
 void Delay(unsigned milliseconds);
 uint64_t ClockMilliseconds();
+// The frames a second a host shows a run at when nothing else is asked for; a headless poll
+// is one frame at this rate.
+constexpr int NominalFrameRate = 30;
+// The frames a second the host shows a run at now.
+int FrameRate();

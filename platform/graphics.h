@@ -14,6 +14,12 @@
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 350;
 constexpr int PageCount = 2;
+// A page drawn over whichever page is shown: where nothing is drawn on it (or it was cleared)
+// the shown page shows through. It is drawn like any other page (SetActivePage), never shown
+// by itself, and it is empty unless the program draws on it.
+constexpr int OverlayPage = PageCount;
+// The value of an overlay pixel that lets the shown page through.
+constexpr uint8_t OverlayClear = 0x10;
 
 // Justification (SetTextJustify).
 constexpr int LeftText = 0, CenterText = 1, RightText = 2;
@@ -93,6 +99,9 @@ void ClearDevice();
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
 ViewPortSettings GetViewSettings();
 void ClearViewPort();
+// Makes the overlay's absolute rectangle (inclusive, clipped to the screen) let the shown page
+// through again.
+void ClearOverlay(int left, int top, int right, int bottom);
 
 // For drawing something aside: the settings as they are, and putting them back afterwards.
 DrawingSettings GetDrawingSettings();
@@ -159,11 +168,13 @@ void PutImage(int x, int y, const void* buffer, size_t size);
 
 // The 640 x 350 colour indices of a page, one byte per pixel, row by row.
 const uint8_t* PagePixels(int page);
-// Converts the visual page through the current palette into 640 x 350 x 3 bytes of RGB.
+// Converts the visual page, with the overlay over it, through the current palette into
+// 640 x 350 x 3 bytes of RGB.
 void RenderVisualPage(uint8_t* rgb);
 // The RGB of an EGA palette value: each channel 0x55 * (2 * primary + secondary).
 void EgaToRgb(int value, uint8_t rgb[3]);
-// Counts every change of page memory, per page; hosts compare it to know what to present.
+// Counts every change of page memory, per page, and for a shown page the overlay's changes too;
+// hosts compare it to know what to present.
 uint32_t PageGeneration(int page);
 // Called after every SetVisualPage, so that a host can pace and present the change.
 void SetVisualPageHook(void (*hook)(int page));

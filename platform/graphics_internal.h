@@ -17,8 +17,9 @@ struct ClipRect {
 struct GraphicsState {
     bool initialised = false;
     const char* unavailableMessage = nullptr;
-    uint8_t pages[PageCount][ScreenWidth * ScreenHeight] = {};
-    uint32_t generation[PageCount] = {};
+    // The two pages and the overlay.
+    uint8_t pages[PageCount + 1][ScreenWidth * ScreenHeight] = {};
+    uint32_t generation[PageCount + 1] = {};
     int activePage = 0;
     int visualPage = 0;
     uint8_t palette[16] = {};
@@ -33,6 +34,8 @@ struct GraphicsState {
     int multX = 1, divX = 1, multY = 1, divY = 1;
     void (*visualPageHook)(int page) = nullptr;
     const uint8_t* upperGlyphs = nullptr;
+
+    GraphicsState();
 };
 
 extern GraphicsState& Graphics;  // in platform/platform_state.h

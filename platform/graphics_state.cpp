@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graphics mode itself: initialisation, the two pages, the palette, the viewport, the
 // drawing settings, and what the hosts read to show the visual page.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,8 +60,9 @@ void InitGraph(int driver, int mode, std::string_view)
     if (Graphics.unavailableMessage) return;
     if (!(driver == DetectDriver || (driver == VgaDriver && mode == VgaMode640x350))) return;
     Graphics.initialised = true;
-    for (int p = 0; p < PageCount; ++p) {
-        std::memset(Graphics.pages[p], 0, sizeof Graphics.pages[p]);
+    for (int p = 0; p <= OverlayPage; ++p) {
+        std::memset(Graphics.pages[p], p == OverlayPage ? OverlayClear : 0,
+                    sizeof Graphics.pages[p]);
         ++Graphics.generation[p];
     }
     Graphics.activePage = 0;
@@ -82,13 +84,18 @@ void ResetGraphicsState()
 {
     const char* unavailableMessage = Graphics.unavailableMessage;
     void (*visualPageHook)(int page) = Graphics.visualPageHook;
-    uint32_t generation[PageCount];
-    for (int p = 0; p < PageCount; ++p) generation[p] = Graphics.generation[p] + 1;
+    uint32_t generation[PageCount + 1];
+    for (int p = 0; p <= OverlayPage; ++p) generation[p] = Graphics.generation[p] + 1;
     std::destroy_at(&Graphics);
     std::construct_at(&Graphics);
     Graphics.unavailableMessage = unavailableMessage;
     Graphics.visualPageHook = visualPageHook;
-    for (int p = 0; p < PageCount; ++p) Graphics.generation[p] = generation[p];
+    for (int p = 0; p <= OverlayPage; ++p) Graphics.generation[p] = generation[p];
+}
+
+GraphicsState::GraphicsState()
+{
+    std::memset(pages[OverlayPage], OverlayClear, sizeof pages[OverlayPage]);
 }
 
 // Leaves the graphics mode; drawing is refused until the next InitGraph.
@@ -107,7 +114,7 @@ void SetGraphicsUnavailable(const char* message)
 void SetActivePage(int page)
 {
     RequireGraphics();
-    if (page >= 0 && page < PageCount) Graphics.activePage = page;
+    if (page >= 0 && page <= OverlayPage) Graphics.activePage = page;
 }
 
 // Chooses the page that is shown, and tells the host.
@@ -126,7 +133,8 @@ int GetVisualPage() { return Graphics.visualPage; }
 void ClearDevice()
 {
     RequireGraphics();
-    std::memset(ActivePixels(), 0, sizeof Graphics.pages[0]);
+    std::memset(ActivePixels(), Graphics.activePage == OverlayPage ? OverlayClear : 0,
+                sizeof Graphics.pages[0]);
     MarkActivePageChanged();
     Graphics.view = {0, 0, ScreenWidth - 1, ScreenHeight - 1, Graphics.view.clip};
     UpdateClip();
@@ -260,15 +268,30 @@ void RenderVisualPage(uint8_t* rgb)
     uint8_t lookup[16][4] = {};
     for (int i = 0; i < 16; ++i) EgaToRgb(Graphics.palette[i], lookup[i]);
     const uint8_t* pixels = Graphics.pages[Graphics.visualPage];
+    const uint8_t* overlay = Graphics.pages[OverlayPage];
     const int count = ScreenWidth * ScreenHeight;
-    for (int i = 0; i < count - 1; ++i) std::memcpy(rgb + 3 * i, lookup[pixels[i] & 15], 4);
-    std::memcpy(rgb + 3 * (count - 1), lookup[pixels[count - 1] & 15], 3);
+    auto shown = [&](int i) { return overlay[i] == OverlayClear ? pixels[i] & 15 : overlay[i] & 15; };
+    for (int i = 0; i < count - 1; ++i) std::memcpy(rgb + 3 * i, lookup[shown(i)], 4);
+    std::memcpy(rgb + 3 * (count - 1), lookup[shown(count - 1)], 3);
+}
+
+void ClearOverlay(int left, int top, int right, int bottom)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, ScreenWidth - 1);
+    bottom = std::min(bottom, ScreenHeight - 1);
+    if (left > right || top > bottom) return;
+    for (int y = top; y <= bottom; ++y)
+        std::memset(Graphics.pages[OverlayPage] + y * ScreenWidth + left, OverlayClear,
+                    static_cast<size_t>(right - left + 1));
+    ++Graphics.generation[OverlayPage];
 }
 
 uint32_t PageGeneration(int page)
 {
     if (page < 0 || page >= PageCount) return 0;
-    return Graphics.generation[page];
+    return Graphics.generation[page] + Graphics.generation[OverlayPage];
 }
 
 void SetVisualPageHook(void (*hook)(int page)) { Graphics.visualPageHook = hook; }

@@ -35,6 +35,8 @@
 
 #include <cstdint>
 
+#include "platform/clock.h"
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -51,6 +53,9 @@ public:
     // The visual page changed: pace and present (at the next poll or pause at the latest).
     // Never throws.
     virtual void VisualPageChanged(int page) = 0;
+    // The frames a second a run is shown at (headless: a poll is one frame at the nominal
+    // rate). Never throws.
+    virtual int FrameRate() { return NominalFrameRate; }
 };
 
 // Thrown out of a wait when the window is closed or the script has ended; the program's

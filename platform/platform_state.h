@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_export.h"
 #include "platform/files.h"
 #include "platform/graphics_internal.h"
 #include "platform/keyboard.h"
@@ -47,6 +48,7 @@ struct PlatformStateRecord {
     std::vector<std::string> searchDirectories;     // the disk's data folders
     RunTimeErrorHandler errorHandler = nullptr;     // SetRunTimeErrorHandler
     StateDumpProvider stateDumpProvider = nullptr;  // the program's part of the state dump
+    DataExportProvider dataExportProvider = nullptr;  // the program's data export
     Language language = Language::Slovak;           // the run's language (SetLanguage)
 };
 

@@ -5,6 +5,7 @@
 #include "core/core_state.h"
 #include "help/help_state.h"
 #include "input/input_state.h"
+#include "instruments/instruments_state.h"
 #include "platform/platform_state.h"
 #include "screens/screens_state.h"
 #include "shell/shell_state.h"
@@ -13,6 +14,7 @@ void ResetProgramState()
 {
     ResetShellState();
     ResetScreensState();
+    ResetInstrumentsState();
     ResetInputState();
     ResetHelpState();
     ResetCoreState();

@@ -91,6 +91,8 @@ public:
     // A new visual page waits for the next frame slot; it is shown at the program's next
     // poll or pause, which comes right after. Showing it at once would catch the program
     // between the page change and putting the cursor back on, and the frame would lack it.
+    int FrameRate() override { return pacer.Fps(); }
+
     void VisualPageChanged(int) override
     {
         int64_t frameTime = pacer.NextFrameTime();

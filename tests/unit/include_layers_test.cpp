@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the program's layers, read from the sources: every #include of a program folder
 // points to its own folder or to one below it, and only the platform sees a host's headers.
-//   platform < core < help < input < screens < shell;  platform/hosts stands on platform alone.
+//   platform < core < help < input < instruments < screens < shell;  platform/hosts stands on platform alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The layers from the bottom up; hosts are beside the program, not below or above it.
-const std::vector<std::string> ProgramLayers = {"platform", "core",    "help",
-                                                "input",    "screens", "shell"};
+const std::vector<std::string> ProgramLayers = {"platform",    "core",    "help", "input",
+                                                "instruments", "screens", "shell"};
 const std::string Hosts = "platform/hosts";
 
 // The layer a repository path belongs to ("" when it is outside every layer).
