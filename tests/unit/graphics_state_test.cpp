@@ -227,3 +227,43 @@ TEST_F(GraphicsTest, DrawingSettingsPutBackDrawLikeTheOriginals)
 }
 
 }  // namespace
+
+namespace {
+
+// The first pixel's RGB as the host would show it.
+std::vector<uint8_t> ShownPicture()
+{
+    std::vector<uint8_t> rgb(ScreenWidth * ScreenHeight * 3);
+    RenderVisualPage(rgb.data());
+    return rgb;
+}
+
+TEST_F(GraphicsTest, TheOverlayLetsTheShownPageThroughWhereNothingIsDrawnOnIt)
+{
+    SetActivePage(0);
+    SetFillStyle(SolidFill, 4);
+    Bar(0, 0, 639, 349);
+    const std::vector<uint8_t> plain = ShownPicture();
+    const uint32_t before = PageGeneration(0);
+
+    SetActivePage(OverlayPage);
+    PutPixel(10, 0, 14);
+    EXPECT_NE(PageGeneration(0), before) << "a host must see the overlay's change";
+    std::vector<uint8_t> shown = ShownPicture();
+    uint8_t palette[16], yellow[3];
+    GetPalette(palette);
+    EgaToRgb(palette[14], yellow);
+    EXPECT_EQ(shown[30], yellow[0]);
+    EXPECT_EQ(shown[31], yellow[1]);
+    EXPECT_EQ(shown[32], yellow[2]);
+    shown[30] = plain[30], shown[31] = plain[31], shown[32] = plain[32];
+    EXPECT_EQ(shown, plain) << "only the pixel drawn on the overlay differs";
+
+    ClearOverlay(-5, -5, 20, 3);
+    EXPECT_EQ(ShownPicture(), plain);
+    PutPixel(639, 349, 0);
+    ClearDevice();  // the overlay's own clear lets everything through again
+    EXPECT_EQ(ShownPicture(), plain);
+}
+
+}  // namespace
