@@ -208,6 +208,8 @@ public:
 
     uint64_t Milliseconds() override { return uint64_t(emscripten_get_now() - start); }
 
+    int FrameRate() override { return pacer.Fps(); }
+
     // The picture the canvas shows (640 x 350 RGB), or null before the first.
     const uint8_t* ShownPicture() const { return presented.valid ? rgb.data() : nullptr; }
 
@@ -249,6 +251,8 @@ private:
             Yield();
         }
         if (!LessonPoll()) DeliverInput();
+        // A lesson recorded at another frame rate plays at that rate.
+        if (Lesson.frameRate != 0 && Lesson.frameRate != pacer.Fps()) pacer.SetFps(Lesson.frameRate);
         if (PresentIfDue()) Yield();
         PresentCursor();
         lastPollMark = CurrentDrawingMark();

@@ -54,6 +54,7 @@ public:
         SDL_StartTextInput();
         messages.ShowKeysHint(!mouse.Absolute(), lesson.playing);
         if (options.fullscreen) events.SetFullscreen(true);
+        RecordFrameRate(pacer.Fps());
     }
 
     ~DesktopHost() override { RecorderFinish(events.Closed()); }
@@ -115,6 +116,16 @@ private:
     uint32_t shownMessages = 0;  // the messages' change count when the picture was shown
     DrawingMark lastPollMark;
 
+    // A lesson recorded at another frame rate plays at that rate, so that its runs show the
+    // pictures they showed.
+    void FollowLessonRate()
+    {
+        const int rate = lesson.run.frameRate;
+        if (rate == 0 || rate == pacer.Fps()) return;
+        pacer.SetFps(rate);
+        RecordFrameRate(pacer.Fps());
+    }
+
     // A closed window ends the program at its next wait.
     void ThrowIfClosed()
     {
@@ -137,6 +148,7 @@ private:
         }
         DeliverQueuedInput([this] { TakeWindowPicture(shotDir, messages); });
         PlayLessonPoll(lesson, messages);
+        FollowLessonRate();
         RecordPollEnd();
         PresentIfDue();
         lastPollMark = CurrentDrawingMark();

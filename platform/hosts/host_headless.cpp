@@ -29,6 +29,9 @@ public:
         if (!ScriptPoll(run)) throw HostClosed{};
     }
 
+    // A poll is one frame at the rate the script set, or at the nominal rate.
+    int FrameRate() override { return run.frameRate != 0 ? run.frameRate : NominalFrameRate; }
+
 private:
     ScriptRun run;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/hosts/script.h"
 #include "platform/keyboard.h"
 #include "platform/language.h"
@@ -16,6 +17,7 @@ namespace {
 std::FILE* recording = nullptr;
 long long idlePolls = 0;   // polls without a key since the last written line
 bool keyThisPoll = false;  // the current poll has been used up by a key
+int recordedRate = NominalFrameRate;  // the frame rate the recording's lines stand at
 constexpr long long LongestWait = LongestScriptWait;  // the most one `wait` line may hold
 
 // Writes the polls waited so far, in lines of at most LongestWait.
@@ -45,6 +47,7 @@ bool RecorderStart(const std::string& path)
     recording = std::fopen(path.c_str(), "w");
     idlePolls = 0;
     keyThisPoll = false;
+    recordedRate = NominalFrameRate;
     if (!recording) return false;
     std::fprintf(recording, "# kmity: a desktop run, recorded\n");
     if (ClassicMode()) std::fprintf(recording, "classic\n");
@@ -80,6 +83,15 @@ void RecordRightButton(bool down) { WriteLine(down ? "down right" : "up right");
 
 // A screenshot taken at this poll.
 void RecordShot(const std::string& file) { WriteLine("shot " + file); }
+
+// The polls from here on are frames at `fps`: a replay sets the same rate, so that its model
+// time moves as it did.
+void RecordFrameRate(int fps)
+{
+    if (!recording || fps == recordedRate) return;
+    WriteLine("rate " + std::to_string(fps));
+    recordedRate = fps;
+}
 
 // A poll that no key used up is one more poll to wait.
 void RecordPollEnd()

@@ -19,6 +19,9 @@ void RecordMove(int x, int y);
 void RecordLeftButton(bool down);
 void RecordRightButton(bool down);
 void RecordShot(const std::string& file);
+// The window's frame rate is `fps` from this poll on (written only when it changes; a
+// recording starts at the nominal rate).
+void RecordFrameRate(int fps);
 // The current poll is over.
 void RecordPollEnd();
 // The run is over: the polls since the last input are written, then `quit` when the window

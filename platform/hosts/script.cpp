@@ -204,6 +204,13 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
             else if (which != "left")
                 return name + " takes left or right, not " + Quoted(words[1]);
         }
+    } else if (name == "rate") {
+        command.op = ScriptOp::Rate;
+        if (!(error = expect(1, "rate N")).empty()) return error;
+        if (!ParseCount(words[1], FastestScriptRate, command.count) ||
+            command.count < SlowestScriptRate)
+            return "rate needs frames a second from " + std::to_string(SlowestScriptRate) +
+                   " to " + std::to_string(FastestScriptRate) + ", not " + Quoted(words[1]);
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
         if (!(error = expect(0, "quit")).empty()) return error;
@@ -354,6 +361,10 @@ bool ScriptPoll(ScriptRun& run)
             case ScriptOp::Shot:
             case ScriptOp::State:
                 if (run.output) run.output(command);
+                ++run.next;
+                break;
+            case ScriptOp::Rate:
+                run.frameRate = static_cast<int>(command.count);
                 ++run.next;
                 break;
             case ScriptOp::Quit:

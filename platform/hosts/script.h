@@ -7,7 +7,9 @@
 // A `language` line before the first command sets the language of the whole run.
 // `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
 // the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
-// up N polls. When no line is left the script has ended. A `classic` line before the first
+// up N polls. `rate N` (N frames a second, 5 to 240) takes effect at once: from then on a
+// poll is one frame at that rate, as the window's rate was when the run was recorded. When
+// no line is left the script has ended. A `classic` line before the first
 // command makes the whole run behave as with --classic.
 #pragma once
 
@@ -21,8 +23,10 @@
 
 // The longest `wait`: a day of polls at the window's 30 frames per second.
 constexpr uint32_t LongestScriptWait = 24 * 60 * 60 * 30;
+// The frame rates a `rate` line may name, as the window's rates go.
+constexpr uint32_t SlowestScriptRate = 5, FastestScriptRate = 240;
 
-enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit };
+enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit, Rate };
 
 // A key as the keyboard buffer takes it: a character code, or an extended key's scan code.
 struct ScriptKey {
@@ -35,7 +39,7 @@ struct ScriptCommand {
     ScriptOp op;
     int line;                     // 1-based line number in the script
     std::vector<ScriptKey> keys;  // key: one; text: one per character
-    uint32_t count = 0;           // wait: polls
+    uint32_t count = 0;           // wait: polls; rate: frames a second
     int x = 0, y = 0;             // move, click: screen pixel
     unsigned button = 1;          // down, up: the button's bit (1 left, 2 right)
     std::string file;             // shot, state
@@ -65,6 +69,7 @@ struct ScriptRun {
     size_t next = 0;    // the command being carried out
     uint32_t used = 0;  // polls of it used up already (text, wait)
     bool ended = false;
+    int frameRate = 0;  // frames a second the latest `rate` line set; 0 before any
     ScriptOutput output = nullptr;  // none: `shot` and `state` lines are passed over
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/hosts/desktop_input.h"
+#include "platform/hosts/input_recorder.h"
 
 void WindowEvents::TakeAll()
 {
@@ -112,5 +113,6 @@ void WindowEvents::ToggleFullscreen()
 void WindowEvents::ChangeFps(int value)
 {
     parts.pacer.SetFps(value);
+    RecordFrameRate(parts.pacer.Fps());
     parts.messages.Show(WindowMessage::FrameRate, std::to_string(parts.pacer.Fps()));
 }

@@ -70,6 +70,31 @@ TEST(InputRecorder, WritesInputsAtTheirPolls)
     std::filesystem::remove(path);
 }
 
+TEST(InputRecorder, AFrameRateIsWrittenWhenItChangesAndPlaysBackFromItsPoll)
+{
+    std::string path = TempPath("recorder_rate");
+    ASSERT_TRUE(RecorderStart(path));
+    RecordFrameRate(30);  // the nominal rate needs no line
+    RecordPollEnd();
+    RecordFrameRate(45);
+    RecordPollEnd();
+    RecordFrameRate(45);
+    RecordPollEnd();
+    RecordFrameRate(30);
+    RecorderFinish(false);
+    const std::string body = Body(ReadAll(path));
+    EXPECT_EQ(body, "wait 1\nrate 45\nwait 2\nrate 30\n");
+
+    // Played back, each poll is a frame at the rate in force.
+    ScriptRun run;
+    run.commands = ParseScript(body).commands;
+    std::vector<int> rates;
+    while (ScriptPoll(run)) rates.push_back(run.frameRate);
+    EXPECT_EQ(rates, (std::vector<int>{0, 45, 45}));
+    EXPECT_EQ(run.frameRate, 30);
+    std::filesystem::remove(path);
+}
+
 TEST(InputRecorder, ProgramEndingByItselfWritesNoQuit)
 {
     std::string path = TempPath("recorder_end");
