@@ -5,7 +5,7 @@
 //
 // One command a line; `#` starts a comment line, or a comment after a command's arguments.
 // A `language` line before the first command sets the language of the whole run.
-// `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
+// `move`, `down`, `up`, `shot`, `state` and `export` take effect at once and the next line follows in
 // the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
 // up N polls. When no line is left the script has ended. A `classic` line before the first
 // command makes the whole run behave as with --classic.
@@ -22,7 +22,7 @@
 // The longest `wait`: a day of polls at the window's 30 frames per second.
 constexpr uint32_t LongestScriptWait = 24 * 60 * 60 * 30;
 
-enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit };
+enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Export, Quit };
 
 // A key as the keyboard buffer takes it: a character code, or an extended key's scan code.
 struct ScriptKey {
@@ -38,7 +38,7 @@ struct ScriptCommand {
     uint32_t count = 0;           // wait: polls
     int x = 0, y = 0;             // move, click: screen pixel
     unsigned button = 1;          // down, up: the button's bit (1 left, 2 right)
-    std::string file;             // shot, state
+    std::string file;             // shot, state, export
 };
 
 struct ScriptParseResult {
@@ -56,7 +56,7 @@ ScriptParseResult ParseScript(std::string_view text);
 // The key a script names ("F1", "alt-x", "Space", "č"), or false when there is none.
 bool ParseScriptKey(std::string_view name, ScriptKey& key);
 
-// What a host does with a `shot` or `state` line (the headless host writes its file).
+// What a host does with a `shot`, `state` or `export` line (the headless host writes its file).
 using ScriptOutput = void (*)(const ScriptCommand& command);
 
 // A script being carried out.
@@ -65,7 +65,7 @@ struct ScriptRun {
     size_t next = 0;    // the command being carried out
     uint32_t used = 0;  // polls of it used up already (text, wait)
     bool ended = false;
-    ScriptOutput output = nullptr;  // none: `shot` and `state` lines are passed over
+    ScriptOutput output = nullptr;  // none: `shot`, `state` and `export` lines are passed over
 };
 
 // One keyboard poll: carries out the script up to the end of this poll. False when the
