@@ -81,6 +81,9 @@ void RecordRightButton(bool down) { WriteLine(down ? "down right" : "up right");
 // A screenshot taken at this poll.
 void RecordShot(const std::string& file) { WriteLine("shot " + file); }
 
+// The data export, as the file that the replay writes.
+void RecordExport(const std::string& file) { WriteLine("export " + file); }
+
 // A poll that no key used up is one more poll to wait.
 void RecordPollEnd()
 {

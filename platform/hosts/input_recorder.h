@@ -13,12 +13,13 @@ bool RecorderStart(const std::string& path);
 bool RecorderActive();
 
 // Inputs carried out at the current poll. A key uses up the poll; the pointer, the buttons
-// and shots take effect at once.
+// and shots and exports take effect at once.
 void RecordKey(const MappedKey& key);
 void RecordMove(int x, int y);
 void RecordLeftButton(bool down);
 void RecordRightButton(bool down);
 void RecordShot(const std::string& file);
+void RecordExport(const std::string& file);
 // The current poll is over.
 void RecordPollEnd();
 // The run is over: the polls since the last input are written, then `quit` when the window
