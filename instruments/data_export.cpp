@@ -2,8 +2,8 @@
 // The graphs the screen publishes, written as CSV for a spreadsheet.
 #include "instruments/data_export.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/code_page.h"
 
@@ -67,19 +67,20 @@ CsvStyle CsvStyleOf(Language language)
     return language == Language::English ? CsvStyle{',', '.'} : CsvStyle{';', ','};
 }
 
-// Independent of the process's locale: to_chars always writes a point, which becomes the
-// style's sign.
+// "%.6g" never groups thousands; the decimal sign it writes (a point, or the locale's if the
+// process has set one) becomes the style's.
 std::string CsvNumber(double value, CsvStyle style)
 {
     if (!std::isfinite(value)) return "";
     if (value == 0.0) return "0";  // no "-0"
     char buffer[32];
-    const std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    std::string number(buffer, end.ptr);
+    std::snprintf(buffer, sizeof buffer, "%.6g", value);
+    std::string number = buffer;
     for (char& c : number) {
-        if (c == '.') c = style.decimal;
-        if (c == 'e') c = 'E';
+        if (c == 'e')
+            c = 'E';
+        else if (!(c >= '0' && c <= '9') && c != '-' && c != '+')
+            c = style.decimal;
     }
     return number;
 }
