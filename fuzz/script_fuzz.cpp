@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!parsed.ok) return 0;
     ScriptRun run;
     for (const ScriptCommand& command : parsed.commands) {
-        if (command.op == ScriptOp::Shot || command.op == ScriptOp::State) continue;
+        if (command.op == ScriptOp::Shot || command.op == ScriptOp::State ||
+            command.op == ScriptOp::Export)
+            continue;
         run.commands.push_back(command);
         // Long waits are carried out the same way as short ones; keep them short here.
         if (run.commands.back().count > 50) run.commands.back().count = 50;

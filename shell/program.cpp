@@ -18,6 +18,7 @@
 #include "screens/demonstration_loop.h"
 #include "screens/screen_list.h"
 #include "shell/main_menu.h"
+#include "shell/program_data_export.h"
 #include "shell/program_state_dump.h"
 
 namespace {
@@ -72,6 +73,7 @@ void RunMainLoop()
 int ProgramMain()
 {
     RegisterProgramStateDump();
+    RegisterProgramDataExport();
     bool graphics = false;
     try {
         InstallUpperGlyphs();

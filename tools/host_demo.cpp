@@ -2,12 +2,14 @@
 // A small stand-in program for trying the hosts: it draws with the graphics layer, follows
 // the keys and the mouse, and ends on Alt-X. Keys: the arrows move the square, a click paints
 // a dot, p shows the other page, r reads demo.dat (four 16-byte records) into colour bars,
-// m asks for more memory than there is, d pauses for a second.
+// m asks for more memory than there is, d pauses for a second. Its data export (the window's
+// Shift-F12, a script's `export`) is the codes read so far.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/data_export.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -52,6 +54,16 @@ void DumpDemo(nlohmann::json& dump)
         {"codes", Demo.codes}, {"squareX", Demo.squareX}, {"squareY", Demo.squareY},
         {"dots", dots},        {"data", Demo.data},       {"clock", ClockMilliseconds()},
     };
+}
+
+// The demo's data export: the codes read so far, one a line under a header, as a CSV file
+// (UTF-8 with a byte-order mark); nothing to export before the first key.
+bool ExportDemo(std::string& text)
+{
+    if (Demo.codes.empty()) return false;
+    text = "\xEF\xBB\xBF" "code\r\n";
+    for (int code : Demo.codes) text += std::to_string(code) + "\r\n";
+    return true;
 }
 
 // One page of the picture: a frame, the help line, the last codes, the data bars, the square
@@ -179,6 +191,7 @@ void Run()
 int ProgramMain()
 {
     SetStateDumpProvider(DumpDemo);
+    SetDataExportProvider(ExportDemo);
     RegisterBGIdriver(BuiltInDisplayDriver());
     InitGraph(VgaDriver, VgaMode640x350, "");
     Mouse(MouseFunction::Reset);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the program: it downloads the module and the data files with a bar of the
 // bytes received, starts the program on the screen canvas and hands it the keys, the pointer
-// and touches; its bar saves the picture, plays a lesson and goes fullscreen. The build puts
+// and touches; its bar saves the picture and the graphs' data, plays a lesson and goes fullscreen. The build puts
 // this script, minified, into index.html, with the sizes of the files in FileSizes. The page
 // speaks the language of ?lang=sk|cs|en, else the first of the browser's languages it knows,
 // else Slovak, and hands that language to the program.
@@ -17,9 +17,11 @@ const Texts = {
   sk: {
     title: "Kmity a vlny",
     elements: { "loading-text": "Načítava sa program Kmity a vlny…", retry: "Skúsiť znova", lesson: "Lekcia…",
-                save: "Uložiť obrázok", full: "Celá obrazovka", "message-close": "Zavrieť",
+                save: "Uložiť obrázok", data: "Uložiť údaje", full: "Celá obrazovka", "message-close": "Zavrieť",
                 closing: "Program sa skončil.", again: "Spustiť znova", "turn-text": "Otočte zariadenie na šírku." },
     lessonHint: "Prehrá skript lekcie (súbor .script alebo .txt)",
+    dataHint: "Uloží údaje grafov ako CSV pre tabuľkový procesor",
+    nothingToExport: "Nie je čo uložiť: údaje sa ukladajú z grafov ukážky.",
     // A saved picture's name by the screen (AppState.sectionCode: the menu, the six screens,
     // the forced oscillations twice: setting and running).
     screens: ["menu", "volne-kmity", "nutene-kmity", "nutene-kmity", "skladanie-rovnobeznych-kmitov",
@@ -39,9 +41,11 @@ const Texts = {
   cs: {
     title: "Kmitání a vlnění",
     elements: { "loading-text": "Načítá se program Kmitání a vlnění…", retry: "Zkusit znovu", lesson: "Lekce…",
-                save: "Uložit obrázek", full: "Celá obrazovka", "message-close": "Zavřít",
+                save: "Uložit obrázek", data: "Uložit data", full: "Celá obrazovka", "message-close": "Zavřít",
                 closing: "Program skončil.", again: "Spustit znovu", "turn-text": "Otočte zařízení na šířku." },
     lessonHint: "Přehraje skript lekce (soubor .script nebo .txt)",
+    dataHint: "Uloží data grafů jako CSV pro tabulkový procesor",
+    nothingToExport: "Není co uložit: data se ukládají z grafů ukázky.",
     screens: ["menu", "volne-kmitani", "nucene-kmitani", "nucene-kmitani", "skladani-rovnobeznych-kmitu",
               "skladani-kolmych-kmitu", "postupne-vlneni", "stojate-vlneni"],
     progress: (got, total) => `${got} z ${total} kB`,
@@ -59,9 +63,11 @@ const Texts = {
   en: {
     title: "Vibrations & waves",
     elements: { "loading-text": "Loading Vibrations & waves…", retry: "Try again", lesson: "Lesson…",
-                save: "Save picture", full: "Full screen", "message-close": "Close",
+                save: "Save picture", data: "Save data", full: "Full screen", "message-close": "Close",
                 closing: "The program has ended.", again: "Start again", "turn-text": "Please turn the device to landscape." },
     lessonHint: "Plays a lesson script (a .script or .txt file)",
+    dataHint: "Saves the graphs' data as CSV for a spreadsheet",
+    nothingToExport: "Nothing to save: the data come from a demonstration's graphs.",
     screens: ["menu", "free-oscillations", "forced-oscillations", "forced-oscillations",
               "adding-parallel-oscillations", "adding-perpendicular-oscillations", "travelling-waves",
               "standing-waves"],
@@ -105,6 +111,7 @@ function translatePage() {
   $("manifest").href = `manifest-${language}.webmanifest`;
   for (const [id, text] of Object.entries(T.elements)) $(id).textContent = text;
   $("lesson").title = T.lessonHint;
+  $("data").title = T.dataHint;
 }
 const stage = $("stage"), screen = $("screen"), cursor = $("cursor");
 let program = null;      // the running program's module, null while none takes input
@@ -234,16 +241,38 @@ function savePicture() {
   out.width = PictureWidth;
   out.height = PictureHeight;
   out.getContext("2d").putImageData(picture, 0, 0);
+  const name = savedName(state, "png");
+  out.toBlob(blob => offer(blob, name), "image/png");
+}
+
+// A saved file's name: after the screen and the time, with `extension`.
+function savedName(state, extension) {
   const now = new Date(), two = n => String(n).padStart(2, "0");
-  const name = `kmity-${T.screens[state.sectionCode] || "obrazovka"}-${now.getFullYear()}-${two(now.getMonth() + 1)}-` +
-               `${two(now.getDate())}-${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.png`;
-  out.toBlob(blob => {
-    const link = document.createElement("a");
-    link.href = URL.createObjectURL(blob);
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  }, "image/png");
+  return `kmity-${T.screens[state.sectionCode] || "obrazovka"}-${now.getFullYear()}-${two(now.getMonth() + 1)}-` +
+         `${two(now.getDate())}-${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}.${extension}`;
+}
+
+// Hands `blob` to the browser as a download named `name`.
+function offer(blob, name) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+// Saves the graphs' data as the desktop's Shift-F12 writes it: the program's CSV, byte for
+// byte (its byte-order mark included), named like the pictures; or says there is none.
+function saveData() {
+  const state = stateDump();
+  if (!state) return;
+  const at = program._KmityDataExport();
+  if (!at) {
+    showMessage(T.nothingToExport);
+    return;
+  }
+  const bytes = program.HEAPU8.slice(at, at + program._KmityDataExportSize());
+  offer(new Blob([bytes], { type: "text/csv;charset=utf-8" }), savedName(state, "csv"));
 }
 
 // --- Lessons ----------------------------------------------------------------------------------
@@ -420,6 +449,7 @@ window.addEventListener("unhandledrejection", event => {
 const button = (id, action) => $(id).addEventListener("click", event => { action(); event.currentTarget.blur(); });
 button("full", toggleFullscreen);
 button("save", savePicture);
+button("data", saveData);
 button("lesson", () => $("lesson-file").click());
 button("message-close", () => { $("message").hidden = true; });
 $("lesson-file").addEventListener("change", event => {

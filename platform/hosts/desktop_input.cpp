@@ -24,7 +24,8 @@ bool InputQueued() { return !queue.empty(); }
 void ClearInputQueue() { queue.clear(); }
 
 // The pointer's motion is recorded as where it ends up, once before the next other input.
-void DeliverQueuedInput(const std::function<void()>& takeShot)
+void DeliverQueuedInput(const std::function<void()>& takeShot,
+                        const std::function<void()>& takeExport)
 {
     MouseDriverState before = MouseDriverSnapshot();
     bool moved = false;
@@ -50,6 +51,10 @@ void DeliverQueuedInput(const std::function<void()>& takeShot)
             case QueuedInput::Shot:
                 recordMove();
                 if (takeShot) takeShot();
+                break;
+            case QueuedInput::Export:
+                recordMove();
+                if (takeExport) takeExport();
                 break;
             case QueuedInput::Buttons: {
                 recordMove();

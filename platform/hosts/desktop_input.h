@@ -12,7 +12,7 @@
 #include "platform/hosts/key_mapping.h"
 
 struct QueuedInput {
-    enum Kind { Key, Motion, Position, Buttons, Shot } kind;
+    enum Kind { Key, Motion, Position, Buttons, Shot, Export } kind;
     MappedKey key{false, 0};
     int x = 0, y = 0;      // Motion: mickeys; Position: screen pixel
     uint16_t buttons = 0;  // Buttons: every button held now (bit 0 left, bit 1 right)
@@ -22,7 +22,9 @@ void QueueInput(const QueuedInput& input);
 bool InputQueued();
 void ClearInputQueue();
 
-// One keyboard poll's share of the queue: pointer motion and positions, and screenshots
-// (taken through `takeShot`), up to and including the first key or button change. Each
-// input goes to the keyboard buffer or the mouse driver, and to the recorder.
-void DeliverQueuedInput(const std::function<void()>& takeShot);
+// One keyboard poll's share of the queue: pointer motion and positions, screenshots (taken
+// through `takeShot`) and data exports (through `takeExport`), up to and including the first
+// key or button change. Each input goes to the keyboard buffer or the mouse driver, and to the
+// recorder.
+void DeliverQueuedInput(const std::function<void()>& takeShot,
+                        const std::function<void()>& takeExport = nullptr);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_export.h"
 #include "platform/file_source.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -125,6 +126,8 @@ char KeyText[128];         // the page writes a key's name and code here, both e
 
 // The lesson: its text as the page wrote it, the first mistake of the last parse, the run.
 std::string LessonText;
+// The data export the page asked for last.
+std::string DataExportText;
 std::string LessonError;
 ScriptRun Lesson;
 bool LessonPlaying = false;
@@ -438,6 +441,15 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* KmityPicture()
     ScalePicture(shown, ShotWidth, ShotHeight, picture.data());
     return picture.data();
 }
+
+// The data export as the program builds it (the page downloads it as a CSV file): its bytes,
+// KmityDataExportSize of them, or null when the screen has nothing to export. The page takes
+// the bytes as they are, so that the byte-order mark stays.
+EMSCRIPTEN_KEEPALIVE const char* KmityDataExport()
+{
+    return BuildDataExport(DataExportText) ? DataExportText.data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE size_t KmityDataExportSize() { return DataExportText.size(); }
 
 // The page lost the keyboard and pointer: buttons held are let go.
 EMSCRIPTEN_KEEPALIVE void KmityBlur()

@@ -24,6 +24,7 @@
 #include "platform/hosts/input_recorder.h"
 #include "platform/hosts/lesson.h"
 #include "platform/hosts/screen_message.h"
+#include "platform/hosts/window_data_export.h"
 #include "platform/hosts/window_events.h"
 #include "platform/hosts/window_messages.h"
 #include "platform/hosts/window_mouse.h"
@@ -146,7 +147,8 @@ private:
             PresentIfDue();
             SleepUntil(pacer.IdleWake());
         }
-        DeliverQueuedInput([this] { TakeWindowPicture(shotDir, messages); });
+        DeliverQueuedInput([this] { TakeWindowPicture(shotDir, messages); },
+                           [this] { TakeWindowDataExport(messages); });
         PlayLessonPoll(lesson, messages);
         FollowLessonRate();
         RecordPollEnd();

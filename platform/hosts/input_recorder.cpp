@@ -92,6 +92,8 @@ void RecordFrameRate(int fps)
     WriteLine("rate " + std::to_string(fps));
     recordedRate = fps;
 }
+// The data export, as the file that the replay writes.
+void RecordExport(const std::string& file) { WriteLine("export " + file); }
 
 // A poll that no key used up is one more poll to wait.
 void RecordPollEnd()

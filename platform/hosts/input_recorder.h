@@ -13,7 +13,7 @@ bool RecorderStart(const std::string& path);
 bool RecorderActive();
 
 // Inputs carried out at the current poll. A key uses up the poll; the pointer, the buttons
-// and shots take effect at once.
+// and shots and exports take effect at once.
 void RecordKey(const MappedKey& key);
 void RecordMove(int x, int y);
 void RecordLeftButton(bool down);
@@ -22,6 +22,7 @@ void RecordShot(const std::string& file);
 // The window's frame rate is `fps` from this poll on (written only when it changes; a
 // recording starts at the nominal rate).
 void RecordFrameRate(int fps);
+void RecordExport(const std::string& file);
 // The current poll is over.
 void RecordPollEnd();
 // The run is over: the polls since the last input are written, then `quit` when the window

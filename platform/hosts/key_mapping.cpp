@@ -73,8 +73,8 @@ uint8_t CursorKeyScan(SDL_Keycode sym, uint16_t mod)
 
 }  // namespace
 
-// F11 and Alt-Enter toggle fullscreen, F12 takes a screenshot, Ctrl-F11 and Ctrl-F12 change
-// the frame rate, Ctrl-F10 lets the captured pointer go.
+// F11 and Alt-Enter toggle fullscreen, F12 takes a screenshot, Shift-F12 writes the data
+// export, Ctrl-F11 and Ctrl-F12 change the frame rate, Ctrl-F10 lets the captured pointer go.
 HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod)
 {
     bool ctrl = Ctrl(mod);
@@ -87,7 +87,8 @@ HostKey ClassifyHostKey(SDL_Keycode sym, uint16_t mod)
         case SDLK_F11:
             return ctrl ? HostKey::SlowerFrameRate : HostKey::ToggleFullscreen;
         case SDLK_F12:
-            return ctrl ? HostKey::FasterFrameRate : HostKey::Screenshot;
+            if (ctrl) return HostKey::FasterFrameRate;
+            return (mod & KMOD_SHIFT) != 0 ? HostKey::DataExport : HostKey::Screenshot;
         default:
             return HostKey::None;
     }

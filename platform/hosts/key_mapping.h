@@ -23,6 +23,7 @@ enum class HostKey {
     None,
     ToggleFullscreen,
     Screenshot,
+    DataExport,
     SlowerFrameRate,
     FasterFrameRate,
     ReleaseMouse

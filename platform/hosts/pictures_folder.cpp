@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding the pictures folder the way the desktop's own programs do.
+// Finding the pictures and the documents folder the way the desktop's own programs do.
 #include "platform/hosts/pictures_folder.h"
 
 #include <cstdlib>
@@ -10,13 +10,14 @@ namespace {
 // A value that is set and not empty.
 bool Given(const char* value) { return value != nullptr && value[0] != '\0'; }
 
-// The pictures folder named in a user-dirs.dirs file, or empty: the line
-// XDG_PICTURES_DIR="$HOME/..." or XDG_PICTURES_DIR="/...".
-std::filesystem::path FromUserDirs(const std::filesystem::path& file, const std::string& home)
+// The folder `name` names in a user-dirs.dirs file, or empty: the line
+// NAME="$HOME/..." or NAME="/...".
+std::filesystem::path FromUserDirs(const std::filesystem::path& file, const std::string& home,
+                                   const std::string& name)
 {
     std::ifstream in(file);
     std::string line;
-    const std::string key = "XDG_PICTURES_DIR=";
+    const std::string key = name + "=";
     while (std::getline(in, line)) {
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
@@ -34,19 +35,12 @@ std::filesystem::path FromUserDirs(const std::filesystem::path& file, const std:
     return {};
 }
 
-}  // namespace
-
-// HOME, XDG_CONFIG_HOME and XDG_PICTURES_DIR as they are now.
-PicturesEnvironment ProcessPicturesEnvironment()
+// The desktop's folder `name` (XDG_PICTURES_DIR, XDG_DOCUMENTS_DIR): the environment's
+// `value`, else the user-dirs.dirs line, else `fallback` in the home.
+std::filesystem::path UserFolder(const PicturesEnvironment& env, const char* value,
+                                 const std::string& name, const char* fallback)
 {
-    return {std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_PICTURES_DIR")};
-}
-
-// The first that names a folder.
-std::filesystem::path PicturesFolder(const std::string& shotDir, const PicturesEnvironment& env)
-{
-    if (!shotDir.empty()) return shotDir;
-    if (Given(env.picturesDir)) return env.picturesDir;
+    if (Given(value)) return value;
     const std::string home = Given(env.home) ? env.home : "";
     std::filesystem::path config;
     if (Given(env.configHome))
@@ -54,9 +48,30 @@ std::filesystem::path PicturesFolder(const std::string& shotDir, const PicturesE
     else if (!home.empty())
         config = std::filesystem::path(home) / ".config";
     if (!config.empty()) {
-        std::filesystem::path named = FromUserDirs(config / "user-dirs.dirs", home);
+        std::filesystem::path named = FromUserDirs(config / "user-dirs.dirs", home, name);
         if (!named.empty()) return named;
     }
     if (home.empty()) return {};
-    return std::filesystem::path(home) / "Pictures";
+    return std::filesystem::path(home) / fallback;
+}
+
+}  // namespace
+
+// HOME, XDG_CONFIG_HOME, XDG_PICTURES_DIR and XDG_DOCUMENTS_DIR as they are now.
+PicturesEnvironment ProcessPicturesEnvironment()
+{
+    return {std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_PICTURES_DIR"),
+            std::getenv("XDG_DOCUMENTS_DIR")};
+}
+
+// The first that names a folder.
+std::filesystem::path PicturesFolder(const std::string& shotDir, const PicturesEnvironment& env)
+{
+    if (!shotDir.empty()) return shotDir;
+    return UserFolder(env, env.picturesDir, "XDG_PICTURES_DIR", "Pictures");
+}
+
+std::filesystem::path DocumentsFolder(const PicturesEnvironment& env)
+{
+    return UserFolder(env, env.documentsDir, "XDG_DOCUMENTS_DIR", "Documents");
 }

@@ -214,9 +214,13 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
         if (!(error = expect(0, "quit")).empty()) return error;
-    } else if (name == "shot" || name == "state") {
-        command.op = name == "shot" ? ScriptOp::Shot : ScriptOp::State;
-        if (!(error = expect(1, name == "shot" ? "shot FILE" : "state FILE")).empty()) return error;
+    } else if (name == "shot" || name == "state" || name == "export") {
+        command.op = name == "shot" ? ScriptOp::Shot : name == "state" ? ScriptOp::State : ScriptOp::Export;
+        if (!(error = expect(1, name == "shot"    ? "shot FILE"
+                                : name == "state" ? "state FILE"
+                                                  : "export FILE"))
+                 .empty())
+            return error;
         command.file = std::string(words[1]);
     } else {
         return "unknown command " + Quoted(line.substr(start, end - start));
@@ -360,6 +364,7 @@ bool ScriptPoll(ScriptRun& run)
                 break;
             case ScriptOp::Shot:
             case ScriptOp::State:
+            case ScriptOp::Export:
                 if (run.output) run.output(command);
                 ++run.next;
                 break;

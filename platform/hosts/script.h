@@ -5,7 +5,7 @@
 //
 // One command a line; `#` starts a comment line, or a comment after a command's arguments.
 // A `language` line before the first command sets the language of the whole run.
-// `move`, `down`, `up`, `shot` and `state` take effect at once and the next line follows in
+// `move`, `down`, `up`, `shot`, `state` and `export` take effect at once and the next line follows in
 // the same poll; `key`, `click` and each character of `text` use up one poll; `wait N` uses
 // up N polls. `rate N` (N frames a second, 5 to 240) takes effect at once: from then on a
 // poll is one frame at that rate, as the window's rate was when the run was recorded. When
@@ -26,7 +26,7 @@ constexpr uint32_t LongestScriptWait = 24 * 60 * 60 * 30;
 // The frame rates a `rate` line may name, as the window's rates go.
 constexpr uint32_t SlowestScriptRate = 5, FastestScriptRate = 240;
 
-enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Quit, Rate };
+enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Export, Quit, Rate };
 
 // A key as the keyboard buffer takes it: a character code, or an extended key's scan code.
 struct ScriptKey {
@@ -42,7 +42,7 @@ struct ScriptCommand {
     uint32_t count = 0;           // wait: polls; rate: frames a second
     int x = 0, y = 0;             // move, click: screen pixel
     unsigned button = 1;          // down, up: the button's bit (1 left, 2 right)
-    std::string file;             // shot, state
+    std::string file;             // shot, state, export
 };
 
 struct ScriptParseResult {
@@ -60,7 +60,7 @@ ScriptParseResult ParseScript(std::string_view text);
 // The key a script names ("F1", "alt-x", "Space", "č"), or false when there is none.
 bool ParseScriptKey(std::string_view name, ScriptKey& key);
 
-// What a host does with a `shot` or `state` line (the headless host writes its file).
+// What a host does with a `shot`, `state` or `export` line (the headless host writes its file).
 using ScriptOutput = void (*)(const ScriptCommand& command);
 
 // A script being carried out.
@@ -70,7 +70,7 @@ struct ScriptRun {
     uint32_t used = 0;  // polls of it used up already (text, wait)
     bool ended = false;
     int frameRate = 0;  // frames a second the latest `rate` line set; 0 before any
-    ScriptOutput output = nullptr;  // none: `shot` and `state` lines are passed over
+    ScriptOutput output = nullptr;  // none: `shot`, `state` and `export` lines are passed over
 };
 
 // One keyboard poll: carries out the script up to the end of this poll. False when the

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/data_export.h"
 #include "platform/language.h"
 #include "platform/png_shot.h"
 #include "platform/program_options.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-// A shot or state file that cannot be written ends the run with the usual I/O error code.
+// A shot, state or export file that cannot be written (an export also when the screen has
+// nothing to export) ends the run with the usual I/O error code.
 constexpr int OutputFailedExitCode = 74;
 
 // Writes the state dump as indented JSON.
@@ -31,6 +33,16 @@ bool WriteStateFile(const std::string& file)
     std::ofstream out(file, std::ios::binary);
     if (!out) return false;
     out << BuildStateDump().dump(2) << '\n';
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// Writes the data export as it stands; false when it cannot be written.
+bool WriteExportFile(const std::string& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary);
+    if (!out) return false;
+    out << text;
     out.close();
     return static_cast<bool>(out);
 }
@@ -65,11 +77,25 @@ std::string ReadScriptText(const std::string& file, std::string& text)
 
 }  // namespace
 
-// The picture or the dump; the run ends when it cannot be written.
+// The picture, the dump or the export; the run ends when it cannot be written, and an export
+// also when there is nothing to export (no file is written then).
 void WriteScriptFile(const ScriptCommand& command)
 {
-    bool written = command.op == ScriptOp::Shot ? WriteVisualPagePng(command.file)
-                                                : WriteStateFile(command.file);
+    bool written = false;
+    if (command.op == ScriptOp::Export) {
+        std::string text;
+        if (!BuildDataExport(text)) {
+            std::fprintf(stderr,
+                         "kmity: script line %d: nothing to export: the screen shows no graph "
+                         "('%s' not written)\n",
+                         command.line, command.file.c_str());
+            std::exit(OutputFailedExitCode);
+        }
+        written = WriteExportFile(command.file, text);
+    } else {
+        written = command.op == ScriptOp::Shot ? WriteVisualPagePng(command.file)
+                                               : WriteStateFile(command.file);
+    }
     if (written) return;
     std::fprintf(stderr, "kmity: script line %d: cannot write '%s'\n", command.line,
                  command.file.c_str());

@@ -65,7 +65,8 @@ void WindowEvents::HandleWindowEvent(const SDL_WindowEvent& w)
     }
 }
 
-// F12 waits for the poll it belongs to, so that the picture is the one the program shows then.
+// F12 and Shift-F12 wait for the poll they belong to, so that the picture or the data is what
+// the program shows then.
 void WindowEvents::HandleKeyDown(const SDL_KeyboardEvent& k)
 {
     HostKey action = ClassifyHostKey(k.keysym.sym, k.keysym.mod);
@@ -79,6 +80,9 @@ void WindowEvents::HandleKeyDown(const SDL_KeyboardEvent& k)
             break;
         case HostKey::Screenshot:
             QueueInput({QueuedInput::Shot});
+            break;
+        case HostKey::DataExport:
+            QueueInput({QueuedInput::Export});
             break;
         case HostKey::SlowerFrameRate:
             ChangeFps(SlowerFps(parts.pacer.Fps()));

@@ -24,7 +24,8 @@ std::string MessageText(WindowMessage message, std::string_view value, bool mous
     switch (message) {
         case WindowMessage::KeysHint: {
             std::string text = std::string(WindowText(WindowTextId::WindowKeysHint)) + "\n" +
-                               WindowText(WindowTextId::WindowKeysHintRates);
+                               WindowText(WindowTextId::WindowKeysHintRates) + "\n" +
+                               WindowText(WindowTextId::WindowKeysHintData);
             if (mouseCaptured)
                 text += std::string("\n") + WindowText(WindowTextId::WindowCaptureHint);
             if (lessonPlays) text += std::string("\n") + WindowText(WindowTextId::WindowLessonHint);
@@ -47,6 +48,13 @@ std::string MessageText(WindowMessage message, std::string_view value, bool mous
         case WindowMessage::PictureNotWritten:
             return value.empty() ? WindowText(WindowTextId::WindowPictureNotWritten)
                                  : WindowTextWith(WindowTextId::WindowPictureNotWrittenIn, value);
+        case WindowMessage::DataWritten:
+            return WindowTextWith(WindowTextId::WindowDataWritten, value);
+        case WindowMessage::DataNotWritten:
+            return value.empty() ? WindowText(WindowTextId::WindowDataNotWritten)
+                                 : WindowTextWith(WindowTextId::WindowDataNotWrittenIn, value);
+        case WindowMessage::NothingToExport:
+            return WindowText(WindowTextId::WindowNothingToExport);
         case WindowMessage::LessonTakenOver:
             return WindowText(WindowTextId::WindowLessonTakenOver);
         case WindowMessage::LessonEnded:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop window's messages: what a key of the window did (fullscreen, the frame rate, the
-// mouse, a picture written), the lesson's hand-over, and the window's keys at the start, each
+// mouse, a picture or the data written), the lesson's hand-over, and the window's keys at the start, each
 // in the run's language and for its own time: the keys for six seconds, every other message
 // for two. One message at a time; a new one replaces the one shown. The time is read from a
 // clock the window gives (a test's clock in the tests); the window paints the lines over its
@@ -24,6 +24,9 @@ enum class WindowMessage {
     MouseNotCaptured,   // the window cannot hold the pointer
     PictureWritten,     // F12 wrote a picture (the value: its path)
     PictureNotWritten,  // F12 wrote none (the value: the folder, or empty without one)
+    DataWritten,        // Shift-F12 wrote the data export (the value: its path)
+    DataNotWritten,     // Shift-F12 wrote none (the value: the folder, or empty without one)
+    NothingToExport,    // Shift-F12 found no graph on the screen
     LessonTakenOver,    // the user's first key or click ended the lesson
     LessonEnded,        // the lesson has played to its end
 };

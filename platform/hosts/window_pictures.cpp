@@ -12,17 +12,19 @@
 #include "platform/png_shot.h"
 
 // The numbers go up to 9999; after that one name is written over.
-std::string FreeShotName(const std::filesystem::path& dir)
+std::string FreeNumberedName(const std::filesystem::path& dir, const char* extension)
 {
     for (int n = 1; n < 10000; n++) {
-        char name[32];
-        std::snprintf(name, sizeof name, "kmity-%03d.png", n);
+        char name[48];
+        std::snprintf(name, sizeof name, "kmity-%03d.%s", n, extension);
         std::filesystem::path p = dir / name;
         std::error_code ec;
         if (!std::filesystem::exists(p, ec)) return p.string();
     }
-    return (dir / "kmity.png").string();
+    return (dir / (std::string("kmity.") + extension)).string();
 }
+
+std::string FreeShotName(const std::filesystem::path& dir) { return FreeNumberedName(dir, "png"); }
 
 // The recording names the file written, so that its replay writes one of the same name.
 WindowPicture WriteWindowPicture(const std::filesystem::path& shotDir)

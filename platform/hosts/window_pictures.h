@@ -25,6 +25,8 @@ WindowPicture WriteWindowPicture(const std::filesystem::path& shotDir);
 
 // The first free name kmity-NNN.png in `dir`.
 std::string FreeShotName(const std::filesystem::path& dir);
+// The first free name kmity-NNN.EXTENSION in `dir` (the pictures' numbering, for other files).
+std::string FreeNumberedName(const std::filesystem::path& dir, const char* extension);
 
 // F12 at the poll it was queued for: the picture written, and a message with its path or
 // with why there is none.

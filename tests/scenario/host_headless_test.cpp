@@ -304,4 +304,27 @@ TEST_F(HostsDemo, AnOutputThatCannotBeWrittenEndsTheRun)
     EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
 }
 
+// `export FILE` writes the program's data export as it stands, named from where the program
+// was started, as `shot` is; with nothing to export it ends the run like an output that
+// cannot be written, and says why.
+TEST_F(HostsDemo, ExportWritesTheProgramsDataOrEndsWhenThereIsNone)
+{
+    fs::create_directories(dir / "data");
+    RunResult r = Run("key a\nwait 1\nexport a.csv\nkey b\nwait 1\nexport out/b.csv\n",
+                      "--data-dir data");
+    EXPECT_EQ(r.exitCode, 74) << r.err;  // out/ is no folder
+    EXPECT_EQ(Read("a.csv"), "\xEF\xBB\xBF" "code\r\n97\r\n");
+    EXPECT_NE(r.err.find("line 6"), std::string::npos) << r.err;
+    fs::create_directories(dir / "out");
+    r = Run("key a\nkey b\nwait 1\nexport out/b.csv\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Read("out/b.csv"), "\xEF\xBB\xBF" "code\r\n97\r\n98\r\n");
+
+    r = Run("wait 1\nexport none.csv\nkey a\n");
+    EXPECT_EQ(r.exitCode, 74);
+    EXPECT_EQ(r.err, "kmity: script line 2: nothing to export: the screen shows no graph "
+                     "('" + (dir / "none.csv").string() + "' not written)\n");
+    EXPECT_FALSE(fs::exists(dir / "none.csv"));
+}
+
 }  // namespace

@@ -3,7 +3,8 @@
 # The desktop host in a real X server (Xvfb), driven by real X events, once on the bare
 # server and once under a window manager (openbox): the window appears, the picture is
 # crisp, real key presses and clicks reach the program, the window's messages show over the
-# picture (never in a screenshot), F12 writes 4:3 pictures into the pictures folder, the
+# picture (never in a screenshot), F12 writes 4:3 pictures into the pictures folder and
+# Shift-F12 the data export into the documents folder (or says there is nothing to export), the
 # frame-rate keys come back to 30, full screen keeps the picture centred with whole rows
 # both ways, a waiting program costs little processor time, closing the window ends the
 # program with exit code 0, recordings replay headless to the same pictures, lessons play in
@@ -146,16 +147,18 @@ headless() {
 }
 
 # The window's messages, as it shows them.
-hint=$'Klávesy okna: F11 alebo Alt-Enter celá obrazovka, F12 uloží obrázok,\nCtrl-F11 a Ctrl-F12 menej a viac snímok za sekundu'
+hint=$'Klávesy okna: F11 alebo Alt-Enter celá obrazovka, F12 uloží obrázok,\nCtrl-F11 a Ctrl-F12 menej a viac snímok za sekundu\nShift-F12 uloží údaje grafov (CSV) do priečinka dokumentov'
 capture_hint=$'\nKliknutie do okna zachytí myš, Ctrl-F10 ju uvoľní.'
 lesson_hint=$'\nHrá sa lekcia: prvý kláves alebo kliknutie vám program odovzdá.'
 
-# A home of its own, whose desktop calls the pictures folder Obrázky.
+# A home of its own, whose desktop calls the pictures folder Obrázky and the documents folder
+# Dokumenty.
 export HOME=$work/home
-unset XDG_CONFIG_HOME XDG_PICTURES_DIR
+unset XDG_CONFIG_HOME XDG_PICTURES_DIR XDG_DOCUMENTS_DIR
 mkdir -p "$HOME/.config"
-printf 'XDG_PICTURES_DIR="$HOME/Obrázky"\n' >"$HOME/.config/user-dirs.dirs"
+printf 'XDG_PICTURES_DIR="$HOME/Obrázky"\nXDG_DOCUMENTS_DIR="$HOME/Dokumenty"\n' >"$HOME/.config/user-dirs.dirs"
 pictures=$HOME/Obrázky
+documents=$HOME/Dokumenty
 
 # A display of its own: Xvfb picks a free number and writes it to the pipe.
 suite="start"
@@ -169,7 +172,7 @@ x11 bind ccaron || fail "cannot set up the keymap"
 # --- The hosts' demo, the mouse captured: keys, messages, F12, the recording -------------------
 demo_captured() {
     mkdir -p "$work/$suite/captured" && cd "$work/$suite/captured" && logs=$PWD
-    rm -rf "$pictures"
+    rm -rf "$pictures" "$documents"
     start "$program" --mouse captured --record run.txt
     echo "window $window: $(xdotool getwindowname "$window")"
     # The keys of the window are shown at the start; F12 now writes the picture without them
@@ -179,6 +182,10 @@ demo_captured() {
     wait_for test -s "$pictures/kmity-001.png" || fail "F12 wrote no picture into $pictures"
     x11 message "$window" "Obrázok uložený: $pictures/kmity-001.png" ||
         fail "no message names the picture written"
+    # The demo has read no key yet: nothing to export, and no folder made for it.
+    x11 message "$window" "Nie je čo uložiť: údaje sa ukladajú z grafov ukážky" shift+F12 ||
+        fail "no message that there is nothing to export"
+    [ -e "$documents" ] && fail "Shift-F12 made the documents folder with nothing to export"
 
     local idle
     idle=$(cpu_percent 3)
@@ -201,6 +208,13 @@ demo_captured() {
     # at once.
     xdotool key a ccaron Right Down alt+Return alt+Return F12
     wait_for test -s "$pictures/kmity-002.png" || fail "F12 wrote no second picture"
+    # Shift-F12 writes the demo's export (the codes it read) into the documents folder, which
+    # it makes: UTF-8 with its byte-order mark first.
+    x11 message "$window" "Údaje uložené: $documents/kmity-001.csv" shift+F12 ||
+        fail "no message names the data written"
+    [ "$(head -c 3 "$documents/kmity-001.csv" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+        fail "the data export does not start with the byte-order mark"
+    grep -q '^97'$'\r''$' "$documents/kmity-001.csv" || fail "the data export lacks the key a (97)"
 
     # The captured mouse: a click captures the pointer (the program does not see that click),
     # motion moves the cursor through the driver, the next click reaches the program (a dot).
@@ -235,6 +249,7 @@ demo_captured() {
         same_picture "$pictures/$shot" "$shot" || fail "the replay's $shot differs from the window's"
     done
     cmp -s kmity-002.png kmity-003.png && fail "the click made no difference to the picture"
+    cmp -s "$documents/kmity-001.csv" kmity-001.csv || fail "the replay's data export differs from the window's"
     echo "replay: the recorded run gives the same pictures"
 }
 
@@ -418,6 +433,7 @@ languages() {
         title=$(xdotool getwindowname "$window")
         [ "$title" = "$(text_of $lang WindowTitle)" ] || fail "the $lang window is titled '$title'"
         hint="$(text_of $lang WindowKeysHint)"$'\n'"$(text_of $lang WindowKeysHintRates)"
+        hint+=$'\n'"$(text_of $lang WindowKeysHintData)"
         hint+=$'\n'"$(text_of $lang WindowCaptureHint)"$'\n'"$(text_of $lang WindowLessonHint)"
         digests[hint,$lang]=$(digest "$window" "$hint") || fail "no $lang keys hint"
         x11 grab "$window" "$work/window-$lang-hint.png"
@@ -438,6 +454,8 @@ languages() {
             "$(text_of $lang WindowPictureWritten "$pictures/kmity-001.png")" F12) ||
             fail "no $lang message on the picture written"
         x11 grab "$window" "$work/window-$lang-picture.png"
+        digests[nothing,$lang]=$(digest "$window" "$(text_of $lang WindowNothingToExport)" shift+F12) ||
+            fail "no $lang message that there is nothing to export"
         xdotool mousemove --window "$window" 400 300 click 1
         digests[captured,$lang]=$(digest "$window" "$(text_of $lang WindowMouseCaptured)") ||
             fail "no $lang message on the capture"
@@ -457,13 +475,13 @@ languages() {
         close_window
     done
     # Each language's letters are its own: no message looks the same in two languages.
-    for kind in hint taken full windowed rate picture captured released ended failed; do
+    for kind in hint taken full windowed rate picture nothing captured released ended failed; do
         [ "${digests[$kind,sk]}" != "${digests[$kind,cs]}" ] &&
             [ "${digests[$kind,sk]}" != "${digests[$kind,en]}" ] &&
             [ "${digests[$kind,cs]}" != "${digests[$kind,en]}" ] ||
             fail "the message '$kind' looks the same in two languages"
     done
-    for kind in hint taken full windowed rate picture captured released ended failed; do
+    for kind in hint taken full windowed rate picture nothing captured released ended failed; do
         echo "  $kind: sk ${digests[$kind,sk]}, cs ${digests[$kind,cs]}, en ${digests[$kind,en]}"
     done
     [ -z "${KMITY_WINDOW_SHOTS:-}" ] || cp "$work"/window-*.png "$KMITY_WINDOW_SHOTS"/

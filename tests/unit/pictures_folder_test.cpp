@@ -71,4 +71,24 @@ TEST_F(PicturesFolderTest, LinesThatNameNoUsableFolderAreSkipped)
     }
 }
 
+// The documents folder, where the window's data exports go, is found the same way from its
+// own names; the pictures' lines do not count for it.
+TEST_F(PicturesFolderTest, TheDocumentsFolderFromItsOwnNames)
+{
+    const char* h = homeText.c_str();
+    EXPECT_EQ(DocumentsFolder({h, nullptr, nullptr, nullptr}), home / "Documents");
+    UserDirs(home / ".config",
+             "XDG_PICTURES_DIR=\"$HOME/Obrázky\"\n"
+             "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n");
+    EXPECT_EQ(DocumentsFolder({h, nullptr, "/tmp/pics", nullptr}), home / "Dokumenty");
+    EXPECT_EQ(PicturesFolder("", {h, nullptr, nullptr, "/tmp/docs"}), home / "Obrázky");
+    const std::string config = (home / "elsewhere").string();
+    UserDirs(config, "XDG_DOCUMENTS_DIR=/srv/skola/ulohy\n");
+    EXPECT_EQ(DocumentsFolder({h, config.c_str(), nullptr, nullptr}), fs::path("/srv/skola/ulohy"));
+    UserDirs(config, "XDG_PICTURES_DIR=\"/srv/skola/obrazky\"\n");
+    EXPECT_EQ(DocumentsFolder({h, config.c_str(), nullptr, nullptr}), home / "Documents");
+    EXPECT_EQ(DocumentsFolder({h, nullptr, nullptr, "/tmp/docs"}), fs::path("/tmp/docs"));
+    EXPECT_EQ(DocumentsFolder({nullptr, nullptr, nullptr, nullptr}), fs::path());
+}
+
 }  // namespace

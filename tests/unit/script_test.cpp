@@ -32,13 +32,14 @@ TEST(ScriptParse, EveryCommand)
         "click 0 0\n"
         "shot out/a.png\n"
         "state s.json\r\n"
+        "EXPORT data/free.csv # the graph\n"
         "quit");
     ASSERT_TRUE(r.ok) << r.errorLine << ": " << r.error;
-    ASSERT_EQ(r.commands.size(), 11u);
-    const std::vector<ScriptOp> ops = {ScriptOp::Key,   ScriptOp::Key,   ScriptOp::Text,
-                                       ScriptOp::Wait,  ScriptOp::Move,  ScriptOp::Down,
-                                       ScriptOp::Up,    ScriptOp::Click, ScriptOp::Shot,
-                                       ScriptOp::State, ScriptOp::Quit};
+    ASSERT_EQ(r.commands.size(), 12u);
+    const std::vector<ScriptOp> ops = {ScriptOp::Key,   ScriptOp::Key,    ScriptOp::Text,
+                                       ScriptOp::Wait,  ScriptOp::Move,   ScriptOp::Down,
+                                       ScriptOp::Up,    ScriptOp::Click,  ScriptOp::Shot,
+                                       ScriptOp::State, ScriptOp::Export, ScriptOp::Quit};
     for (size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(r.commands[i].op, ops[i]) << "command " << i;
     EXPECT_EQ(r.commands[0].keys, (std::vector<ScriptKey>{{true, 59}}));
     EXPECT_EQ(r.commands[0].line, 2);
@@ -51,6 +52,7 @@ TEST(ScriptParse, EveryCommand)
     EXPECT_EQ(r.commands[4].line, 7);
     EXPECT_EQ(r.commands[8].file, "out/a.png");
     EXPECT_EQ(r.commands[9].file, "s.json");
+    EXPECT_EQ(r.commands[10].file, "data/free.csv");
 }
 
 TEST(ScriptParse, KeyNames)
@@ -143,6 +145,8 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"quit 0", "unexpected '0'"},
         {"shot", "missing argument"},
         {"state a b", "unexpected 'b'"},
+        {"export", "missing argument (export FILE)"},
+        {"export a.csv b.csv", "unexpected 'b.csv' (export FILE)"},
         {"classic", "before the first command"},
         {"classic now", "unexpected 'now'"},
     };

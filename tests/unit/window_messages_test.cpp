@@ -27,8 +27,9 @@ constexpr WindowMessage AllMessages[] = {
     WindowMessage::Windowed,          WindowMessage::FrameRate,
     WindowMessage::MouseCaptured,     WindowMessage::MouseReleased,
     WindowMessage::MouseNotCaptured,  WindowMessage::PictureWritten,
-    WindowMessage::PictureNotWritten, WindowMessage::LessonTakenOver,
-    WindowMessage::LessonEnded,
+    WindowMessage::PictureNotWritten, WindowMessage::DataWritten,
+    WindowMessage::DataNotWritten,    WindowMessage::NothingToExport,
+    WindowMessage::LessonTakenOver,   WindowMessage::LessonEnded,
 };
 
 // A value of the kind each message names (none for the others).
@@ -41,6 +42,10 @@ const char* ValueFor(WindowMessage message)
             return "/home/ucitel/Obrázky/kmity-001.png";
         case WindowMessage::PictureNotWritten:
             return "/home/ucitel/Obrázky";
+        case WindowMessage::DataWritten:
+            return "/home/ucitel/Dokumenty/kmity-001.csv";
+        case WindowMessage::DataNotWritten:
+            return "/home/ucitel/Dokumenty";
         default:
             return "";
     }
@@ -56,8 +61,9 @@ TEST(WindowMessages, EachStaysItsTimeTheKeysSixSecondsTheOthersTwo)
         {WindowMessage::Windowed, 2},          {WindowMessage::FrameRate, 2},
         {WindowMessage::MouseCaptured, 2},     {WindowMessage::MouseReleased, 2},
         {WindowMessage::MouseNotCaptured, 2},  {WindowMessage::PictureWritten, 2},
-        {WindowMessage::PictureNotWritten, 2}, {WindowMessage::LessonTakenOver, 2},
-        {WindowMessage::LessonEnded, 2},
+        {WindowMessage::PictureNotWritten, 2}, {WindowMessage::DataWritten, 2},
+        {WindowMessage::DataNotWritten, 2},    {WindowMessage::NothingToExport, 2},
+        {WindowMessage::LessonTakenOver, 2},   {WindowMessage::LessonEnded, 2},
     };
     static_assert(std::size(cases) == std::size(AllMessages), "a message without a case");
     for (const auto& c : cases) {
@@ -109,7 +115,8 @@ TEST(WindowMessages, SlovakIsWhatTheWindowAlwaysSaid)
     SetLanguage(Language::Slovak);
     const std::string hint =
         "Klávesy okna: F11 alebo Alt-Enter celá obrazovka, F12 uloží obrázok,\n"
-        "Ctrl-F11 a Ctrl-F12 menej a viac snímok za sekundu";
+        "Ctrl-F11 a Ctrl-F12 menej a viac snímok za sekundu\n"
+        "Shift-F12 uloží údaje grafov (CSV) do priečinka dokumentov";
     const std::string capture = "\nKliknutie do okna zachytí myš, Ctrl-F10 ju uvoľní.";
     const std::string lesson = "\nHrá sa lekcia: prvý kláves alebo kliknutie vám program odovzdá.";
     EXPECT_EQ(MessageText(WindowMessage::KeysHint), hint);
@@ -131,6 +138,11 @@ TEST(WindowMessages, SlovakIsWhatTheWindowAlwaysSaid)
         {WindowMessage::PictureWritten, "/p/kmity-001.png", "Obrázok uložený: /p/kmity-001.png"},
         {WindowMessage::PictureNotWritten, "/p", "Obrázok sa nepodarilo uložiť do /p"},
         {WindowMessage::PictureNotWritten, "", "Obrázok sa nepodarilo uložiť"},
+        {WindowMessage::DataWritten, "/d/kmity-001.csv", "Údaje uložené: /d/kmity-001.csv"},
+        {WindowMessage::DataNotWritten, "/d", "Údaje sa nepodarilo uložiť do /d"},
+        {WindowMessage::DataNotWritten, "", "Údaje sa nepodarilo uložiť"},
+        {WindowMessage::NothingToExport, "",
+         "Nie je čo uložiť: údaje sa ukladajú z grafov ukážky"},
         {WindowMessage::LessonTakenOver, "", "Lekciu ste prevzali: program ovládate vy"},
         {WindowMessage::LessonEnded, "", "Lekcia sa skončila: program ovládate vy"},
     };

@@ -572,6 +572,44 @@ test("saving the picture", async ({ open }) => {
   checkSaved(file, setUp, "saved-free");
 });
 
+// The bar's data button: where the screen publishes no graph (the menu, a demonstration before
+// its run) it downloads nothing and says so; what the program gives is downloaded byte for
+// byte, its byte-order mark first, named like the pictures. (The program's export is stood
+// in for by bytes put into the module's memory.)
+test("saving the data", async ({ open }) => {
+  const page = await open("/");
+  await expectScreen(page, menuShots(), "menu");
+  let downloads = 0;
+  page.on("download", () => downloads++);
+  await page.locator("#data").click();
+  await page.locator("#message").waitFor({ state: "visible", timeout: 5000 });
+  const message = await page.locator("#message-text").textContent();
+  if (message !== PageTexts.sk.nothing) throw new Error(`nothing to export: the message was ${message}`);
+  await page.locator("#message-close").click();
+  await press(page, ["Enter"]);
+  await expectScreen(page, headlessShots("key Enter\nwait 3", "data-free", 1), "free oscillations");
+  await page.locator("#data").click();
+  await page.locator("#message").waitFor({ state: "visible", timeout: 5000 });
+  await page.locator("#message-close").click();
+  if (downloads) throw new Error("a download with nothing to export");
+
+  const csv = "\uFEFFKmity a vlny\r\nKmity\r\n\r\nt [s];y [m]\r\n0;0,05\r\n";
+  await page.evaluate(text => {
+    const bytes = new TextEncoder().encode(text), at = program._KmityKeyText();
+    program.HEAPU8.set(bytes, at);
+    program._KmityDataExport = () => at;
+    program._KmityDataExportSize = () => bytes.length;
+  }, csv);
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 5000 }), page.locator("#data").click()]);
+  if (!/^kmity-volne-kmity-\d{4}-\d\d-\d\d-\d{6}\.csv$/.test(download.suggestedFilename()))
+    throw new Error(`named ${download.suggestedFilename()}`);
+  const file = path.join(artifacts, "data.csv");
+  await download.saveAs(file);
+  const bytes = fs.readFileSync(file);
+  if (!bytes.equals(Buffer.from(csv, "utf8")) || bytes[0] !== 0xEF || bytes[1] !== 0xBB || bytes[2] !== 0xBF)
+    throw new Error(`the download is not the export byte for byte: ${bytes.subarray(0, 16).toString("hex")}`);
+});
+
 // A saved picture is named after the screen, in the page's language: the main menu and the
 // six demonstrations, each reached by a lesson (item k of the menu).
 const ScreenNames = {
@@ -702,7 +740,7 @@ test("a phone: turned, then the picture filling the screen", async ({ open }) =>
   const picture = await page.locator("#screen").boundingBox();
   if (Math.abs(picture.height - 390) > 1 || Math.abs(picture.width / picture.height - 4 / 3) > 0.01)
     throw new Error(`picture ${picture.width} x ${picture.height}`);
-  for (const id of ["lesson", "save", "full"]) {
+  for (const id of ["lesson", "save", "data", "full"]) {
     const box = await page.locator("#" + id).boundingBox();
     const inside = box.x >= 0 && box.y >= 0 && box.x + box.width <= 844 && box.y + box.height <= 390;
     const apart = box.x >= picture.x + picture.width || box.x + box.width <= picture.x;
@@ -718,16 +756,19 @@ test("a phone: turned, then the picture filling the screen", async ({ open }) =>
 const PageTexts = {
   sk: { title: "Kmity a vlny", loading: "Načítava sa program Kmity a vlny…", bytes: / z /,
         failed: "Nepodarilo sa stiahnuť súbor", retry: "Skúsiť znova", lesson: "Lekcia…", save: "Uložiť obrázok",
+        data: "Uložiť údaje", nothing: "Nie je čo uložiť: údaje sa ukladajú z grafov ukážky.",
         full: "Celá obrazovka", turn: "Otočte zariadenie na šírku.", closing: "Program sa skončil.",
         again: "Spustiť znova", playing: name => `Hrá sa lekcia ${name}`, ended: name => `Lekcia ${name} sa skončila.`,
         takenOver: name => `Lekciu ${name} ste prevzali.` },
   cs: { title: "Kmitání a vlnění", loading: "Načítá se program Kmitání a vlnění…", bytes: / z /,
         failed: "Nepodařilo se stáhnout soubor", retry: "Zkusit znovu", lesson: "Lekce…", save: "Uložit obrázek",
+        data: "Uložit data", nothing: "Není co uložit: data se ukládají z grafů ukázky.",
         full: "Celá obrazovka", turn: "Otočte zařízení na šířku.", closing: "Program skončil.",
         again: "Spustit znovu", playing: name => `Přehrává se lekce ${name}`, ended: name => `Lekce ${name} skončila.`,
         takenOver: name => `Lekci ${name} jste převzali.` },
   en: { title: "Vibrations & waves", loading: "Loading Vibrations & waves…", bytes: / of /,
         failed: "Could not download the file", retry: "Try again", lesson: "Lesson…", save: "Save picture",
+        data: "Save data", nothing: "Nothing to save: the data come from a demonstration's graphs.",
         full: "Full screen", turn: "Please turn the device to landscape.", closing: "The program has ended.",
         again: "Start again", playing: name => `Playing the lesson ${name}`, ended: name => `The lesson ${name} has ended.`,
         takenOver: name => `You have taken over from the lesson ${name}.` },
@@ -765,7 +806,7 @@ for (const [name, url, locale, language] of languageCases) {
     site.withheld.clear();
     await page.locator("#retry").click();
     await expectScreen(page, menuShots(language), "menu");
-    for (const id of ["lesson", "save", "full", "turn"]) {
+    for (const id of ["lesson", "save", "data", "full", "turn"]) {
       const text = await page.locator("#" + id).textContent();
       if (text !== texts[id]) throw new Error(`#${id}: ${text}`);
     }
