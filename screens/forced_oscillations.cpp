@@ -63,7 +63,7 @@ constexpr double ResonanceBand = 5.0;
 
 // The driving frequency's letter: Ω beside the natural frequency's ω0; under --classic both
 // are ω.
-char DrivingSign() { return OmegaSign; }
+char DrivingSign() { return ModelTimeRuns() ? CapitalOmegaSign : OmegaSign; }
 
 // Parameter row `row` of the screen.
 ParameterRow& Row(int16_t row) { return SectionLayout.rows[row]; }
@@ -459,6 +459,13 @@ void FollowForcedOscillationChange(int16_t row)
 // force limit that the default mass, stiffness and damping give, as the first change would.
 void SettleForcedOscillationDefaults()
 {
+    if (ModelTimeRuns()) {
+        // The natural frequency is ω0, the driving one Ω: in the rows, the key and the
+        // curve's caption.
+        Row(NaturalRow).subscript = '0';
+        Row(DrivingRow).symbol = DrivingSign();
+        SectionLayout.keyCaptions[1] = std::string("A=A(") + DrivingSign() + ")";
+    }
     AppState.springStretch = PanelSpringStretch();
     CoupleSetting();
     Row(NaturalRow).position = ComputedRowPosition(NaturalFrequencyHeld());
