@@ -177,41 +177,43 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Where the amplitudes stand: on the resonance curve one pixel a millimetre up from the axis,
+// in the zoom box two and a half pixels a millimetre above its base line.
+PictureScale AmplitudeScale(bool zoom)
+{
+    if (zoom) return {132.0 + ZoomBaseLine, -2500.0};
+    return {130.0 + AppState.springStretch + 25, -1000.0};
+}
+
 // The resonance curve, or its three times wider copy in the zoom box, as the instruments read
 // it: Ω along the driving row's scale, and the lag φ of the curve being drawn; the amplitude
-// columns come with the curves. The amplitude's scale rides on the lag's column until then.
+// columns come with the curves.
 PublishedGraph ResonanceGraph(bool zoom)
 {
     const ParameterRow& driving = Row(DrivingRow);
-    const int axis = 130 + AppState.springStretch + 25;
     PublishedGraph graph;
     graph.kind = GraphKind::Curves;
-    PictureScale amplitude;
     if (zoom) {
-        // The zoom's x is three times the sweep position's distance from the window's left,
-        // its y two and a half pixels a millimetre above its base line.
+        // The zoom's x is three times the sweep position's distance from the window's left.
         const int windowLeft = Row(NaturalRow).position - ZoomHalfSpan;
         graph.left = 401;
         graph.top = 132;
         graph.right = 633;
         graph.bottom = 288;
         graph.horizontal = {401.0 + 3.0 * (driving.zeroPosition - windowLeft), 3.0 * driving.scale};
-        amplitude = {132.0 + ZoomBaseLine, -2500.0};
     } else {
-        // One pixel a sweep position from the driving frequency 0, one a millimetre up.
+        // One pixel a sweep position from the driving frequency 0, down to the axis.
         graph.left = CurveLeft;
         graph.top = 130;
         graph.right = CurveRight;
-        graph.bottom = axis;
+        graph.bottom = 130 + AppState.springStretch + 25;
         graph.horizontal = {static_cast<double>(CurveLeft + driving.zeroPosition), driving.scale};
-        amplitude = {static_cast<double>(axis), -1000.0};
     }
     GraphColumn frequency;
     frequency.quantity = {"Ω", "s⁻¹"};
     frequency.caption = std::string(1, DrivingSign());
     GraphColumn lag;
     lag.quantity = {"φ", "rad"};
-    lag.scale = amplitude;
     lag.caption = "\xED";
     graph.columns = {frequency, lag};
     return graph;
@@ -483,6 +485,11 @@ void EnterForcedOscillations()
 // first after the defaults key).
 void PrepareSetting()
 {
+    if (IsCommand(ScanCode::F7) && ModelTimeRuns()) {
+        // A fresh graph: nothing of the earlier curves stays published.
+        ClearPublishedGraphs();
+        ForcedSweep.published = false;
+    }
     ForcedSweep.colour =
         IsCommand(ScanCode::F7) ? FirstCurveColour : static_cast<int16_t>(ForcedSweep.colour + 1);
     AppState.selectedRow = 0;
@@ -536,6 +543,11 @@ void StartSweep(uint8_t /*key*/)
     MouseSetStandardWindow();
     FlipPage();
     MoveCursorToPage(AppState.activePage);
+    if (IsLeavingCommand() && ModelTimeRuns()) {
+        // Leaving from a run: the curves go with the screen.
+        ClearPublishedGraphs();
+        ForcedSweep.published = false;
+    }
 }
 
 // Force amplitude, mass, stiffness, damping, the natural angular frequency (computed) and the
@@ -687,7 +699,7 @@ void PublishResonanceCurve(int16_t colour)
         GraphColumn column;
         column.quantity = {name, "m"};
         column.colour = CurvePaletteIndex(colour);
-        column.scale = graph.columns.back().scale;
+        column.scale = AmplitudeScale(index == ForcedSweep.zoomGraph);
         column.caption = "A (b=" + damping + ")";
         graph.columns.insert(graph.columns.begin() + static_cast<std::ptrdiff_t>(at), column);
         for (std::vector<double>& row : graph.rows)
