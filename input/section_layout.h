@@ -67,6 +67,7 @@ constexpr KeyCaption HelpCaption = WordKey(TextId::KeyHelp), StepCaption = WordK
 
 // Codes of the program's own signs in the rows' symbols and units.
 constexpr char OmegaSign = '\xEA';         // ω
+constexpr char CapitalOmegaSign = '\xE9';  // Ω
 constexpr char DeltaSign = '\xEB';         // δ
 constexpr char LambdaSign = '\xE7';        // λ
 constexpr const char* PhaseUnit = "\x14";  // π: phases are set in multiples of it

@@ -4,8 +4,8 @@
 // the human-readable texts of data/ into the program's bytes.
 //
 // Codes 0x20..0x7E are ASCII. Codes 0x80..0xFF follow the code page, except where the
-// program's 8 x 8 glyphs show a sign of their own: 0xE7 is λ (not τ) and 0xEA a small ω (not
-// Ω); the pairs 0xBA 0xB9 and 0xC8 0xBC side by side form the parallel sign ∥ and the
+// program's 8 x 8 glyphs show a sign of their own: 0xE7 is λ (not τ), 0xEA a small ω (not
+// Ω) and 0xE9 the capital Ω (not Θ); the pairs 0xBA 0xB9 and 0xC8 0xBC side by side form the parallel sign ∥ and the
 // perpendicular sign ⊥, so the four box-drawing characters of those codes are not offered
 // on their own. Codes 0x80..0xAB are the Czech and Slovak letters.
 #pragma once

@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -26,6 +30,8 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "instruments/model_clock.h"
+#include "instruments/published_graphs.h"
 #include "platform/graphics.h"
 #include "screens/demonstration_loop.h"
 #include "screens/oscillator_coupling.h"
@@ -55,11 +61,32 @@ constexpr int ZoomBaseLine = 172;
 // Closer to the natural frequency than this (in s^-1), the sweep moves one position a step.
 constexpr double ResonanceBand = 5.0;
 
+// The driving frequency's letter: Ω beside the natural frequency's ω0; under --classic both
+// are ω.
+char DrivingSign() { return ModelTimeRuns() ? CapitalOmegaSign : OmegaSign; }
+
 // Parameter row `row` of the screen.
 ParameterRow& Row(int16_t row) { return SectionLayout.rows[row]; }
 
 // Colour numbers keep their low four bits: the sixth curve, colour 16, is drawn in colour 0.
-int PaletteIndex(int16_t colour) { return colour & 15; }
+int PaletteIndex(int16_t colour) { return CurvePaletteIndex(colour); }
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double NotDrawn = std::numeric_limits<double>::quiet_NaN();
+
+// With model time the curves take colours that stand out from the graph's grey-teal, the
+// light grey of the resonance window and the zoom box, the sky blue of the legend, the light
+// blue outline, the brown axes and each other: light red, yellow, white, pink, dark grey and
+// dark teal, then the same again.
+constexpr int CurveColours[] = {11, 12, 15, 7, 1, 4};
+constexpr int CurveColourCount = sizeof CurveColours / sizeof CurveColours[0];
+
+// The driver is an arrow of the force beside the mass, in a strip of its own right of the
+// figure: it points down for a positive force, this many pixels long at the force's full
+// value, from a base at the height of the mass's rest position.
+constexpr int DriverLeft = 72, DriverRight = 98, DriverX = 86;
+constexpr int DriverLength = 24;
+constexpr int DriverColour = 15;
 
 // The curve's graph y for an amplitude: the horizontal axis lies at B + 25.
 int16_t CurveY(int16_t amplitude)
@@ -142,6 +169,75 @@ void WriteLegendLine(int16_t colour)
     OutTextXY(250, 10 * colour - 80, Row(DampingRow).valueText);
 }
 
+// A value text without the blanks that align it in its box.
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Where the amplitudes stand: on the resonance curve one pixel a millimetre up from the axis,
+// in the zoom box two and a half pixels a millimetre above its base line.
+PictureScale AmplitudeScale(bool zoom)
+{
+    if (zoom) return {132.0 + ZoomBaseLine, -2500.0};
+    return {130.0 + AppState.springStretch + 25, -1000.0};
+}
+
+// The resonance curve, or its three times wider copy in the zoom box, as the instruments read
+// it: Ω along the driving row's scale, and the lag φ of the curve being drawn; the amplitude
+// columns come with the curves.
+PublishedGraph ResonanceGraph(bool zoom)
+{
+    const ParameterRow& driving = Row(DrivingRow);
+    PublishedGraph graph;
+    graph.kind = GraphKind::Curves;
+    if (zoom) {
+        // The zoom's x is three times the sweep position's distance from the window's left.
+        const int windowLeft = Row(NaturalRow).position - ZoomHalfSpan;
+        graph.left = 401;
+        graph.top = 132;
+        graph.right = 633;
+        graph.bottom = 288;
+        graph.horizontal = {401.0 + 3.0 * (driving.zeroPosition - windowLeft), 3.0 * driving.scale};
+    } else {
+        // One pixel a sweep position from the driving frequency 0, down to the axis.
+        graph.left = CurveLeft;
+        graph.top = 130;
+        graph.right = CurveRight;
+        graph.bottom = 130 + AppState.springStretch + 25;
+        graph.horizontal = {static_cast<double>(CurveLeft + driving.zeroPosition), driving.scale};
+    }
+    GraphColumn frequency;
+    frequency.quantity = {"Ω", "s⁻¹"};
+    frequency.caption = std::string(1, DrivingSign());
+    GraphColumn lag;
+    lag.quantity = {"φ", "rad"};
+    lag.caption = "\xED";
+    graph.columns = {frequency, lag};
+    return graph;
+}
+
+// The current curve's sample of the sweep's driving frequency, added to `graph`: Ω, the
+// steady amplitude in m and the lag in rad; the other curves' columns are not drawn here.
+void AppendCurveSample(size_t graph)
+{
+    std::vector<PublishedGraph>& graphs = PublishedGraphs();
+    if (!ModelTimeRuns() || !ForcedSweep.published || graph >= graphs.size()) return;
+    const size_t columns = graphs[graph].columns.size();
+    if (ForcedSweep.amplitudeColumn + 1 >= columns) return;
+    const ParameterRow* rows = SectionLayout.rows;
+    const double w = rows[DrivingRow].value;
+    std::vector<double> row(columns, NotDrawn);
+    row[0] = w;
+    row[ForcedSweep.amplitudeColumn] =
+        SteadyAmplitude(rows[0].value, rows[1].value, rows[DampingRow].value,
+                        rows[NaturalRow].value, w);
+    row[columns - 1] = PhaseLag(rows[DampingRow].value, rows[NaturalRow].value, w);
+    AppendSamples(graph, std::move(row));
+}
+
 // The sweep row below the graph and the curve's frame, drawn on the active page.
 void PrepareRun(int16_t colour)
 {
@@ -175,9 +271,58 @@ void DrawAmplitudeReadOut()
     OutTextXY(240, 93, text);
 }
 
-// One frame of a run: the pages turn, the spring swings one 15-degree step with the steady
-// amplitude, the read-out and the sweep row are redrawn, and on every sixth frame a sweep
-// step is taken when F5 or F8 asked for one.
+// Screen y of the mass's centre when the spring hangs at rest, stretched by B.
+int MassRestY()
+{
+    SetSpringLength(AppState.springStretch, 0, 0.0);
+    return 101 + SpringPoints[SpringPointCount - 1].y + 20 - 4;
+}
+
+// The driving force as an arrow beside the mass: from a base mark at the mass's rest height,
+// down for a positive force, its length the force's share `relativeForce` (-1 ... 1) of
+// DriverLength; no force, only the base mark.
+void DrawDriver(double relativeForce, int baseY)
+{
+    SetViewPort(DriverLeft, 101, DriverRight, 318, true);
+    ClearViewPort();
+    const int x = DriverX - DriverLeft;
+    const int base = baseY - 101;
+    const int tip = base + static_cast<int>(std::lround(DriverLength * relativeForce));
+    SetColor(DriverColour);
+    MousePin();
+    Line(x - 4, base, x + 4, base);
+    Line(x, base, x, tip);
+    if (std::abs(tip - base) >= 4) {
+        const int back = tip > base ? -3 : 3;
+        Line(x - 3, tip + back, x, tip);
+        Line(x + 3, tip + back, x, tip);
+    }
+    UseLabelText();
+    OutTextXY(x + 5, base - 6, "F");
+    MouseSetStandardWindow();
+}
+
+// One frame in model time: the driver turns on by Ω times a frame's model seconds, the force
+// arrow shows F cos(Ωt), and the mass swings with its steady amplitude, behind the force by
+// the lag of the driving frequency.
+void DrawDrivenFigure()
+{
+    AdvanceModelTime();
+    const double w = Row(DrivingRow).value;
+    ForcedSweep.drivingPhase =
+        std::fmod(ForcedSweep.drivingPhase + w * ModelFrameSeconds(), 2.0 * Pi);
+    const double lag = PhaseLag(Row(DampingRow).value, Row(NaturalRow).value, w);
+    const int restY = MassRestY();
+    SetSpringLength(AppState.springStretch, AppState.massOffset,
+                    std::cos(ForcedSweep.drivingPhase - lag));
+    DrawSpringAndMass(0, 100, 20);
+    DrawDriver(Row(0).value == 0.0 ? 0.0 : std::cos(ForcedSweep.drivingPhase), restY);
+}
+
+// One frame of a run: the pages turn, the spring swings (in model time at the driving
+// frequency with its force beside it, under --classic one 15-degree step a frame) with the
+// steady amplitude, the read-out and the sweep row are redrawn, and on every sixth frame a
+// sweep step is taken when F5 or F8 asked for one.
 void AnimateFrame(int16_t& phase, int16_t& previousX, int16_t& previousY, int16_t colour)
 {
     FlipPage();
@@ -185,8 +330,12 @@ void AnimateFrame(int16_t& phase, int16_t& previousX, int16_t& previousY, int16_
     phase = static_cast<int16_t>((phase + 1) % 24);
     if (phase % 6 == 0) AppState.stepMode = true;
 
-    SetSpringLength(AppState.springStretch, AppState.massOffset, SineTable[phase]);
-    DrawSpringAndMass(0, 100, 20);
+    if (ModelTimeRuns()) {
+        DrawDrivenFigure();
+    } else {
+        SetSpringLength(AppState.springStretch, AppState.massOffset, SineTable[phase]);
+        DrawSpringAndMass(0, 100, 20);
+    }
     DrawAmplitudeReadOut();
 
     const ParameterRow& driving = Row(DrivingRow);
@@ -312,6 +461,13 @@ void FollowForcedOscillationChange(int16_t row)
 // force limit that the default mass, stiffness and damping give, as the first change would.
 void SettleForcedOscillationDefaults()
 {
+    if (ModelTimeRuns()) {
+        // The natural frequency is ω0, the driving one Ω: in the rows, the key and the
+        // curve's caption.
+        Row(NaturalRow).subscript = '0';
+        Row(DrivingRow).symbol = DrivingSign();
+        SectionLayout.keyCaptions[1] = std::string("A=A(") + DrivingSign() + ")";
+    }
     AppState.springStretch = PanelSpringStretch();
     CoupleSetting();
     Row(NaturalRow).position = ComputedRowPosition(NaturalFrequencyHeld());
@@ -329,6 +485,11 @@ void EnterForcedOscillations()
 // first after the defaults key).
 void PrepareSetting()
 {
+    if (IsCommand(ScanCode::F7) && ModelTimeRuns()) {
+        // A fresh graph: nothing of the earlier curves stays published.
+        ClearPublishedGraphs();
+        ForcedSweep.published = false;
+    }
     ForcedSweep.colour =
         IsCommand(ScanCode::F7) ? FirstCurveColour : static_cast<int16_t>(ForcedSweep.colour + 1);
     AppState.selectedRow = 0;
@@ -353,6 +514,15 @@ void StartSweep(uint8_t /*key*/)
     PrepareRun(colour);
     // The curve starts at the frequency 0 with the amplitude F / k.
     CoupleRunning();
+    if (ModelTimeRuns()) {
+        // One slowdown for the whole sweep: the one that its highest driving frequency, at
+        // the end of the row, needs.
+        const ParameterRow& driving = Row(DrivingRow);
+        const double highest = (driving.maxPosition - driving.zeroPosition) / driving.scale;
+        StartModelTime(2.0 * Pi / highest);
+        ForcedSweep.drivingPhase = 0.0;
+        PublishResonanceCurve(colour);
+    }
     int16_t previousX = Row(DrivingRow).position;
     int16_t previousY = CurveY(AppState.massOffset);
     const int16_t speed = AppState.mouseSpeed;
@@ -373,6 +543,11 @@ void StartSweep(uint8_t /*key*/)
     MouseSetStandardWindow();
     FlipPage();
     MoveCursorToPage(AppState.activePage);
+    if (IsLeavingCommand() && ModelTimeRuns()) {
+        // Leaving from a run: the curves go with the screen.
+        ClearPublishedGraphs();
+        ForcedSweep.published = false;
+    }
 }
 
 // Force amplitude, mass, stiffness, damping, the natural angular frequency (computed) and the
@@ -423,6 +598,7 @@ const ScreenDescription ForcedOscillationsScreen = {
 
 void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
 {
+    const int16_t before = Row(DrivingRow).position;
     ChangeParameter(AppState.sweepStep, DrivingRow);
 
     const int b = AppState.springStretch;
@@ -469,4 +645,67 @@ void ResonanceStep(int16_t& previousX, int16_t& previousY, int16_t colour)
     previousX = static_cast<int16_t>(p5);
     previousY = y;
     SetViewPort(110, 170, 638, 319, true);
+    if (Row(DrivingRow).position != before) {
+        AppendCurveSample(ForcedSweep.curveGraph);
+        if (nearResonance) AppendCurveSample(ForcedSweep.zoomGraph);
+    }
+}
+
+double SteadyAmplitude(double force, double mass, double damping, double naturalFrequency,
+                       double drivingFrequency)
+{
+    const double detuning =
+        naturalFrequency * naturalFrequency - drivingFrequency * drivingFrequency;
+    const double denominator =
+        mass * std::sqrt(detuning * detuning +
+                         4.0 * damping * damping * drivingFrequency * drivingFrequency);
+    if (force == 0.0) return 0.0;
+    if (denominator == 0.0) return std::numeric_limits<double>::infinity();
+    return force / denominator;
+}
+
+double PhaseLag(double damping, double naturalFrequency, double drivingFrequency)
+{
+    return std::atan2(2.0 * damping * drivingFrequency,
+                      naturalFrequency * naturalFrequency - drivingFrequency * drivingFrequency);
+}
+
+int CurvePaletteIndex(int16_t colour)
+{
+    if (!ModelTimeRuns()) return colour & 15;
+    const int n = ((colour - FirstCurveColour) % CurveColourCount + CurveColourCount) %
+                  CurveColourCount;
+    return CurveColours[n];
+}
+
+void PublishResonanceCurve(int16_t colour)
+{
+    if (!ModelTimeRuns()) return;
+    std::vector<PublishedGraph>& graphs = PublishedGraphs();
+    if (colour == FirstCurveColour || !ForcedSweep.published ||
+        ForcedSweep.curveGraph >= graphs.size() || ForcedSweep.zoomGraph >= graphs.size()) {
+        ClearPublishedGraphs();
+        ForcedSweep.curveGraph = PublishGraph(ResonanceGraph(false));
+        ForcedSweep.zoomGraph = PublishGraph(ResonanceGraph(true));
+        ForcedSweep.published = true;
+    }
+    const std::string damping = Trimmed(Row(DampingRow).valueText);
+    const std::string force = Trimmed(Row(0).valueText);
+    for (const size_t index : {ForcedSweep.curveGraph, ForcedSweep.zoomGraph}) {
+        PublishedGraph& graph = graphs[index];
+        // The amplitudes stand between Ω and the lag, one column a curve.
+        const size_t at = graph.columns.size() - 1;
+        const std::string name = "A" + std::to_string(at);
+        GraphColumn column;
+        column.quantity = {name, "m"};
+        column.colour = CurvePaletteIndex(colour);
+        column.scale = AmplitudeScale(index == ForcedSweep.zoomGraph);
+        column.caption = "A (b=" + damping + ")";
+        graph.columns.insert(graph.columns.begin() + static_cast<std::ptrdiff_t>(at), column);
+        for (std::vector<double>& row : graph.rows)
+            row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), NotDrawn);
+        graph.notes.push_back(name + ": b = " + damping + " 1/s, F = " + force + " N");
+        ForcedSweep.amplitudeColumn = at;
+    }
+    AppendCurveSample(ForcedSweep.curveGraph);
 }

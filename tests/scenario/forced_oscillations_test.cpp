@@ -94,7 +94,12 @@ TEST(ForcedOscillations, SweepRisesIntoTheResonanceWindowAndIsMagnified)
     EXPECT_EQ(ReadStateDump(folder / "later.json")["rows"][5]["position"], 209);
     const Shot shot = ReadShot(folder / "end.png");
     const Shot later = ReadShot(folder / "later.png");
-    EXPECT_EQ(shot.rgb, later.rgb);
+    // Only the driving force beside the mass goes on swinging (screen x 72 .. 98).
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (x < 72 || x > 98) {
+                ASSERT_EQ(shot.At(x, y), later.At(x, y)) << x << "," << y;
+            }
 
     // The curve (colour 11) above the axis at screen y B + 155, its frequency 0 at x 135: low
     // at W 1.3, high at w0, inside the resonance window there.
@@ -271,10 +276,10 @@ TEST(ForcedOscillations, KeysWithoutUseDuringARunChangeNothing)
     }
 }
 
-TEST(ForcedOscillations, SixthCurveAndItsLegendLineAreBlack)
+TEST(ForcedOscillations, SixthCurveAndItsLegendLineAreBlackUnderClassic)
 {
     ScratchFolder folder;
-    std::string script = OpenScreen;
+    std::string script = "classic\n" + OpenScreen;
     for (int curve = 0; curve < 6; ++curve) script += "key F2\nkey F5\nwait 6\nkey F9\n";
     script += "shot sixth.png\nkey F2\nwait 2\nshot s.png\n";
     const ProgramRun run = RunProgramScript(folder, script);

@@ -8,13 +8,18 @@
 
 #include "tests/support/screens_by_number.h"
 
+#include <cmath>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "core/app_state.h"
+#include "core/display_pages.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "instruments/published_graphs.h"
 #include "platform/graphics.h"
+#include "platform/program_options.h"
 #include "screens/forced_oscillations.h"
 #include "screens/section_frame.h"
 #include "tests/unit/screens_test_setup.h"
@@ -22,6 +27,7 @@
 namespace {
 
 constexpr int FirstCurveColour = 11;
+constexpr double Pi = 3.14159265358979323846;
 
 int Pixel(int page, int x, int y) { return PagePixels(page)[y * ScreenWidth + x]; }
 
@@ -175,9 +181,11 @@ TEST_F(Sweep, EndOfTheSweepDrawsNothingNew)
     }
 }
 
-// Colour numbers past 15 keep their low four bits: the sixth curve, colour 16, is black.
-TEST_F(Sweep, CurveColourWrapsToItsLowFourBits)
+// Under --classic colour numbers past 15 keep their low four bits: the sixth curve, colour
+// 16, is black.
+TEST_F(Sweep, CurveColourWrapsToItsLowFourBitsUnderClassic)
 {
+    SetClassicMode(true);
     Prepare({{0, 10}});
     StepTo(90, 16);
     const int y = 130 + AppState.springStretch + 25 - AppState.massOffset;
@@ -226,6 +234,150 @@ TEST_F(Sweep, NoForceWhereTheFormulaHasNoValueLeavesTheCurveOnTheAxis)
             }
         }
     }
+}
+
+
+// With model time the sweep publishes its curve: Ω on the driving row's scale and the
+// amplitude in m, one pixel a millimetre up from the axis. For m y'' + c y' + k y = F cos(Ωt)
+// the amplitude is F / sqrt((k - mΩ²)² + (cΩ)²), and the screen's b is the damping rate,
+// c = 2mb. The curve starts at F / k, peaks next to sqrt(ω0² - 2b²), and every sample stands
+// where the curve is drawn, in the zoom box too (there within 2 pixels: the zoom magnifies the
+// whole millimetres that the amplitude is drawn in).
+TEST_F(Sweep, PublishedCurveFollowsTheClosedFormAndStandsWhereItIsDrawn)
+{
+    Prepare({{0, 10}});
+    PublishResonanceCurve(FirstCurveColour);
+    StepTo(209, FirstCurveColour);
+    const std::vector<PublishedGraph>& graphs = PublishedGraphs();
+    ASSERT_EQ(graphs.size(), 2u);
+    const PublishedGraph& curve = graphs[0];
+    ASSERT_EQ(curve.columns.size(), 3u);
+    EXPECT_EQ(curve.columns[0].quantity.symbol, "Ω");
+    EXPECT_EQ(curve.columns[0].quantity.unit, "s⁻¹");
+    EXPECT_EQ(curve.columns[1].quantity.symbol, "A1");
+    EXPECT_EQ(curve.columns[1].quantity.unit, "m");
+    EXPECT_EQ(curve.columns[1].colour, FirstCurveColour);
+    EXPECT_EQ(curve.columns[2].quantity.symbol, "φ");
+    EXPECT_EQ(curve.columns[2].quantity.unit, "rad");
+    ASSERT_EQ(curve.notes.size(), 1u);
+    EXPECT_EQ(curve.notes[0], "A1: b = 1.000 1/s, F = 0.057 N");
+
+    const ParameterRow* rows = SectionLayout.rows;
+    const double f = rows[0].value, m = rows[1].value, k = rows[2].value, b = rows[3].value;
+    ASSERT_GT(curve.rows.size(), 100u);
+    EXPECT_EQ(curve.rows[0][0], 0.0);
+    EXPECT_NEAR(curve.rows[0][1], f / k, 1e-12);
+    const int windowLeft = CurveZeroX + rows[4].position - 38;
+    const int windowBottom = 130 + AppState.springStretch + 19;
+    double peak = 0.0, peakAt = 0.0;
+    for (const std::vector<double>& row : curve.rows) {
+        const double w = row[0], a = row[1];
+        const double c = 2.0 * m * b;
+        const double expected = f / std::sqrt(std::pow(k - m * w * w, 2) + std::pow(c * w, 2));
+        EXPECT_NEAR(a, expected, 1e-9 * expected) << "at " << w;
+        EXPECT_NEAR(row[2], std::atan2(c * w, k - m * w * w), 1e-12) << "at " << w;
+        if (a > peak) peak = a, peakAt = w;
+        const int x = static_cast<int>(std::lround(curve.horizontal.PixelOf(w)));
+        const double y = curve.columns[1].scale.PixelOf(a);
+        // The resonance window's outline is drawn again over the curve.
+        const bool inWindow = x >= windowLeft && x <= windowLeft + 76;
+        if (x == windowLeft || x == windowLeft + 76) continue;
+        if (inWindow && std::fabs(y - windowBottom) < 1.0) continue;
+        const bool drawn = Pixel(0, x, static_cast<int>(std::floor(y))) == FirstCurveColour ||
+                           Pixel(0, x, static_cast<int>(std::ceil(y))) == FirstCurveColour;
+        EXPECT_TRUE(drawn) << "Ω " << w << " at " << x << "," << y;
+    }
+    const double w0 = std::sqrt(k / m);
+    EXPECT_NEAR(peakAt, std::sqrt(w0 * w0 - 2 * b * b), 1.0 / rows[5].scale);
+
+    const PublishedGraph& zoom = graphs[1];
+    ASSERT_EQ(zoom.columns.size(), 3u);
+    ASSERT_GT(zoom.rows.size(), 50u);
+    for (const std::vector<double>& row : zoom.rows) {
+        const int x = static_cast<int>(std::lround(zoom.horizontal.PixelOf(row[0])));
+        const int y = static_cast<int>(std::lround(zoom.columns[1].scale.PixelOf(row[1])));
+        if (y > zoom.bottom) continue;  // below the zoom box's visible part
+        bool drawn = false;
+        for (int dy = -2; dy <= 2; ++dy) drawn = drawn || Pixel(0, x, y + dy) == FirstCurveColour;
+        EXPECT_TRUE(drawn) << "Ω " << row[0] << " at " << x << "," << y;
+    }
+}
+
+// The published lag of the mass behind the force grows through resonance: near 0 well below
+// it, π/2 at the natural frequency, near π well above it.
+TEST_F(Sweep, PhaseLagRunsFromZeroThroughHalfPiToPi)
+{
+    const double w0 = 11.704, b = 1.0;
+    EXPECT_DOUBLE_EQ(PhaseLag(b, w0, w0), Pi / 2);
+    EXPECT_DOUBLE_EQ(PhaseLag(b, w0, 0.0), 0.0);
+
+    Prepare({{0, 10}});
+    PublishResonanceCurve(FirstCurveColour);
+    StepTo(209, FirstCurveColour);
+    const PublishedGraph& curve = PublishedGraphs()[0];
+    const struct {
+        double frequency, lag, tolerance;
+    } cases[] = {{1.0, 0.0, 0.05}, {11.7, Pi / 2, 0.05}, {27.1, Pi, 0.1}};
+    for (const auto& c : cases) {
+        const std::vector<double>* nearest = &curve.rows[0];
+        for (const std::vector<double>& row : curve.rows)
+            if (std::fabs(row[0] - c.frequency) < std::fabs((*nearest)[0] - c.frequency))
+                nearest = &row;
+        EXPECT_NEAR((*nearest)[2], c.lag, c.tolerance) << "at " << (*nearest)[0];
+    }
+    for (size_t i = 1; i < curve.rows.size(); ++i)
+        EXPECT_GT(curve.rows[i][2], curve.rows[i - 1][2]) << "at " << curve.rows[i][0];
+}
+
+// Each change of damping adds a curve, published beside the earlier ones, in a colour that
+// stands out from the graph's ground (grey-teal), the resonance window and zoom box (light
+// grey), the legend (sky blue), the outline (light blue), the axes (brown) and the other
+// curves; after six the colours come round again.
+TEST_F(Sweep, CurvesAfterAChangeOfDampingTakeColoursThatStandOut)
+{
+    const std::set<int> background = {SectionPalette[2], SectionPalette[3], SectionPalette[6],
+                                      SectionPalette[13], SectionPalette[14]};
+    std::set<int> seen;
+    for (int16_t colour = FirstCurveColour; colour < FirstCurveColour + 6; ++colour) {
+        const int hardware = SectionPalette[CurvePaletteIndex(colour)];
+        EXPECT_EQ(background.count(hardware), 0u) << "curve " << colour - FirstCurveColour + 1;
+        EXPECT_TRUE(seen.insert(hardware).second) << "curve " << colour - FirstCurveColour + 1;
+    }
+    EXPECT_EQ(CurvePaletteIndex(FirstCurveColour + 6), CurvePaletteIndex(FirstCurveColour));
+
+    Prepare({{0, 10}});
+    PublishResonanceCurve(FirstCurveColour);
+    StepTo(20, FirstCurveColour);
+    const size_t firstRows = PublishedGraphs()[0].rows.size();
+    Prepare({{0, 10}, {3, -5}});
+    PublishResonanceCurve(FirstCurveColour + 1);
+    StepTo(20, FirstCurveColour + 1);
+    const PublishedGraph& curve = PublishedGraphs()[0];
+    ASSERT_EQ(curve.columns.size(), 4u);
+    EXPECT_EQ(curve.columns[2].quantity.symbol, "A2");
+    EXPECT_EQ(curve.columns[2].colour, CurvePaletteIndex(FirstCurveColour + 1));
+    EXPECT_EQ(curve.columns[3].quantity.symbol, "φ");
+    ASSERT_EQ(curve.notes.size(), 2u);
+    EXPECT_EQ(curve.notes[1], "A2: b = 0.914 1/s, F = 0.057 N");
+    ASSERT_EQ(curve.rows.size(), 2 * firstRows);
+    for (size_t i = 0; i < curve.rows.size(); ++i) {
+        const bool first = i < firstRows;
+        EXPECT_EQ(std::isnan(curve.rows[i][1]), !first) << i;
+        EXPECT_EQ(std::isnan(curve.rows[i][2]), first) << i;
+    }
+    // The second curve stands out on the picture too.
+    const int y = 130 + AppState.springStretch + 25 - AppState.massOffset;
+    EXPECT_EQ(Pixel(0, CurveZeroX + 20, y), CurvePaletteIndex(FirstCurveColour + 1));
+}
+
+// Under --classic nothing is published.
+TEST_F(Sweep, NothingIsPublishedUnderClassic)
+{
+    SetClassicMode(true);
+    Prepare({{0, 10}});
+    PublishResonanceCurve(FirstCurveColour);
+    StepTo(100, FirstCurveColour);
+    EXPECT_TRUE(PublishedGraphs().empty());
 }
 
 }  // namespace
