@@ -696,4 +696,21 @@ TEST(WavesInModelTime, EachBoxKeepsItsGraphUntilTheBoxesAreClearedAndClassicPubl
     ResetProgramState();
 }
 
+TEST(WavesInModelTime, ALongRunKeepsItsLatestFramesWithoutAGap)
+{
+    // Two minutes and a little more at 30 frames a second.
+    RunHere(OpenProgressive + "key F2\nwait 1\nkey F8\nwait 3700\n");
+    const PublishedGraph* g = GraphOfBox(TransverseTop);
+    ASSERT_NE(g, nullptr);
+    const std::vector<Frame> frames = Frames(*g);
+    EXPECT_GE(frames.size(), size_t{1800});
+    EXPECT_LT(frames.size(), size_t{3600});
+    EXPECT_EQ(g->rows.size(), frames.size() * ParticleCount);
+    for (size_t k = 1; k < frames.size(); ++k)
+        ASSERT_NEAR(frames[k].t - frames[k - 1].t, 1.0 / 30, 1e-9) << k;
+    EXPECT_NEAR(frames.back().t, ModelTime(), 1e-12);
+    EXPECT_GT(frames.back().t, 120.0);
+    ResetProgramState();
+}
+
 }  // namespace
