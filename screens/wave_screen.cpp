@@ -1,15 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progressive and the standing waves. The particles are 33 pixels (one centimetre of the
-// model) apart; the animation takes the amplitude from its slider position PA and draws a
-// transverse displacement of PA sin / 6 pixels and a longitudinal one of PA sin / 7. Each frame
-// is 0.2 s of model time, or a sixth of the period where that is shorter; the wave front moves
-// on by lambda / T particles per second, and the particles ahead of it stay at rest. Frames are
-// drawn on the hidden page while the previous one is shown.
+// model) apart; the wave front moves on by lambda / T particles per second, and the particles
+// ahead of it stay at rest. Frames are drawn on the hidden page while the previous one is
+// shown.
+//
+// A run goes in model time: one model second a second, slowed where a period would take too
+// few frames, the particles placed by the wave at that time from the rows' A (cm), lambda (cm)
+// and T (s), and published with the cm scale of the row for the instruments. The wavelength
+// is at least two particle distances, and along the row a centimetre of displacement is drawn
+// smaller where neighbours would otherwise pass.
+//
+// Under classic mode the run keeps its old pace and pictures: the amplitude is taken from its
+// slider position PA, a transverse displacement drawn as PA sin / 6 pixels and a longitudinal
+// one as PA sin / 7; each frame is 0.2 s of model time, or a sixth of the period where that is
+// shorter; the wavelength goes down to 0 and nothing is published.
 #include "screens/wave_screen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -21,6 +33,8 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "instruments/model_clock.h"
+#include "instruments/published_graphs.h"
 #include "platform/graphics.h"
 #include "screens/demonstration_loop.h"
 #include "screens/section_frame.h"
@@ -38,6 +52,15 @@ constexpr double FramesPerShortestPeriod = 6.0;
 // The particles at rest, in the boxes' viewports.
 constexpr int16_t RestY = 74;  // transverse box
 constexpr int16_t RowY = 27;   // longitudinal box
+// A centimetre of the model along the row, and a centimetre of displacement as drawn: the
+// slider's 64 positions a centimetre, divided by 6 across the row and by 7 along it.
+constexpr double ParticleDistance = 33.0;
+constexpr double TransversePixelsPerCentimetre = 64.0 / 6.0;
+constexpr double LongitudinalPixelsPerCentimetre = 64.0 / 7.0;
+constexpr double CentimetresPerMetre = 100.0;
+// The samples of a run keep its latest frames, between this many and twice as many: over a
+// minute at 30 frames a second, and a run left running for an hour holds no more.
+constexpr size_t KeptFrames = 1800;
 constexpr int16_t ParticleRadius = 4;
 constexpr int ParticleColour = 9;
 constexpr int OutlineColour = 13;
@@ -58,6 +81,11 @@ constexpr int16_t WaitTopic = 23;
 
 int16_t RestX(int i) { return static_cast<int16_t>(33 * i + 40); }
 
+// Where the rest positions stand on the screen: particle 0's column, and the transverse
+// box's line through them.
+constexpr double FirstRestColumn = TransverseLeft + 40;
+constexpr double RestLine = TransverseTop + RestY;
+
 void PutParticlesAtRest()
 {
     for (int i = 0; i < WaveParticleCount; ++i) WaveParticles[i] = {RestX(i), RestY};
@@ -74,7 +102,82 @@ WaveModel CurrentModel()
 {
     const ParameterRow* rows = SectionLayout.rows;
     return {rows[0].position, rows[1].value, rows[2].value,
-            AppState.sectionCode == StandingWavesScreen.layout.sectionCode};
+            AppState.sectionCode == StandingWavesScreen.layout.sectionCode, rows[0].value};
+}
+
+// Outside classic mode the wavelength row stops at two particle distances (its table keeps
+// the classic range down to 0), so that no wave on the row shows as a longer one or runs the
+// wrong way. The panel's arrows, drags, Home and End all stop there.
+void HoldShortestWavelength()
+{
+    if (!ModelTimeRuns()) return;
+    ParameterRow& wavelength = SectionLayout.rows[1];
+    wavelength.minPosition = static_cast<int16_t>(
+        std::ceil(ShortestWavelength * wavelength.scale + wavelength.zeroPosition));
+}
+
+// The box a run of `kind` moves, in screen coordinates, as the instruments know it.
+void BoxOf(WaveKind kind, PublishedGraph& graph)
+{
+    if (kind == WaveKind::Transverse) {
+        graph.left = TransverseLeft, graph.top = TransverseTop;
+        graph.right = TransverseRight, graph.bottom = TransverseBottom;
+    } else {
+        graph.left = LongitudinalLeft, graph.top = LongitudinalTop;
+        graph.right = LongitudinalRight, graph.bottom = LongitudinalBottom;
+    }
+}
+
+// Publishes the particles of a run in the box of `kind`, in place of an earlier run's there
+// (the other box keeps its graph with its picture): the rest positions on the row's
+// centimetre scale, and the displacement on its own scale, upward across the row or along it.
+// Along the row the displacement's scale gives the pixels a particle moves from its rest
+// column (origin 0); its caption says which way: u and the perpendicular or the parallel
+// sign. Gives the graph's index.
+size_t PublishParticles(WaveKind kind, const WaveModel& model)
+{
+    PublishedGraph graph;
+    graph.kind = GraphKind::Particles;
+    BoxOf(kind, graph);
+    std::vector<PublishedGraph>& graphs = PublishedGraphs();
+    std::erase_if(graphs, [&](const PublishedGraph& g) {
+        return g.kind == GraphKind::Particles && g.top == graph.top;
+    });
+    graph.horizontal = {FirstRestColumn, ParticleDistance * CentimetresPerMetre};
+    const double perMetre = DisplacementPixelsPerCentimetre(model, kind) * CentimetresPerMetre;
+    const bool across = kind == WaveKind::Transverse;
+    const PictureScale displacement =
+        across ? PictureScale{RestLine, -perMetre} : PictureScale{0.0, perMetre};
+    graph.columns = {
+        {{"t", "s"}, -1, {}, "t"},
+        {{"x", "m"}, -1, graph.horizontal, "x"},
+        {{"u", "m"}, ParticleColour, displacement, across ? "u\xC8\xBC" : "u\xBA\xB9"},
+    };
+    return PublishGraph(std::move(graph));
+}
+
+// Places the particles of the box of `kind` as the wave has moved them by model time t, to
+// the nearest pixel of the displacement's scale, and adds them to the samples of `graph`.
+void PlaceAndPublishParticles(const WaveModel& model, WaveKind kind, double t, int16_t front,
+                              size_t graph)
+{
+    PutParticlesAtRest();
+    const double perCentimetre = DisplacementPixelsPerCentimetre(model, kind);
+    for (int i = 0; i < WaveParticleCount; ++i) {
+        const double u = WaveDisplacement(model, kind, t, front, i);
+        const int16_t pixels = SaturateToInt16(std::round(u * perCentimetre));
+        WaveParticle& p = WaveParticles[i];
+        if (kind == WaveKind::Transverse)
+            p.y = static_cast<int16_t>(RestY - pixels);
+        else
+            p.x = static_cast<int16_t>(RestX(i) + pixels);
+        AppendSamples(graph, {t, i / CentimetresPerMetre, u / CentimetresPerMetre});
+    }
+    if (graph >= PublishedGraphs().size()) return;
+    std::vector<std::vector<double>>& rows = PublishedGraphs()[graph].rows;
+    const size_t kept = KeptFrames * WaveParticleCount;
+    if (rows.size() >= 2 * kept)
+        rows.erase(rows.begin(), rows.end() - static_cast<std::ptrdiff_t>(kept));
 }
 
 // The model time one frame advances for this wave.
@@ -94,10 +197,12 @@ void ShowDrawnPageOnBoth()
     MouseShow();
 }
 
-// The last frame of a run, or the boxes put at rest, go onto both pages.
+// The last frame of a run, or the boxes put at rest, go onto both pages. Leaving the screen
+// or rebuilding it takes the particles' graphs away with the boxes.
 void KeepLastPicture()
 {
     if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7)) ShowDrawnPageOnBoth();
+    if (IsLeavingCommand() || IsCommand(ScanCode::F7)) ClearPublishedGraphs();
 }
 
 // After the set-up: both boxes at rest on the drawn page and on the other.
@@ -151,8 +256,9 @@ int ShowPreviousFrame()
     return shown;
 }
 
-// The rest of the frame: the box of `kind` drawn on the hidden page, `shown` kept in view.
-void DrawWaveBox(WaveKind kind, const WaveModel& model, double t, int16_t front, int shown)
+// The rest of the frame: the box of `kind` drawn on the hidden page with the particles where
+// they were placed, `shown` kept in view.
+void DrawWaveBox(WaveKind kind, int shown)
 {
     // The help window may have shown the page it was drawn on.
     SetVisualPage(shown);
@@ -167,7 +273,6 @@ void DrawWaveBox(WaveKind kind, const WaveModel& model, double t, int16_t front,
         ClearViewPort();
         AppState.helpTopic = LongitudinalTopic;
     }
-    PlaceWaveParticles(model, kind, t, front);
     DrawParticleRow(kind);
 }
 
@@ -195,8 +300,9 @@ constexpr ScreenDescription WaveScreen(ScreenLayout layout, TextId menuItem, int
         .layout = layout,
         .menuItem = menuItem,
         .menuHelpTopic = menuHelpTopic,
-        // Nothing follows a change of a wave's values until a run reads them.
-        .coupling = PanelCoupling{},
+        // Nothing follows a change of a wave's values until a run reads them; the wavelength
+        // row's lowest position depends on the mode.
+        .coupling = PanelCoupling{.settleDefaults = HoldShortestWavelength},
         .leftColumn = false,
         .drawFrame = drawStrip,
         .highestRow = HighestRow,
@@ -241,6 +347,7 @@ const ScreenDescription StandingWavesScreen =
 void DrawWaveFrame()
 {
     PutParticlesAtRest();
+    ClearPublishedGraphs();
     SetViewPort(0, 0, 639, 349, true);
     SetLineStyle(SolidLine, 0, NormWidth);
     SetColor(OutlineColour);
@@ -266,16 +373,32 @@ void DrawWaveFrame()
 void AnimateWave(WaveKind kind)
 {
     const WaveModel model = CurrentModel();
+    const bool inModelTime = ModelTimeRuns();
     const double frameTime = FrameTimeOf(model);
+    size_t graph = 0;
+    if (inModelTime) {
+        StartModelTime(model.period);
+        graph = PublishParticles(kind, model);
+    }
     int16_t front = 0;
     double t = 0.0;
+    bool first = true;
     int shown = 0;
     RunFrames(
         model.standing ? StandingWavesScreen : ProgressiveWavesScreen,
         [&] {
-            DrawWaveBox(kind, model, t, front, shown);
-            t += frameTime;
-            front = AdvanceWaveFront(model, t, front);
+            if (inModelTime) {
+                // The first frame shows t = 0, each next one a frame of model time later.
+                if (!first) t = AdvanceModelTime();
+                first = false;
+                front = AdvanceWaveFront(model, t, front);
+                PlaceAndPublishParticles(model, kind, t, front, graph);
+            } else {
+                PlaceWaveParticles(model, kind, t, front);
+                t += frameTime;
+                front = AdvanceWaveFront(model, t, front);
+            }
+            DrawWaveBox(kind, shown);
         },
         [&] { shown = ShowPreviousFrame(); });
     PutParticlesAtRest();
@@ -315,4 +438,34 @@ int16_t AdvanceWaveFront(const WaveModel& model, double t, int16_t front)
     const double reached = t * model.wavelength / model.period;
     if (reached >= LastParticle) return LastParticle;
     return SaturateToInt16(reached);
+}
+
+double WaveDisplacement(const WaveModel& model, WaveKind kind, double t, int16_t front, int i)
+{
+    if (model.wavelength == 0.0 || model.period == 0.0) return 0.0;
+    const int last = std::clamp<int>(front, -1, LastParticle);
+    // A wave moves a particle from its arrival on, at phase 0; a phase a rounding below 0 at
+    // the front is a particle not reached yet.
+    const auto moved = [&](int j) {
+        const double phase = Phase(model, t, j);
+        return j <= last && phase > 0.0 ? model.amplitude * std::sin(phase) : 0.0;
+    };
+    double u = moved(i);
+    // The second wave, entering at the right end, mirrors the first: the same across the row,
+    // the reverse along it.
+    if (model.standing)
+        u += kind == WaveKind::Transverse ? moved(LastParticle - i) : -moved(LastParticle - i);
+    return u;
+}
+
+double DisplacementPixelsPerCentimetre(const WaveModel& model, WaveKind kind)
+{
+    if (kind == WaveKind::Transverse) return TransversePixelsPerCentimetre;
+    // Neighbours d apart moved by a wave of amplitude A come closer by at most k A d, so with
+    // k A below 1 they never pass; at the limit used they keep a fifth of their distance,
+    // allowing for the rounding to whole pixels.
+    const double amplitude = std::abs(model.amplitude) * (model.standing ? 2.0 : 1.0);
+    if (!(amplitude > 0.0) || !(model.wavelength > 0.0)) return LongitudinalPixelsPerCentimetre;
+    const double k = WavePhaseTwoPi / (model.wavelength * ParticleDistance);  // per pixel
+    return std::min(LongitudinalPixelsPerCentimetre, LongitudinalStrainLimit / (k * amplitude));
 }

@@ -38,16 +38,31 @@ void AnimateWave(WaveKind kind);
 
 // What one frame shows, apart from the screen: where the wave puts the particles.
 struct WaveModel {
-    int16_t amplitudePosition;  // the amplitude slider's position
+    int16_t amplitudePosition;  // the amplitude slider's position (the classic pictures')
     double wavelength;          // in particle distances (centimetres)
     double period;              // in seconds
     bool standing;              // a second wave enters at the right end
+    double amplitude = 0.0;     // the amplitude row's value in centimetres (runs in model time)
 };
 
 // Places the particles of the box of `kind` at model time t with particles 0..front reached
 // by the wave (and, in a standing wave, 16 - front..16 by the second one). A wavelength or a
 // period of 0 leaves every particle at rest.
 void PlaceWaveParticles(const WaveModel& model, WaveKind kind, double t, int16_t front);
+// Runs in model time. The displacement of particle i (0..16) at model time t with particles
+// 0..front reached by the wave, in centimetres from its rest position: upward in the
+// transverse box, to the right in the longitudinal one (the sum of both waves in a standing
+// wave).
+double WaveDisplacement(const WaveModel& model, WaveKind kind, double t, int16_t front, int i);
+// The pixels a centimetre of displacement is drawn as. Along the row it is less where the
+// usual size would let neighbours come too close: k A stays at most LongitudinalStrainLimit
+// in the picture's own pixels (A of both waves together in a standing wave).
+double DisplacementPixelsPerCentimetre(const WaveModel& model, WaveKind kind);
+constexpr double LongitudinalStrainLimit = 0.8;
+// The shortest wavelength the row takes outside classic mode: two particle distances, the
+// shortest a row of particles shows without mistaking it for a longer one.
+constexpr double ShortestWavelength = 2.0;
+
 // The wave front after model time t: the last particle the wave has reached, never beyond 16.
 // `front` is the front so far; a period of 0 keeps it.
 int16_t AdvanceWaveFront(const WaveModel& model, double t, int16_t front);

@@ -5,10 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "input/section_layout.h"
+#include "instruments/model_clock.h"
+#include "instruments/published_graphs.h"
+#include "platform/program_options.h"
+#include "shell/program_state.h"
+#include "tests/support/program_here.h"
 #include "tests/support/program_run.h"
 
 namespace {
@@ -92,6 +101,10 @@ std::vector<int> Displacements(const Shot& shot, bool transverse)
 
 const std::vector<int> AtRest(ParticleCount, 0);
 
+// The classic pace: 0.2 s of model time a frame, or a sixth of a shorter period, and the
+// amplitude from the slider's position. The tests that count frames run under it.
+const std::string Classic = "--classic";
+
 // Every pixel of the screen rectangle (left, top) - (right, bottom) is the same in both shots.
 bool SameArea(const Shot& a, const Shot& b, int left, int top, int right, int bottom)
 {
@@ -113,7 +126,8 @@ TEST(ProgressiveWaves, DefaultPeriodIsTwelveFramesAndParticle12MovesWithParticle
     for (const auto& [key, transverse, peak] :
          {std::tuple{"F2", true, 32}, std::tuple{"F3", false, 27}}) {
         ScratchFolder folder;
-        const ProgramRun run = RunProgramScript(folder, OpenProgressive + RunFrames(key, 40));
+        const ProgramRun run =
+            RunProgramScript(folder, OpenProgressive + RunFrames(key, 40), Classic);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         std::vector<std::vector<int>> frames(41);
         for (int k = 1; k <= 40; ++k) {
@@ -146,7 +160,8 @@ TEST(ProgressiveWaves, FrontStopsAtTheLastParticle)
     ScratchFolder folder;
     const std::string setUp = "key Down\n" + Repeat("key Right\n", 91) + "key Down\n" +
                               Repeat("key Left\n", 61) + "state setup.json\n";
-    const ProgramRun run = RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 8));
+    const ProgramRun run =
+        RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 8), Classic);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto setup = ReadStateDump(folder / "setup.json");
     ASSERT_EQ(setup["rows"][1]["position"], 350);
@@ -181,7 +196,7 @@ TEST(ProgressiveWaves, CrestsMoveForwardForEveryPeriod)
                                   Repeat("key Left\n", (154 - periodPosition) / 2) +
                                   "state setup.json\n";
         const ProgramRun run =
-            RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 40));
+            RunProgramScript(folder, OpenProgressive + setUp + RunFrames("F2", 40), Classic);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_EQ(ReadStateDump(folder / "setup.json")["rows"][2]["position"], periodPosition);
         int previousCrest = -1;
@@ -211,26 +226,28 @@ TEST(ProgressiveWaves, EachRunLeavesTheOtherBoxAsItWas)
         {"F2", "F3", TransverseBox, true},
         {"F3", "F2", LongitudinalBox, false},
     };
-    for (const Case& c : cases) {
-        ScratchFolder folder;
-        // The first run ends on the second's key, whose first frame shows the first run's
-        // last picture; two later frames show both pages.
-        const std::string script = OpenProgressive + RunFrames(c.first, 5) + "key " + c.second +
-                                   "\nshot before.png\nwait 1\nkey F8\nwait 9\nshot a.png\nwait 1\n"
-                                   "shot b.png\n";
-        const ProgramRun run = RunProgramScript(folder, script);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const Shot before = ReadShot(folder / "before.png");
-        const Shot a = ReadShot(folder / "a.png");
-        const Shot b = ReadShot(folder / "b.png");
-        EXPECT_NE(Displacements(before, c.keptTransverse), AtRest) << c.first;
-        const Area& k = c.kept;
-        EXPECT_TRUE(SameArea(before, a, k.left, k.top, k.right, k.bottom)) << c.first;
-        EXPECT_TRUE(SameArea(before, b, k.left, k.top, k.right, k.bottom)) << c.first;
-        // The second run does move its own box.
-        EXPECT_NE(Displacements(a, !c.keptTransverse), Displacements(b, !c.keptTransverse))
-            << c.second;
-    }
+    for (const Case& c : cases)
+        for (const std::string& mode : {std::string(), Classic}) {
+            ScratchFolder folder;
+            // The first run ends on the second's key, whose first frame shows the first run's
+            // last picture; two later frames show both pages.
+            const std::string script =
+                OpenProgressive + RunFrames(c.first, 5) + "key " + c.second +
+                "\nshot before.png\nwait 1\nkey F8\nwait 9\nshot a.png\nwait 1\n"
+                "shot b.png\n";
+            const ProgramRun run = RunProgramScript(folder, script, mode);
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const Shot before = ReadShot(folder / "before.png");
+            const Shot a = ReadShot(folder / "a.png");
+            const Shot b = ReadShot(folder / "b.png");
+            EXPECT_NE(Displacements(before, c.keptTransverse), AtRest) << c.first;
+            const Area& k = c.kept;
+            EXPECT_TRUE(SameArea(before, a, k.left, k.top, k.right, k.bottom)) << c.first;
+            EXPECT_TRUE(SameArea(before, b, k.left, k.top, k.right, k.bottom)) << c.first;
+            // The second run does move its own box.
+            EXPECT_NE(Displacements(a, !c.keptTransverse), Displacements(b, !c.keptTransverse))
+                << c.second;
+        }
 }
 
 TEST(WaveScreens, KeysInEachPhase)
@@ -298,7 +315,7 @@ TEST(WaveScreens, PicturesAfterF4F6F7AndF9)
         "key F6\nwait 1\nshot f6.png\n" +
         // F7 in the wait rebuilds the screen without the boxes.
         "key F7\nwait 1\nshot f7.png\n";
-    const ProgramRun run = RunProgramScript(folder, script);
+    const ProgramRun run = RunProgramScript(folder, script, Classic);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     EXPECT_EQ(TransverseDisplacements(ReadShot(folder / "step1.png")), AtRest);
@@ -329,8 +346,10 @@ TEST(WaveScreens, StepModeTakesKeyBarClicksAndSlowsTheMouse)
     // after its one poll, waits for a key.
     const std::string click = "wait 1\nclick 280 330\n";
     const ProgramRun run = RunProgramScript(
-        folder, OpenProgressive + "key F2\n" + Repeat(click, 3) +
-                    "shot step.png\nwait 1\nstate step.json\nkey F8\nwait 3\nstate running.json\n");
+        folder,
+        OpenProgressive + "key F2\n" + Repeat(click, 3) +
+            "shot step.png\nwait 1\nstate step.json\nkey F8\nwait 3\nstate running.json\n",
+        Classic);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // In frame 3 the front has passed particles 0 and 1 only (particle 2 is reached at phase 0).
     const std::vector<int> d = TransverseDisplacements(ReadShot(folder / "step.png"));
@@ -354,7 +373,7 @@ TEST(WaveScreens, StepModeTakesKeyBarClicksAndSlowsTheMouse)
 TEST(StandingWaves, FrontsStartAtBothEndsAndMeetInTheMiddle)
 {
     ScratchFolder folder;
-    const ProgramRun run = RunProgramScript(folder, OpenStanding + RunFrames("F2", 12));
+    const ProgramRun run = RunProgramScript(folder, OpenStanding + RunFrames("F2", 12), Classic);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (int k = 1; k <= 12; ++k) {
         const std::vector<int> d = TransverseDisplacements(ReadShot(folder / FrameShot(k)));
@@ -386,7 +405,8 @@ TEST(StandingWaves, NodesAndAntinodesOnceTheFrontsHaveCrossed)
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
-        const ProgramRun run = RunProgramScript(folder, OpenStanding + RunFrames(c.key, 42));
+        const ProgramRun run =
+            RunProgramScript(folder, OpenStanding + RunFrames(c.key, 42), Classic);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         std::vector<int> swing(ParticleCount, 0);
         for (int k = 18; k <= 42; ++k) {
@@ -419,7 +439,7 @@ TEST(WaveScreens, ZeroAmplitudeWavelengthOrPeriodKeepsEveryParticleAtRest)
         ScratchFolder folder;
         const std::string script = c.open + c.setUp + "state setup.json\n" + RunFrames("F2", 20) +
                                    "key F3\nwait 1\nkey F8\nwait 20\nshot long.png\n";
-        const ProgramRun run = RunProgramScript(folder, script);
+        const ProgramRun run = RunProgramScript(folder, script, Classic);
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
         ASSERT_EQ(ReadStateDump(folder / "setup.json")["rows"][c.row]["position"], 0) << c.name;
         for (int k = 1; k <= 20; k += 3)
@@ -427,6 +447,270 @@ TEST(WaveScreens, ZeroAmplitudeWavelengthOrPeriodKeepsEveryParticleAtRest)
                 << c.name << " frame " << k;
         EXPECT_EQ(LongitudinalDisplacements(ReadShot(folder / "long.png")), AtRest) << c.name;
     }
+}
+
+// The runs in model time, in the test's own process: what they publish for the instruments.
+
+// The screen tops of the two boxes, by which their published graphs are told apart.
+constexpr int TransverseTop = 81, LongitudinalTop = 234;
+
+// Runs `script` here from a fresh state, in classic mode or not; the graphs and the tables
+// stay for the test to read.
+int RunHere(const ScratchFolder& folder, const std::string& script, bool classic = false,
+            const std::function<void()>& atPoll = {})
+{
+    ResetProgramState();
+    SetClassicMode(classic);
+    return RunProgramHere(folder, script, atPoll);
+}
+void RunHere(const std::string& script, bool classic = false)
+{
+    ScratchFolder folder;
+    EXPECT_EQ(RunHere(folder, script, classic), 0);
+}
+
+// The graph published for the box at `top`, or null.
+const PublishedGraph* GraphOfBox(int top)
+{
+    for (const PublishedGraph& g : PublishedGraphs())
+        if (g.kind == GraphKind::Particles && g.top == top) return &g;
+    return nullptr;
+}
+
+// The samples of one frame: the 17 particles at one model time.
+struct Frame {
+    double t;
+    std::vector<double> x, u;
+};
+
+// The published samples frame by frame: rows of (t, x, u), one row per particle.
+std::vector<Frame> Frames(const PublishedGraph& g)
+{
+    std::vector<Frame> frames;
+    for (const std::vector<double>& row : g.rows) {
+        if (frames.empty() || frames.back().t != row[0]) frames.push_back({row[0], {}, {}});
+        frames.back().x.push_back(row[1]);
+        frames.back().u.push_back(row[2]);
+    }
+    return frames;
+}
+
+// The times particle i moves upward through its rest position, from the published samples
+// (linearly between frames); the start from rest does not count.
+std::vector<double> UpwardCrossings(const std::vector<Frame>& frames, int i)
+{
+    std::vector<double> times;
+    for (size_t k = 1; k < frames.size(); ++k) {
+        const double a = frames[k - 1].u[i], b = frames[k].u[i];
+        if (a < 0.0 && b >= 0.0)
+            times.push_back(frames[k - 1].t + (frames[k].t - frames[k - 1].t) * (-a / (b - a)));
+    }
+    return times;
+}
+
+// Set-up keys: `left` presses of Left on row `row` (from row 0, where the set-up starts).
+std::string OnRow(int row, const std::string& keys)
+{
+    return Repeat("key Down\n", row) + keys + Repeat("key Up\n", row);
+}
+
+TEST(WavesInModelTime, SpeedAndPeriodOfThePublishedSamplesAreThoseOfTheRows)
+{
+    struct Case {
+        const char* name;
+        std::string setUp;
+        double wavelength, period;  // m, s
+        int slowdown;
+        int frames;
+    } cases[] = {
+        {"T 1 s", OnRow(2, Repeat("key Left\n", 45)), 0.12, 1.0, 1, 110},
+        // 0.94 frames a period at 30 frames a second: 13 times slower gives 12.2 frames.
+        {"T 0.03 s", OnRow(2, Repeat("key Left\n", 76)), 0.12, 1.0 / 32, 13, 50},
+        {"shortest wavelength", OnRow(1, "key Home\n"), 0.02, 2.4, 1, 700},
+        {"longest wavelength", OnRow(1, "key End\n"), 0.25, 2.4, 1, 220},
+    };
+    for (const Case& c : cases) {
+        RunHere(OpenProgressive + c.setUp + "key F2\nwait 1\nkey F8\n" + "wait " +
+                std::to_string(c.frames) + "\n");
+        ASSERT_NEAR(SectionLayout.rows[2].value, c.period, 1e-9) << c.name;
+        ASSERT_NEAR(SectionLayout.rows[1].value * 0.01, c.wavelength, 1e-9) << c.name;
+        EXPECT_EQ(Slowdown(), c.slowdown) << c.name;
+        const PublishedGraph* g = GraphOfBox(TransverseTop);
+        ASSERT_NE(g, nullptr) << c.name;
+        const std::vector<Frame> frames = Frames(*g);
+        ASSERT_GT(frames.size(), size_t{10}) << c.name;
+        // A frame is a thirtieth of a second, slowed: T 1 s takes 30 frames, T 0.03 s 12.2.
+        EXPECT_NEAR(frames[1].t - frames[0].t, 1.0 / (30.0 * c.slowdown), 1e-12) << c.name;
+
+        // Every particle's first upward pass through rest, one period after the wave reached
+        // it: the passes move along the row at lambda / T.
+        double sx = 0, st = 0, sxx = 0, sxt = 0;
+        int n = 0;
+        for (int i = 0; i < ParticleCount; ++i) {
+            const std::vector<double> passes = UpwardCrossings(frames, i);
+            ASSERT_FALSE(passes.empty()) << c.name << " particle " << i;
+            const double x = frames.back().x[i];
+            sx += x, st += passes[0], sxx += x * x, sxt += x * passes[0], ++n;
+            printf("DEBUG %d %g %g\n", i, x, passes[0]);
+            if (i == 0) {
+                ASSERT_GE(passes.size(), size_t{2}) << c.name;
+                EXPECT_NEAR(passes[1] - passes[0], c.period, 0.005 * c.period) << c.name;
+            }
+        }
+        const double secondsPerMetre = (n * sxt - sx * st) / (n * sxx - sx * sx);
+        EXPECT_NEAR(1.0 / secondsPerMetre, c.wavelength / c.period, 0.01 * c.wavelength / c.period)
+            << c.name;
+    }
+    ResetProgramState();
+}
+
+TEST(WavesInModelTime, WavelengthStopsAtTwoParticleDistances)
+{
+    // A drag from the slider's position far past the left end of its track (x 135 is 0).
+    const std::string drag = "move 303 40\ndown\nwait 1\nmove 120 40\nwait 3\nup\nwait 1\n";
+    struct Case {
+        const char* name;
+        std::string open, setUp;
+        bool classic;
+        int position;
+    } cases[] = {
+        {"progressive, Home", OpenProgressive, OnRow(1, "key Home\n"), false, 28},
+        {"progressive, arrows", OpenProgressive, OnRow(1, Repeat("key Left\n", 80)), false, 28},
+        {"progressive, drag", OpenProgressive, drag, false, 28},
+        {"standing, Home", OpenStanding, OnRow(1, "key Home\n"), false, 28},
+        {"standing, arrows", OpenStanding, OnRow(1, Repeat("key Left\n", 80)), false, 28},
+        {"classic, arrows", OpenProgressive, OnRow(1, Repeat("key Left\n", 84)), true, 0},
+    };
+    for (const Case& c : cases) {
+        RunHere(c.open + c.setUp + "wait 1\n", c.classic);
+        EXPECT_EQ(SectionLayout.rows[1].position, c.position) << c.name;
+        EXPECT_DOUBLE_EQ(SectionLayout.rows[1].value, c.position / 14.0) << c.name;
+    }
+    ResetProgramState();
+}
+
+TEST(WavesInModelTime, LongitudinalNeighboursNeverPass)
+{
+    // The largest amplitude with the shortest wavelength and two longer ones, where the
+    // neighbours' motions are more alike; long enough for the fronts to cross the row and a
+    // period more.
+    struct Case {
+        const char* name;
+        std::string open;
+        int wavelengthPosition;
+        int frames;
+    } cases[] = {
+        {"progressive, 2 cm", OpenProgressive, 28, 650},
+        {"progressive, 4 cm", OpenProgressive, 56, 400},
+        {"progressive, 8 cm", OpenProgressive, 112, 250},
+        {"standing, 2 cm", OpenStanding, 28, 650},
+        {"standing, 4 cm", OpenStanding, 56, 400},
+        {"standing, 8 cm", OpenStanding, 112, 250},
+    };
+    for (const Case& c : cases) {
+        RunHere(c.open + "key End\n" +
+                OnRow(1, Repeat("key Left\n", (168 - c.wavelengthPosition) / 2)) +
+                "key F3\nwait 1\nkey F8\nwait " + std::to_string(c.frames) + "\n");
+        ASSERT_EQ(SectionLayout.rows[1].position, c.wavelengthPosition) << c.name;
+        ASSERT_EQ(SectionLayout.rows[0].position, SectionLayout.rows[0].maxPosition) << c.name;
+        const PublishedGraph* g = GraphOfBox(LongitudinalTop);
+        ASSERT_NE(g, nullptr) << c.name;
+        ASSERT_EQ(g->columns.size(), size_t{3});
+        // Where the picture puts each particle: its rest column and its displacement along
+        // the row, each on its published scale.
+        const double along = g->columns[2].scale.pixelsPerUnit;
+        double closest = 1e9;
+        for (const Frame& f : Frames(*g)) {
+            ASSERT_EQ(f.x.size(), size_t{ParticleCount});
+            for (int i = 0; i + 1 < ParticleCount; ++i) {
+                const double here = g->horizontal.PixelOf(f.x[i]) + f.u[i] * along;
+                const double next = g->horizontal.PixelOf(f.x[i + 1]) + f.u[i + 1] * along;
+                closest = std::min(closest, next - here);
+            }
+        }
+        // k A at most 0.8: neighbours 33 pixels apart keep at least a fifth of that, and the
+        // wave does press them well together.
+        EXPECT_GE(closest, 0.2 * 33 - 1e-9) << c.name;
+        EXPECT_LT(closest, 0.75 * 33) << c.name;
+    }
+    ResetProgramState();
+}
+
+TEST(WavesInModelTime, PublishedScalesSayWhereTheParticlesAreDrawn)
+{
+    // In single steps the screen shows the latest frame published.
+    for (const auto& [open, key, transverse] :
+         {std::tuple{OpenProgressive, "F2", true}, std::tuple{OpenProgressive, "F3", false},
+          std::tuple{OpenStanding, "F2", true}, std::tuple{OpenStanding, "F3", false}}) {
+        ScratchFolder folder;
+        // T 0.5 s: the fronts are well in after 20 frames.
+        const std::string script = open + OnRow(2, Repeat("key Left\n", 61)) + "key " + key + "\n" +
+                                   Repeat("wait 1\nkey Space\n", 20) + "wait 1\nshot s.png\n";
+        ASSERT_EQ(RunHere(folder, script), 0);
+        const PublishedGraph* g = GraphOfBox(transverse ? TransverseTop : LongitudinalTop);
+        ASSERT_NE(g, nullptr) << key;
+        const std::vector<Frame> frames = Frames(*g);
+        ASSERT_EQ(frames.size(), size_t{20}) << key;
+        const Frame& last = frames.back();
+        const std::vector<int> drawn = Displacements(ReadShot(folder / "s.png"), transverse);
+        ASSERT_EQ(drawn.size(), size_t{ParticleCount}) << key;
+        const PictureScale& u = g->columns[2].scale;
+        int moved = 0;
+        for (int i = 0; i < ParticleCount; ++i) {
+            EXPECT_NEAR(g->horizontal.PixelOf(last.x[i]), RestColumn(i), 1e-9) << key << i;
+            // Upward on the screen is toward smaller rows.
+            const double published =
+                transverse ? RestRow - u.PixelOf(last.u[i]) : u.PixelOf(last.u[i]);
+            EXPECT_NEAR(drawn[i], published, 1.0) << key << " particle " << i;
+            if (drawn[i] != 0) ++moved;
+        }
+        EXPECT_GT(moved, 8) << key;
+    }
+    ResetProgramState();
+}
+
+TEST(WavesInModelTime, EachBoxKeepsItsGraphUntilTheBoxesAreClearedAndClassicPublishesNothing)
+{
+    for (bool classic : {false, true}) {
+        // The boxes' graphs at every poll, as the set of their tops, each change once.
+        std::vector<std::set<int>> seen;
+        ScratchFolder folder;
+        const std::string script = OpenProgressive +
+                                   "key F2\nwait 1\nkey F8\nwait 5\nkey F3\nwait 1\nkey F8\n"
+                                   "wait 5\nkey F2\nwait 3\nkey F6\nwait 3\nkey F3\nwait 3\n"
+                                   "key F7\nwait 3\n";
+        ASSERT_EQ(RunHere(folder, script, classic,
+                          [&] {
+                              std::set<int> tops;
+                              for (const PublishedGraph& g : PublishedGraphs()) tops.insert(g.top);
+                              if (seen.empty() || seen.back() != tops) seen.push_back(tops);
+                          }),
+                  0);
+        const std::vector<std::set<int>> expected =
+            classic ? std::vector<std::set<int>>{{}}
+                    : std::vector<std::set<int>>{
+                          {}, {TransverseTop},   {TransverseTop, LongitudinalTop},
+                          {}, {LongitudinalTop}, {}};
+        EXPECT_EQ(seen, expected) << (classic ? "classic" : "model time");
+    }
+    ResetProgramState();
+}
+
+TEST(WavesInModelTime, ALongRunKeepsItsLatestFramesWithoutAGap)
+{
+    // Two minutes and a little more at 30 frames a second.
+    RunHere(OpenProgressive + "key F2\nwait 1\nkey F8\nwait 3700\n");
+    const PublishedGraph* g = GraphOfBox(TransverseTop);
+    ASSERT_NE(g, nullptr);
+    const std::vector<Frame> frames = Frames(*g);
+    EXPECT_GE(frames.size(), size_t{1800});
+    EXPECT_LT(frames.size(), size_t{3600});
+    EXPECT_EQ(g->rows.size(), frames.size() * ParticleCount);
+    for (size_t k = 1; k < frames.size(); ++k)
+        ASSERT_NEAR(frames[k].t - frames[k - 1].t, 1.0 / 30, 1e-9) << k;
+    EXPECT_NEAR(frames.back().t, ModelTime(), 1e-12);
+    EXPECT_GT(frames.back().t, 120.0);
+    ResetProgramState();
 }
 
 }  // namespace
