@@ -58,7 +58,6 @@ constexpr double AmplitudesReach = 0.1;
 // The graph's area on the screen, its viewport's origin, and the columns of its samples.
 constexpr int GraphLeft = 100, GraphTop = 128, GraphRight = 638, GraphBottom = 294;
 constexpr int ViewLeft = 100, ViewTop = 100;
-constexpr size_t TimeColumn = 0;
 // The graph this screen publishes: the only one.
 constexpr size_t ParallelGraph = 0;
 

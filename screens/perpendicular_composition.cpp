@@ -57,7 +57,7 @@ constexpr double LongestPiece = 4.0;
 // samples.
 constexpr int TraceCentreX = 404 + CentreX, TraceCentreY = 84 + CentreY;
 constexpr int TraceLeft = 405, TraceTop = 84, TraceRight = 635, TraceBottom = 264;
-constexpr size_t TimeColumn = 0, AcrossColumn = 1, UpColumn = 2;
+constexpr size_t AcrossColumn = 1, UpColumn = 2;
 // The figure this screen publishes: the only graph.
 constexpr size_t TraceGraph = 0;
 
