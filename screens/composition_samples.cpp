@@ -25,10 +25,9 @@ void SetSample(size_t graph, double t, size_t column, double value)
     std::vector<PublishedGraph>& graphs = PublishedGraphs();
     if (graph >= graphs.size() || column >= graphs[graph].columns.size()) return;
     std::vector<std::vector<double>>& rows = graphs[graph].rows;
-    auto at = std::lower_bound(rows.begin(), rows.end(), t - SameTime,
-                               [](const std::vector<double>& row, double time) {
-                                   return !row.empty() && row[0] < time;
-                               });
+    auto at = std::lower_bound(
+        rows.begin(), rows.end(), t - SameTime,
+        [](const std::vector<double>& row, double time) { return !row.empty() && row[0] < time; });
     if (at != rows.end() && !at->empty() && at->front() <= t + SameTime) {
         if (column < at->size()) (*at)[column] = value;
         return;

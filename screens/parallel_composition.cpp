@@ -55,7 +55,7 @@ constexpr double LongestPiece = 3.0;
 constexpr double FullScalePixels = 66.0;
 // The amplitudes together reach at most this far (m): the scale of a graph with no swing.
 constexpr double AmplitudesReach = 0.1;
-// The graph's area on the screen, its viewport's origin, and the columns of its samples.
+// The graph's area on the screen and the origin of the viewport it is drawn in.
 constexpr int GraphLeft = 100, GraphTop = 128, GraphRight = 638, GraphBottom = 294;
 constexpr int ViewLeft = 100, ViewTop = 100;
 // The graph this screen publishes: the only one.

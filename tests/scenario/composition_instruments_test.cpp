@@ -185,20 +185,21 @@ TEST(CompositionInstruments, SumOfEqualFrequenciesHasTheAmplitudeOfThePhasors)
         {"a quarter period apart", "key Down\nkey Down\n" + Repeat("key Right", 40), 0.035, 0.035,
          0.5, 0.05},
         // The sum (0.015 m) is smaller than A1: the scale is A1's.
-        {"opposite, unequal", "key Down\n" + Repeat("key Left", 15) + "key Down\n" +
-                                  Repeat("key Right", 80),
-         0.035, 0.02, 1.0, 0.05},
+        {"opposite, unequal",
+         "key Down\n" + Repeat("key Left", 15) + "key Down\n" + Repeat("key Right", 80), 0.035,
+         0.02, 1.0, 0.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        const Published seen = RunHere(folder, OpenParallel + c.setUp + RunOn("F4", 40), ParallelCode);
+        const Published seen =
+            RunHere(folder, OpenParallel + c.setUp + RunOn("F4", 40), ParallelCode);
         ASSERT_EQ(seen.exitCode, 0);
         ASSERT_EQ(seen.graphs.size(), 1u);
         const PublishedGraph& graph = seen.graphs[0];
         ASSERT_GT(graph.rows.size(), 50u);
-        const double amplitude = std::sqrt(c.a1 * c.a1 + c.a2 * c.a2 +
-                                           2.0 * c.a1 * c.a2 * std::cos(Pi * c.delta));
+        const double amplitude =
+            std::sqrt(c.a1 * c.a1 + c.a2 * c.a2 + 2.0 * c.a1 * c.a2 * std::cos(Pi * c.delta));
         EXPECT_NEAR(LargestMagnitude(graph, 3), amplitude, 0.01 * c.a1);
         EXPECT_NEAR(FrequencyFromCrossings(graph, 3), 15.0, 15.0 * 1e-3);
         EXPECT_NEAR(graph.columns[3].scale.pixelsPerUnit, -66.0 / c.fullScale, 1e-9);
@@ -224,12 +225,11 @@ TEST(CompositionInstruments, LissajousRatioFromTheFiguresZeroCrossings)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.omega1) + " : " + std::to_string(c.omega2));
         ScratchFolder folder;
-        const Published seen =
-            RunHere(folder,
-                    OpenPerpendicular + Steps(c.stepsOfFirst) + "key Down\n" +
-                        Steps(c.stepsOfSecond) + "key Down\n" + Steps(c.stepsOfPhase) +
-                        RunOn("F4", 60) + "shot s.png\n",
-                    PerpendicularCode);
+        const Published seen = RunHere(folder,
+                                       OpenPerpendicular + Steps(c.stepsOfFirst) + "key Down\n" +
+                                           Steps(c.stepsOfSecond) + "key Down\n" +
+                                           Steps(c.stepsOfPhase) + RunOn("F4", 60) + "shot s.png\n",
+                                       PerpendicularCode);
         ASSERT_EQ(seen.exitCode, 0);
         ASSERT_EQ(seen.graphs.size(), 1u);
         const PublishedGraph& figure = seen.graphs[0];
@@ -267,8 +267,8 @@ TEST(CompositionInstruments, ARunStartsTheModelClockSlowedAsItsShortestPeriodNee
         {"parallel, the first at 35 s⁻¹",
          OpenParallel + Repeat("key Down", 3) + Repeat("key Right", 100) + "key F3\n", ParallelCode,
          3},
-        {"perpendicular, both", OpenPerpendicular + "key Down\n" + Repeat("key Right", 100) +
-                                    "key F4\n",
+        {"perpendicular, both",
+         OpenPerpendicular + "key Down\n" + Repeat("key Right", 100) + "key F4\n",
          PerpendicularCode, 3},
         // The horizontal oscillation does not move in a run of the vertical one alone.
         {"perpendicular, the vertical alone",
@@ -324,8 +324,8 @@ TEST(CompositionInstruments, WhenTheGraphsArePublishedAndCleared)
          ParallelCode, 1, true},
         {"parallel F7 rebuilds the screen without it",
          OpenParallel + RunOn("F2", 5) + "key F7\nwait 1\n", ParallelCode, 0, false},
-        {"perpendicular run of one oscillation: an empty figure", OpenPerpendicular + RunOn("F3", 5),
-         PerpendicularCode, 1, false},
+        {"perpendicular run of one oscillation: an empty figure",
+         OpenPerpendicular + RunOn("F3", 5), PerpendicularCode, 1, false},
         {"perpendicular trace", OpenPerpendicular + RunOn("F4", 5), PerpendicularCode, 1, true},
         {"perpendicular trace kept by a run without one",
          OpenPerpendicular + RunOn("F4", 5) + RunOn("F2", 5), PerpendicularCode, 1, true},
@@ -350,8 +350,7 @@ TEST(CompositionInstruments, UnderClassicNothingIsPublishedAndTheModelClockStays
         std::string script;
         int colour;  // of the curve or trace the runs draw
     } cases[] = {
-        {OpenParallel + RunOn("F2", 20) + "key F6\nkey F4\nkey Space\nkey F8\nwait 20\n",
-         LightRed},
+        {OpenParallel + RunOn("F2", 20) + "key F6\nkey F4\nkey Space\nkey F8\nwait 20\n", LightRed},
         {OpenPerpendicular + RunOn("F4", 20) + RunOn("F2", 5), LightRed},
     };
     for (const Case& c : cases) {
