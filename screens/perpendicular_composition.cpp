@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Composition of perpendicular oscillations. The amplitudes are fixed in pixels (80 vertical,
-// 100 horizontal); each frame advances the model time by 0.01 s, redraws the three balls on
-// the hidden page and, when both oscillations run, adds one 3-pixel segment of the combined
-// point's path to the trace box on both pages, so that the Lissajous figure builds up there.
+// Composition of perpendicular oscillations. The amplitudes are fixed (80 pixels vertical,
+// 100 horizontal); each frame redraws the three balls on the hidden page and, when both
+// oscillations run, adds the combined point's path since the last frame to the trace box on
+// both pages, so that the Lissajous figure builds up there.
+//
+// While model time runs, a frame is a frame of real time (or of the slowed run), the
+// amplitudes are 0.04 m vertical and 0.05 m horizontal at 2000 pixels a metre, y grows
+// upward, the path is drawn in pieces of at most 4 pixels, and the trace box is published as
+// a figure of x and y with a sample at every point of the path until the figure closes.
+// Under --classic each frame advances the model time by 0.01 s and the path by one 3-pixel
+// segment, positive vertical displacements downward, as it always has.
 #include "screens/perpendicular_composition.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <numeric>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -18,7 +28,10 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "instruments/model_clock.h"
+#include "instruments/published_graphs.h"
 #include "platform/graphics.h"
+#include "screens/composition_samples.h"
 #include "screens/demonstration_loop.h"
 #include "screens/frequency_ratio_box.h"
 #include "screens/section_frame.h"
@@ -34,6 +47,19 @@ constexpr double TimeStep = 0.01;
 constexpr int16_t CentreX = 115;
 constexpr int16_t CentreY = 90;
 constexpr int16_t BallRadius = 10;
+
+// The picture's scale while model time runs, the same both ways (pixels a metre), the
+// amplitudes it gives 80 and 100 pixels (m), and the longest piece of the traced path.
+constexpr double PixelsPerMetre = 2000.0;
+constexpr double VerticalMetres = 0.04, HorizontalMetres = 0.05;
+constexpr double LongestPiece = 4.0;
+// The trace's centre on the screen, the box the figure stands in, and the columns of its
+// samples.
+constexpr int TraceCentreX = 404 + CentreX, TraceCentreY = 84 + CentreY;
+constexpr int TraceLeft = 405, TraceTop = 84, TraceRight = 635, TraceBottom = 264;
+constexpr size_t AcrossColumn = 1, UpColumn = 2;
+// The figure this screen publishes: the only graph.
+constexpr size_t TraceGraph = 0;
 
 // What each run key starts: the amplitudes in pixels and whether the path is traced.
 struct RunKey {
@@ -68,8 +94,35 @@ const RunKey& RunOf(uint8_t key)
     return RunKeys[0];
 }
 
+// The trace box as the instruments read it: x across and y up in metres, no samples yet.
+PublishedGraph TraceFigure()
+{
+    PublishedGraph graph;
+    graph.kind = GraphKind::Figure;
+    graph.left = TraceLeft;
+    graph.top = TraceTop;
+    graph.right = TraceRight;
+    graph.bottom = TraceBottom;
+    graph.horizontal = {TraceCentreX, PixelsPerMetre};
+    GraphColumn time;
+    time.quantity = {"t", "s"};
+    time.caption = "t";
+    GraphColumn across;
+    across.quantity = {"x", "m"};
+    across.scale = graph.horizontal;
+    across.caption = "x";
+    GraphColumn up;
+    up.quantity = {"y", "m"};
+    up.colour = 11;
+    up.scale = {TraceCentreY, -PixelsPerMetre};
+    up.caption = "y";
+    graph.columns = {time, across, up};
+    return graph;
+}
+
 // Replaces the graph area by the oscillator box with its square and strips, and an empty
-// trace box, on the page being drawn; then copies the whole screen to the other page.
+// trace box, on the page being drawn; then copies the whole screen to the other page. While
+// model time runs the empty trace box is published.
 void BuildRunDisplay()
 {
     MouseHide();
@@ -99,6 +152,17 @@ void BuildRunDisplay()
     SetViewPort(0, 0, 639, 349, true);
     CopyPage(AppState.activePage);
     MouseShow();
+    if (ModelTimeRuns()) {
+        ClearPublishedGraphs();
+        PublishGraph(TraceFigure());
+    }
+}
+
+// The screen's frame with its ratio box: no figure is shown, none is published.
+void DrawPerpendicularFrame()
+{
+    DrawFrequencyRatioBox();
+    if (ModelTimeRuns()) ClearPublishedGraphs();
 }
 
 // Clears the current viewport and draws a ball at (x, y) in it.
@@ -149,7 +213,7 @@ const ScreenDescription PerpendicularCompositionScreen = {
     .menuHelpTopic = 21,
     .coupling = PerpendicularCompositionCoupling,
     .leftColumn = false,
-    .drawFrame = DrawFrequencyRatioBox,
+    .drawFrame = DrawPerpendicularFrame,
     .highestRow = HighestRow,
     .setUpHelpTopic = HelpTopic,
     .enter = EnterAsDefaultsKey,
@@ -160,7 +224,10 @@ const ScreenDescription PerpendicularCompositionScreen = {
     .pointerPace = PointerPace::FramePolls,
 };
 
-void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
+namespace {
+
+// A run as the frames have always gone: a time step of 0.01 s each.
+void AnimateInTimeSteps(LissajousRun kind, bool drawTrace, bool stepMode)
 {
     const ParameterRow* rows = SectionLayout.rows;
     const double omega1 = rows[0].value;
@@ -212,4 +279,124 @@ void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
         MoveCursorToPage(AppState.activePage);
         SetVisualPage(AppState.activePage);
     });
+}
+
+// The oscillations of a run in SI units: y = Ay sin(ω1 t) up, x = Ax sin(ω2 t + δ) across.
+struct PerpendicularOscillations {
+    double up, across;      // the amplitudes, m
+    double omega1, omega2;  // s⁻¹
+    double phase;           // δ, rad
+
+    double Up(double t) const { return up * std::sin(omega1 * t); }
+    double Across(double t) const { return across * std::sin(omega2 * t + phase); }
+};
+
+// The shortest period of the oscillations that move in the run (0 when none does).
+double ShortestPeriod(const PerpendicularOscillations& o)
+{
+    double shortest = 0.0;
+    const double moving[] = {o.up != 0.0 ? std::fabs(o.omega1) : 0.0,
+                             o.across != 0.0 ? std::fabs(o.omega2) : 0.0};
+    for (double omega : moving) {
+        if (!(omega > 0.0)) continue;
+        const double period = 2.0 * LissajousPhasePi / omega;
+        if (shortest == 0.0 || period < shortest) shortest = period;
+    }
+    return shortest;
+}
+
+// The time after which the path comes back on itself: 2π over the greatest common divisor
+// of the two angular frequencies (the rows hold them as whole slider positions), or over the
+// one that is not 0; 0 when neither swings.
+double ClosingTime()
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const int divisor = std::gcd(std::abs(int{rows[0].position}), std::abs(int{rows[1].position}));
+    if (divisor == 0 || !(rows[0].scale > 0.0)) return 0.0;
+    return 2.0 * LissajousPhasePi * rows[0].scale / divisor;
+}
+
+// A run in model time: each frame advances the model clock, puts the balls where the
+// oscillations are then and, with the trace, draws the path on from the previous frame's
+// time in short pieces, publishing each point of it until the figure closes.
+void AnimateInModelTime(LissajousRun kind, bool drawTrace, bool stepMode)
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const PerpendicularOscillations o{
+        kind == LissajousRun::HorizontalOnly ? 0.0 : VerticalMetres,
+        kind == LissajousRun::VerticalOnly ? 0.0 : HorizontalMetres, rows[0].value,
+        rows[1].value, LissajousPhasePi * rows[2].value};
+    const double closing = ClosingTime();
+    // How far the point moves on the picture in a second, at most.
+    const double fastest = PixelsPerMetre * std::hypot(o.up * o.omega1, o.across * o.omega2);
+    // Where the point of time t stands, in the coordinates of the square and the trace box.
+    auto PointX = [&](double t) {
+        return static_cast<int>(CentreX + std::lround(o.Across(t) * PixelsPerMetre));
+    };
+    auto PointY = [&](double t) {
+        return static_cast<int>(CentreY - std::lround(o.Up(t) * PixelsPerMetre));
+    };
+    auto Publish = [&](double t) {
+        if (t > closing + 1e-9) return;
+        SetSample(TraceGraph, t, AcrossColumn, o.Across(t));
+        SetSample(TraceGraph, t, UpColumn, o.Up(t));
+    };
+
+    StartModelTime(ShortestPeriod(o));
+    double drawnTo = 0.0;
+    if (drawTrace) Publish(0.0);
+    AppState.stepMode = stepMode;
+    RunFrames(PerpendicularCompositionScreen, [&] {
+        const double t = AdvanceModelTime();
+        const int16_t pointX = static_cast<int16_t>(PointX(t));
+        const int16_t pointY = static_cast<int16_t>(PointY(t));
+
+        AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
+        SetActivePage(AppState.activePage);
+        SetFillStyle(SolidFill, 14);
+        SetColor(14);
+        SetViewPort(242, 84, 272, 264, true);
+        ClearViewPort();
+        MousePin();
+        PieSlice(15, pointY, 0, 360, BallRadius);
+        SetViewPort(8, 269, 238, 290, true);
+        DrawBall(pointX, 11);
+        SetViewPort(10, 85, 237, 263, true);
+        DrawBall(pointX, pointY);
+        MouseSetStandardWindow();
+
+        if (drawTrace) {
+            const double from = drawnTo;
+            const int pieces = StepsFor(fastest * (t - from), LongestPiece);
+            SetViewPort(404, 84, 634, 254, true);
+            SetColor(11);
+            SetLineStyle(SolidLine, 0, ThickWidth);
+            DrawOnBothPages([&] {
+                MouseHide();
+                double previous = from;
+                for (int i = 1; i <= pieces; ++i) {
+                    const double next = from + (t - from) * i / pieces;
+                    Line(PointX(previous), PointY(previous), PointX(next), PointY(next));
+                    previous = next;
+                }
+                MouseShow();
+            });
+            SetLineStyle(SolidLine, 0, NormWidth);
+            for (int i = 1; i <= pieces; ++i) Publish(from + (t - from) * i / pieces);
+            drawnTo = t;
+        }
+
+        MoveCursorToPage(AppState.activePage);
+        SetVisualPage(AppState.activePage);
+    });
+}
+
+}  // namespace
+
+void AnimateLissajous(LissajousRun kind, bool drawTrace, bool stepMode)
+{
+    if (ModelTimeRuns())
+        AnimateInModelTime(kind, drawTrace, stepMode);
+    else
+        AnimateInTimeSteps(kind, drawTrace, stepMode);
 }

@@ -69,6 +69,12 @@ ProgramRun RunScreen(const ScratchFolder& folder, const std::string& script)
     return RunProgramScript(folder, OpenScreen + script);
 }
 
+// The same under --classic, where each frame adds one 3-pixel segment to the curve.
+ProgramRun RunClassicScreen(const ScratchFolder& folder, const std::string& script)
+{
+    return RunProgramScript(folder, "classic\n" + OpenScreen + script);
+}
+
 TEST(ParallelComposition, PeaksOfTheThreeSignalsWithDefaults)
 {
     struct Case {
@@ -159,7 +165,7 @@ TEST(ParallelComposition, HelpTopics)
 TEST(ParallelComposition, StepModeAndContinuousRunning)
 {
     ScratchFolder folder;
-    const ProgramRun run = RunScreen(folder,
+    const ProgramRun run = RunClassicScreen(folder,
                                      "key F2\nwait 5\nshot waiting.png\n"
                                      "key Enter\nwait 5\nshot one.png\n"
                                      "key F8\nwait 20\nshot running.png\n"
@@ -270,7 +276,7 @@ TEST(ParallelComposition, WhatTheGraphKeepsAndLoses)
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
-        const ProgramRun run = RunScreen(folder, c.script + "shot s.png\n");
+        const ProgramRun run = RunClassicScreen(folder, c.script + "shot s.png\n");
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
         const Shot shot = ReadShot(folder / "s.png");
         const Extent yellow = CurveExtent(shot, Yellow);

@@ -40,6 +40,13 @@ ProgramRun RunScreen(const ScratchFolder& folder, const std::string& script)
     return RunProgramScript(folder, OpenScreen + script);
 }
 
+// The same under --classic, where a frame is 0.01 s, the vertical displacement grows downward
+// and pixels are truncated.
+ProgramRun RunClassicScreen(const ScratchFolder& folder, const std::string& script)
+{
+    return RunProgramScript(folder, "classic\n" + OpenScreen + script);
+}
+
 struct Point {
     int x, y;
 };
@@ -77,7 +84,7 @@ Point HorizontalBall(const Shot& shot) { return BallCentre(shot, 9, 270, 238, 28
 TEST(PerpendicularComposition, EqualPhasesTraceAStraightLineDownToTheRight)
 {
     ScratchFolder folder;
-    const ProgramRun run = RunScreen(folder, "key F4\nwait 1\nkey F8\nwait 100\nshot s.png\n");
+    const ProgramRun run = RunClassicScreen(folder, "key F4\nwait 1\nkey F8\nwait 100\nshot s.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<Point> points = TracePoints(ReadShot(folder / "s.png"));
     ASSERT_FALSE(points.empty());
@@ -97,7 +104,7 @@ TEST(PerpendicularComposition, FirstSegmentStartsOnePixelBelowTheCentre)
 {
     ScratchFolder folder;
     // F6 has no command of its own here: in step mode it draws one frame like any key.
-    const ProgramRun run = RunScreen(folder, "key F4\nwait 1\nkey F6\nwait 1\nshot s.png\n");
+    const ProgramRun run = RunClassicScreen(folder, "key F4\nwait 1\nkey F6\nwait 1\nshot s.png\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Shot shot = ReadShot(folder / "s.png");
     auto Traced = [&](int x, int y) {
@@ -254,7 +261,7 @@ TEST(PerpendicularComposition, BallsOfOneOscillationAlone)
     };
     for (const Case& c : cases) {
         ScratchFolder folder;
-        const ProgramRun run = RunScreen(folder, c.setUp + "state setup.json\nkey " + c.key +
+        const ProgramRun run = RunClassicScreen(folder, c.setUp + "state setup.json\nkey " + c.key +
                                                      "\nwait 1\nkey F8\nwait 10\nshot a.png\n"
                                                      "wait 7\nshot b.png\n");
         ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.output;
