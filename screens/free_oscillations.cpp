@@ -203,6 +203,12 @@ void ForgetFreeGraph()
     if (ModelTimeRuns()) ClearPublishedGraphs();
 }
 
+// Leaving the screen takes its graph along.
+void ForgetFreeGraphOnLeaving()
+{
+    if (IsLeavingCommand()) ForgetFreeGraph();
+}
+
 // One run in the model's time: the spring follows the motion and the curve is drawn from
 // frame to frame in sub-segments, until a run key or a leaving key arrives.
 void AnimateInModelTime(const Curve& curve)
@@ -373,6 +379,7 @@ const ScreenDescription FreeOscillationsScreen = {
     .graphKeyEndsSetUp = true,
     .clearGraph = DrawFreeGraphFrame,
     .afterGraphWaitTopic = 2,
+    .afterDispatch = ForgetFreeGraphOnLeaving,
 };
 
 void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, bool plotCurve,

@@ -50,6 +50,7 @@ struct Seen {
     std::vector<PublishedGraph> graphs;
     Oscillator oscillator;
     bool graphEverPublished = false;
+    size_t graphsAtTheEnd = 0;  // published at the last poll
     double latestModelTime = 0.0;
     int largestSlowdown = 0;
 };
@@ -66,6 +67,7 @@ Seen RunHere(const std::string& script, bool classic = false)
             seen.graphs = PublishedGraphs();
             seen.graphEverPublished = true;
         }
+        seen.graphsAtTheEnd = PublishedGraphs().size();
         seen.latestModelTime = std::max(seen.latestModelTime, ModelTime());
         seen.largestSlowdown = std::max(seen.largestSlowdown, Slowdown());
         const ParameterRow* rows = SectionLayout.rows;
@@ -243,17 +245,20 @@ TEST(FreeOscillationsModelTime, DrawnCurvesStandWhereTheirScalesSay)
 }
 
 // Under --classic nothing is published and the model clock stands; without it the same run
-// publishes its graph and the clock runs, slowed twice for the light mass.
+// publishes its graph and the clock runs, slowed twice for the light mass, and F10 takes the
+// graph away with the screen.
 TEST(FreeOscillationsModelTime, ClassicPublishesNothingAndKeepsNoModelTime)
 {
     const std::string run = OpenScreen + "key Down\n" + Presses("Left", 35) + "key Up\n" +
                             "key End\nkey F2\nwait 1\nkey F8\nwait 30\n";
+    const std::string leave = "key F10\nwait 2\n";
     const Seen classic = RunHere(run, true);
     EXPECT_FALSE(classic.graphEverPublished);
     EXPECT_EQ(classic.latestModelTime, 0.0);
     EXPECT_EQ(classic.largestSlowdown, 1);
-    const Seen modelTime = RunHere(run);
+    const Seen modelTime = RunHere(run + leave);
     EXPECT_TRUE(modelTime.graphEverPublished);
+    EXPECT_EQ(modelTime.graphsAtTheEnd, 0u);
     EXPECT_NEAR(modelTime.latestModelTime, 31 / 60.0, 2 / 60.0);
     EXPECT_EQ(modelTime.largestSlowdown, 2);
 }
