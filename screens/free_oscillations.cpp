@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Free oscillations. The three curves are one decaying oscillation read at three phase offsets
-// (displacement, a quarter period ahead for the velocity, half a period for the acceleration)
-// and drawn at three scales; each frame moves the spring one 15-degree step and adds one
-// 3-pixel-thick segment of the curve to both pages.
+// Free oscillations. In the model's time the spring and the curves follow the damped motion
+// in closed form (screens/free_motion.h) at one model second a second, or slowed where a
+// period would take too few frames: the graph has 233 pixels a second along it, y stands on
+// the spring figure's own scale and v and a each on a scale of their own that holds their
+// largest value; the screen publishes the graph and every sample it draws. Under --classic
+// the three curves are one decaying oscillation read at three phase offsets (displacement, a
+// quarter period ahead for the velocity, half a period for the acceleration) and drawn at
+// three scales; each frame moves the spring one 15-degree step and adds one 3-pixel-thick
+// segment of the curve to both pages.
 #include "screens/free_oscillations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <numbers>
+#include <vector>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -20,8 +29,12 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
+#include "instruments/model_clock.h"
+#include "instruments/published_graphs.h"
+#include "instruments/scale_steps.h"
 #include "platform/graphics.h"
 #include "screens/demonstration_loop.h"
+#include "screens/free_motion.h"
 #include "screens/oscillator_coupling.h"
 #include "screens/section_frame.h"
 
@@ -41,12 +54,13 @@ struct Curve {
     double divisor;
     int16_t legendX;
     int16_t helpTopic;  // shown by Ctrl-F1 when the oscillation is undamped
+    size_t column;      // its column in the published graph
 };
 
 constexpr Curve Curves[3] = {
-    {ScanCode::F2, "y=y(t)", 18, 12, 1.0, 190, 4},
-    {ScanCode::F3, "v=v(t)", 24, 11, 2.0, 270, 10},
-    {ScanCode::F4, "a=a(t)", 6, 13, 1.3, 350, 11},
+    {ScanCode::F2, "y=y(t)", 18, 12, 1.0, 190, 4, 1},
+    {ScanCode::F3, "v=v(t)", 24, 11, 2.0, 270, 10, 2},
+    {ScanCode::F4, "a=a(t)", 6, 13, 1.3, 350, 11, 3},
 };
 constexpr int16_t LegendY = 33;
 
@@ -59,6 +73,196 @@ const Curve& CurveOf(uint8_t key)
 }
 
 bool Undamped() { return SectionLayout.rows[3].value == 0.0; }
+
+// The graph in the model's time. Graph coordinates are those of the viewport (100, 100) -
+// (639, 349); the plotting area is the screen's (100, 128) - (638, 294).
+constexpr int16_t GraphX = 100, GraphY = 100;
+constexpr int PlotLeft = 100, PlotTop = 128, PlotRight = 638, PlotBottom = 294;
+// A frame's piece of the curve is drawn in sub-segments of about this many columns, so that
+// the curve stays smooth where a frame covers a good part of a period.
+constexpr double SubSegmentColumns = 2.0;
+constexpr int MostSubSegments = 32;
+
+struct CurvePoint {
+    int16_t x, y;
+};
+
+// The oscillator as the panel sets it.
+struct FreeOscillator {
+    double amplitude;         // m, downward
+    int16_t amplitudePixels;  // the figure's swing at the start, as the panel shows it
+    double damping;           // b, s^-1
+    double naturalFrequency;  // w0 = sqrt(k / m), s^-1; infinite for a mass of zero
+};
+
+FreeOscillator PanelOscillator()
+{
+    const ParameterRow* rows = SectionLayout.rows;
+    const double mass = rows[1].value;
+    return {rows[0].value, static_cast<int16_t>((rows[0].position - rows[0].zeroPosition) / 2),
+            rows[3].value,
+            mass > 0.0 ? std::sqrt(rows[2].value / mass)
+                       : std::numeric_limits<double>::infinity()};
+}
+
+FreeMotion MotionAt(const FreeOscillator& o, double t)
+{
+    return FreeMotionAt(o.amplitude, o.damping, o.naturalFrequency, t);
+}
+
+// The value of the curve in published column `column` (1 y, 2 v, 3 a).
+double ValueOf(const FreeMotion& motion, size_t column)
+{
+    return column == 1 ? motion.y : column == 2 ? motion.v : motion.a;
+}
+
+// The graph's time scale is the period row's own, 233 pixels a second: a period spans as
+// many columns on the graph as positions on its slider, and the 493 columns of a curve hold
+// 2.1 s. y stands on the spring figure's scale, two amplitude positions a pixel (875 pixels
+// a metre), so the displacement curve goes as far as the mass beside it.
+double ColumnsPerSecond() { return SectionLayout.rows[4].scale; }
+double PixelsPerMetre() { return SectionLayout.rows[0].scale / 2.0; }
+int ZeroLineRow() { return GraphY + AppState.springStretch + 52; }
+// The model time at which the curve reaches the plotting limit.
+double PlottedSeconds() { return (PlotLimit - FirstColumn) / ColumnsPerSecond(); }
+
+// The rows a curve may reach on either side of the zero line inside the plotting area, less
+// one for the edge of the thick line.
+double HalfHeight()
+{
+    const int zero = ZeroLineRow();
+    return std::max(1, std::min(zero - PlotTop, PlotBottom - zero) - 1);
+}
+
+// The largest size of y, v and a over the time the curve is drawn (with a frame to spare).
+FreeMotion LargestValues(const FreeOscillator& o)
+{
+    constexpr int Samples = 4096;
+    const double end = PlottedSeconds() + 0.1;
+    FreeMotion largest;
+    for (int i = 0; i <= Samples; ++i) {
+        const FreeMotion m = MotionAt(o, end * i / Samples);
+        largest.y = std::max(largest.y, std::fabs(m.y));
+        largest.v = std::max(largest.v, std::fabs(m.v));
+        largest.a = std::max(largest.a, std::fabs(m.a));
+    }
+    return largest;
+}
+
+// Publishes the empty graph: t from the first column, y on the figure's scale, v and a each
+// on a scale whose clear full value (1, 2 or 5 times a power of ten) at the half height holds
+// its largest value; every value grows downward, as the mass's displacement. No curve has a
+// colour until it is drawn.
+void PublishFreeGraph()
+{
+    const FreeMotion largest = LargestValues(PanelOscillator());
+    const double zero = ZeroLineRow();
+    const double half = HalfHeight();
+    PublishedGraph graph;
+    graph.kind = GraphKind::Curves;
+    graph.left = PlotLeft;
+    graph.top = PlotTop;
+    graph.right = PlotRight;
+    graph.bottom = PlotBottom;
+    graph.horizontal = {static_cast<double>(GraphX + FirstColumn), ColumnsPerSecond()};
+    graph.columns = {
+        {{"t", "s"}, -1, {}, "t"},
+        {{"y", "m"}, -1, {zero, PixelsPerMetre()}, "y"},
+        {{"v", "m/s"}, -1, {zero, half / ClearStepAtLeast(largest.v)}, "v"},
+        {{"a", "m/s²"}, -1, {zero, half / ClearStepAtLeast(largest.a)}, "a"},
+    };
+    ClearPublishedGraphs();
+    PublishGraph(std::move(graph));
+}
+
+// The screen's one published graph (none under --classic).
+PublishedGraph* FreeGraph()
+{
+    std::vector<PublishedGraph>& graphs = PublishedGraphs();
+    return graphs.empty() ? nullptr : &graphs[0];
+}
+
+// The sample of frame `frame` (0 at t = 0) for the curve in `column`: the frame gets its row
+// when the first curve reaches it, and each curve drawn there fills its own value in; the
+// curves not drawn there stay NaN. A graph's runs share their frames' times, as their
+// oscillator and its pace do not change until the graph is cleared.
+void RecordSample(size_t frame, double t, size_t column, double value)
+{
+    PublishedGraph* graph = FreeGraph();
+    if (!graph) return;
+    if (frame == graph->rows.size()) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        AppendSamples(0, {t, none, none, none});
+    }
+    if (frame < graph->rows.size()) graph->rows[frame][column] = value;
+}
+
+// A new set-up: what the previous graph published goes with it.
+void ForgetFreeGraph()
+{
+    if (ModelTimeRuns()) ClearPublishedGraphs();
+}
+
+// Leaving the screen takes its graph along.
+void ForgetFreeGraphOnLeaving()
+{
+    if (IsLeavingCommand()) ForgetFreeGraph();
+}
+
+// One run in the model's time: the spring follows the motion and the curve is drawn from
+// frame to frame in sub-segments, until a run key or a leaving key arrives.
+void AnimateInModelTime(const Curve& curve)
+{
+    const FreeOscillator o = PanelOscillator();
+    const double wd = DampedAngularFrequency(o.damping, o.naturalFrequency);
+    StartModelTime(wd > 0.0 ? 2.0 * std::numbers::pi / wd : 0.0);
+    PublishedGraph* graph = FreeGraph();
+    if (graph) graph->columns[curve.column].colour = curve.colour;
+    const PictureScale scale =
+        graph ? graph->columns[curve.column].scale : PictureScale{0.0, 0.0};
+    const int16_t stretch = AppState.springStretch;
+
+    auto ColumnAt = [&](double t) { return FirstColumn + t * ColumnsPerSecond(); };
+    auto PointAt = [&](double t) {
+        return CurvePoint{SaturateToInt16(std::round(ColumnAt(t))),
+                         SaturateToInt16(std::round(
+                             scale.PixelOf(ValueOf(MotionAt(o, t), curve.column)) - GraphY))};
+    };
+
+    size_t frame = 0;
+    RecordSample(0, 0.0, curve.column, ValueOf(MotionAt(o, 0.0), curve.column));
+    RunFrames(FreeOscillationsScreen, [&] {
+        const double from = ModelTime();
+        const double t = AdvanceModelTime();
+        ++frame;
+        AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
+        SetActivePage(AppState.activePage);
+        SetSpringLength(stretch, o.amplitudePixels, FreeMotionAt(1.0, o.damping,
+                                                                 o.naturalFrequency, t).y);
+        DrawSpringAndMass(0, 100, 20);
+        if (ColumnAt(from) < PlotLimit) {
+            const int pieces = std::clamp(
+                static_cast<int>(std::ceil((ColumnAt(t) - ColumnAt(from)) / SubSegmentColumns)),
+                1, MostSubSegments);
+            CurvePoint points[MostSubSegments + 1];
+            for (int i = 0; i <= pieces; ++i) points[i] = PointAt(from + (t - from) * i / pieces);
+            SetColor(curve.colour);
+            SetLineStyle(SolidLine, 0, ThickWidth);
+            DrawOnBothPages([&] {
+                SetViewPort(100, 100, 639, 349, true);
+                MouseHide();
+                for (int i = 0; i < pieces; ++i)
+                    Line(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+                MouseShow();
+            });
+            SetLineStyle(SolidLine, 0, NormWidth);
+            RecordSample(frame, t, curve.column, ValueOf(MotionAt(o, t), curve.column));
+        }
+        MoveCursorToPage(AppState.activePage);
+        SetVisualPage(AppState.activePage);
+        SetViewPort(0, 100, 100, 348, true);
+    });
+}
 
 // Writes the curve's legend on both pages, with the cursor held still.
 void WriteLegend(const Curve& curve)
@@ -81,6 +285,7 @@ void DrawFreeGraphFrame()
     const ParameterRow& damping = SectionLayout.rows[3];
     DrawGraphFrame(damping.position == damping.zeroPosition ? TextId::StripUndamped
                                                             : TextId::StripDamped);
+    if (ModelTimeRuns()) PublishFreeGraph();
 }
 
 // A curve key: its legend, its help topic where the oscillation is undamped, and its run.
@@ -91,7 +296,11 @@ void StartCurve(uint8_t key)
     SetViewPort(100, 100, 639, 349, true);
     WriteLegend(curve);
     if (Undamped()) AppState.helpTopic = curve.helpTopic;
-    AnimateFreeOscillation(curve.startPhase, curve.colour, curve.divisor, true, AppState.stepMode);
+    if (ModelTimeRuns())
+        AnimateInModelTime(curve);
+    else
+        AnimateFreeOscillation(curve.startPhase, curve.colour, curve.divisor, true,
+                               AppState.stepMode);
 }
 
 // The period, the amplitude limits that keep the figure in its strip and the figure's length,
@@ -160,6 +369,7 @@ const ScreenDescription FreeOscillationsScreen = {
     .highestRow = 3,
     .setUpHelpTopic = 3,
     .setUpTopicAfterPoll = SetUpTopic,
+    .beforeSetUp = ForgetFreeGraph,
     .pointerHomeOnEveryBuild = true,
     .runKeys = {ScanCode::F2, ScanCode::F3, ScanCode::F4},
     .startRun = StartCurve,
@@ -169,6 +379,7 @@ const ScreenDescription FreeOscillationsScreen = {
     .graphKeyEndsSetUp = true,
     .clearGraph = DrawFreeGraphFrame,
     .afterGraphWaitTopic = 2,
+    .afterDispatch = ForgetFreeGraphOnLeaving,
 };
 
 void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, bool plotCurve,

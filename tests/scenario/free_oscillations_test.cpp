@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Free oscillations run headless: the curves' first points, the plotting limit, and what the
-// function keys do in set-up, during a run and in the wait after the graph key.
+// function keys do in set-up, during a run and in the wait after the graph key. The pictures
+// of the phase steps (24 frames a period) are those of --classic; tests/scenario/
+// free_oscillations_model_time_test.cpp has the runs in the model's time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@ constexpr int Yellow = 0x3E, LightRed = 0x3C, LightBlue = 0x39, PlotArea = 0x03,
 
 // Keys that open free oscillations from the main menu (item 0 is highlighted on entry).
 const std::string OpenScreen = "key Enter\n";
+const std::string Classic = "--classic";
 
 // `count` presses of the key `name`.
 std::string Presses(const std::string& name, int count)
@@ -47,7 +50,7 @@ TEST(FreeOscillations, FirstPointsOfTheThreeCurvesForAmplitude301)
         ScratchFolder folder;
         const std::string script = OpenScreen + AmplitudeTo301() + "state setup.json\nkey " +
                                    c.key + "\nwait 1\nkey F9\nshot first.png\n";
-        const ProgramRun run = RunProgramScript(folder, script);
+        const ProgramRun run = RunProgramScript(folder, script, Classic);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto setup = ReadStateDump(folder / "setup.json");
         ASSERT_EQ(setup["rows"][0]["position"], 301);
@@ -78,13 +81,16 @@ struct DrawnCurve {
 };
 
 // Sets the amplitude to position 301 (63 pixels) and the mass and damping with `keys` (from
-// the amplitude row), then runs the displacement curve to the plotting limit.
-DrawnCurve RunDisplacement(const std::string& keys)
+// the amplitude row), then runs the displacement curve to the plotting limit (with `options`
+// on the command line).
+DrawnCurve RunDisplacement(const std::string& keys, const std::string& options = "")
 {
     ScratchFolder folder;
     const ProgramRun run = RunProgramScript(
-        folder, OpenScreen + AmplitudeTo301() + keys +
-                    "state setup.json\nkey F2\nwait 1\nkey F8\nwait 300\nshot run.png\n");
+        folder,
+        OpenScreen + AmplitudeTo301() + keys +
+            "state setup.json\nkey F2\nwait 1\nkey F8\nwait 300\nshot run.png\n",
+        options);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const auto setup = ReadStateDump(folder / "setup.json");
     DrawnCurve curve;
@@ -121,8 +127,9 @@ double PeakColumn(const DrawnCurve& c, double x, int depth)
     return right < 0 ? -1 : (left + right) / 2.0;
 }
 
-// Undamped: every drawn period is the period in pixels, 233 T, within a pixel, whatever the
-// mass (periods of 55 to 148 pixels): the peaks stand one period apart from the start at 122.
+// Undamped, in phase steps: every drawn period is the period in pixels, 233 T, within a
+// pixel, whatever the mass (periods of 55 to 148 pixels): the peaks stand one period apart
+// from the start at 122.
 TEST(FreeOscillations, DrawnPeriodFollowsThePeriod)
 {
     const std::string toMass = "key Down\n";
@@ -138,7 +145,7 @@ TEST(FreeOscillations, DrawnPeriodFollowsThePeriod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const DrawnCurve curve = RunDisplacement(c.keys);
+        const DrawnCurve curve = RunDisplacement(c.keys, Classic);
         const double period = PixelsPerSecond * PeriodOf(curve);
         // The lowest row of the 3-pixel line at the start, where the mass is furthest down (a
         // large mass stretches the spring, and the amplitude is held lower).
@@ -245,47 +252,68 @@ TEST(FreeOscillations, KeysInEachPhase)
     }
 }
 
-// F5 freezes a continuous run into single steps, each key then adds one frame (a 24th of the
-// period's pixels, 5 or 6 with the default period), and F8 lets the frames run on again.
+// F5 freezes a continuous run into single steps, each key then adds one frame, and F8 lets
+// the frames run on again. A frame is a 24th of the period's pixels in phase steps (5 or 6
+// with the default period); in the model's time it is a 30th of a second, 233 / 30 = 7.8
+// pixels, the default period taking 16 frames and so needing no slowing.
 TEST(FreeOscillations, StepAndContinuousRunning)
 {
-    ScratchFolder folder;
-    // Each "wait 1" lets a frame's first poll pass, so the key after it is the one the frame
-    // waits for, as a user's key would be.
-    const ProgramRun run = RunProgramScript(
-        folder,
-        OpenScreen +
-            "state setup.json\nkey F2\nwait 1\nkey F8\nwait 5\nkey F5\nwait 20\n"
-            "shot frozen.png\nkey F9\nshot step.png\nwait 1\nkey F8\nwait 20\nshot on.png\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const int zeroY =
-        ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
-    const int frozen = CurveEnd(ReadShot(folder / "frozen.png"), zeroY);
-    EXPECT_GT(frozen, 122);
-    const int step = CurveEnd(ReadShot(folder / "step.png"), zeroY) - frozen;
-    EXPECT_GE(step, 5);
-    EXPECT_LE(step, 6);
-    EXPECT_GE(CurveEnd(ReadShot(folder / "on.png"), zeroY), frozen + 5 + 5 * 20);
+    struct Case {
+        std::string options;
+        int leastStep, mostStep;  // pixels a frame
+    } cases[] = {{Classic, 5, 6}, {"", 7, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        ScratchFolder folder;
+        // Each "wait 1" lets a frame's first poll pass, so the key after it is the one the
+        // frame waits for, as a user's key would be.
+        const ProgramRun run = RunProgramScript(
+            folder,
+            OpenScreen +
+                "state setup.json\nkey F2\nwait 1\nkey F8\nwait 5\nkey F5\nwait 20\n"
+                "shot frozen.png\nkey F9\nshot step.png\nwait 1\nkey F8\nwait 20\nshot on.png\n",
+            c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const int zeroY =
+            ScreenY(ReadStateDump(folder / "setup.json")["springStretch"].get<int>() + 52);
+        const int frozen = CurveEnd(ReadShot(folder / "frozen.png"), zeroY);
+        EXPECT_GT(frozen, 122);
+        const int step = CurveEnd(ReadShot(folder / "step.png"), zeroY) - frozen;
+        EXPECT_GE(step, c.leastStep);
+        EXPECT_LE(step, c.mostStep);
+        EXPECT_GE(CurveEnd(ReadShot(folder / "on.png"), zeroY), frozen + c.leastStep * 21);
+    }
 }
 
-// With the mass at 0 the period is 0: the run goes on, but time and column stand still, so the
-// curve stays a dot at its first column.
+// With the mass at 0 the period is 0 and the run goes on. In phase steps time and column
+// stand still, so the curve stays a dot at its first column; in the model's time the mass
+// rests and the flat curve moves on along the zero line, 233 pixels a second: its 51 frames
+// (the step after "wait 1" and the 50 that run on) at 30 a second reach 122 + 233 * 51 / 30,
+// column 518.
 TEST(FreeOscillations, PeriodZeroKeepsTheRunGoing)
 {
-    ScratchFolder folder;
-    std::string massToZero = "key Down\n";
-    for (int i = 0; i < 49; ++i) massToZero += "key Left\n";
-    const ProgramRun run = RunProgramScript(
-        folder,
-        OpenScreen + massToZero +
-            "state setup.json\nkey F2\nwait 1\nkey F8\nwait 50\nshot run.png\nstate run.json\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto setup = ReadStateDump(folder / "setup.json");
-    ASSERT_EQ(setup["rows"][1]["position"], 0);
-    ASSERT_EQ(setup["rows"][4]["position"], 0);
-    EXPECT_EQ(ReadStateDump(folder / "run.json")["sectionCode"], 1);
-    const int zeroY = ScreenY(setup["springStretch"].get<int>() + 52);
-    EXPECT_EQ(CurveEnd(ReadShot(folder / "run.png"), zeroY), 123);  // 3 pixels thick round 122
+    struct Case {
+        std::string options;
+        int end;  // the curve's last column
+    } cases[] = {{Classic, 123}, {"", 518}};  // classic: 3 pixels thick round 122
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        ScratchFolder folder;
+        std::string massToZero = "key Down\n";
+        for (int i = 0; i < 49; ++i) massToZero += "key Left\n";
+        const ProgramRun run = RunProgramScript(
+            folder,
+            OpenScreen + massToZero +
+                "state setup.json\nkey F2\nwait 1\nkey F8\nwait 50\nshot run.png\nstate run.json\n",
+            c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto setup = ReadStateDump(folder / "setup.json");
+        ASSERT_EQ(setup["rows"][1]["position"], 0);
+        ASSERT_EQ(setup["rows"][4]["position"], 0);
+        EXPECT_EQ(ReadStateDump(folder / "run.json")["sectionCode"], 1);
+        const int zeroY = ScreenY(setup["springStretch"].get<int>() + 52);
+        EXPECT_NEAR(CurveEnd(ReadShot(folder / "run.png"), zeroY), c.end, 1);
+    }
 }
 
 // The context help and the graph's title follow the damping: undamped, each curve has its own
