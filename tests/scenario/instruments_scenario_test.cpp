@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The instruments in a whole run of the program, over a made-up graph published in free
+// oscillations: the readout follows the pointer in the set-up and in a run waiting for its
+// step, a click pins a marker, the help window hides all of it, and the main menu shows nothing
+// of it. The shots are written where KMITY_SHOT_DIR says, for a person to look at in each
+// language.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/app_state.h"
+#include "instruments/instruments_state.h"
+#include "instruments/published_graphs.h"
+#include "platform/graphics.h"
+#include "platform/language.h"
+#include "shell/program_state.h"
+#include "tests/support/program_here.h"
+#include "tests/unit/instruments_test_graphs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const Script = R"(wait 2
+key Enter
+wait 2
+move 215 200
+wait 1
+shot setup.png
+state setup.json
+key F2
+wait 2
+click 300 180
+wait 1
+move 420 150
+wait 1
+shot run.png
+state run.json
+key F1
+wait 2
+shot help.png
+key Esc
+wait 2
+shot back.png
+key F10
+wait 3
+state menu.json
+)";
+
+bool OverlayEmpty()
+{
+    const uint8_t* overlay = PagePixels(OverlayPage);
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
+        if (overlay[i] != OverlayClear) return false;
+    return true;
+}
+
+void KeepShots(const ScratchFolder& folder, Language language)
+{
+    const char* dir = std::getenv("KMITY_SHOT_DIR");
+    if (!dir) return;
+    for (const char* name : {"setup.png", "run.png", "help.png", "back.png"})
+        fs::copy_file(folder / name,
+                      fs::path(dir) / (std::string("instruments-") + LanguageCode(language) + "-" + name),
+                      fs::copy_options::overwrite_existing);
+}
+
+TEST(InstrumentsScenario, TheReadoutFollowsThePointerAndLeavesNothingOverHelpOrTheMenu)
+{
+    for (Language language : {Language::Slovak, Language::Czech, Language::English}) {
+        ResetProgramState();
+        SetLanguage(language);
+        ScratchFolder folder;
+        bool published = false, menuClear = true;
+        RunProgramHere(folder, Script, [&] {
+            if (AppState.sectionCode == 1 && !published) {
+                PublishGraph(test_graphs::FreeOscillation());
+                published = true;
+            }
+            // A run slowed four times, as a screen's run would start it.
+            if (AppState.sectionCode == 1 && AppState.stepMode) InstrumentsState.slowdown = 4;
+            if (published && AppState.sectionCode == 0 && !OverlayEmpty()) menuClear = false;
+        });
+        SetLanguage(Language::Slovak);
+        const std::string lang = LanguageCode(language);
+
+        const nlohmann::json setUp = ReadStateDump(folder / "setup.json");
+        ASSERT_TRUE(setUp["readout"].is_object()) << lang;
+        EXPECT_NEAR(setUp["readout"]["t"].get<double>(), 1.15, 1e-9);
+        EXPECT_TRUE(setUp["measurement"].is_null());
+        const nlohmann::json run = ReadStateDump(folder / "run.json");
+        EXPECT_NEAR(run["readout"]["t"].get<double>(), 3.2, 1e-9) << "the pointer moved on in the run's wait";
+        EXPECT_EQ(run["slowdown"], 4);
+        EXPECT_TRUE(ReadStateDump(folder / "menu.json")["readout"].is_null());
+        EXPECT_TRUE(menuClear) << "the main menu shows nothing of the instruments";
+
+        // The y scale's ticks stand left of the help window; the window hides them with the
+        // rest, and they are back when it closes. The marker's cross at (300, 180) stays.
+        const Shot shown = ReadShot(folder / "run.png"), help = ReadShot(folder / "help.png"),
+                   back = ReadShot(folder / "back.png");
+        int ticksShown = 0, ticksInHelp = 0, ticksBack = 0;
+        for (int y = 140; y < 294; ++y) {
+            ticksShown += shown.At(104, y) == EgaColour(AppState.paletteShadow[14]);
+            ticksInHelp += help.At(104, y) == EgaColour(AppState.paletteShadow[14]);
+            ticksBack += back.At(104, y) == EgaColour(AppState.paletteShadow[14]);
+        }
+        EXPECT_GE(ticksShown, 3) << lang;
+        EXPECT_EQ(ticksInHelp, 0) << lang;
+        EXPECT_EQ(ticksBack, ticksShown) << lang;
+        EXPECT_EQ(back.At(296, 180), EgaColour(AppState.paletteShadow[15])) << "the marker's cross";
+        KeepShots(folder, language);
+    }
+}
+
+}  // namespace
