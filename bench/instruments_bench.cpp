@@ -86,8 +86,9 @@ void OverlayPoll(benchmark::State& state)
 BENCHMARK(OverlayPoll)->Arg(0)->Arg(1)->Arg(2);
 
 // A whole run of free oscillations, headless: into the screen, F2, F8 and then `polls` polls
-// of the continuous run, while a made-up graph gets one sample a poll (as the screen publishes
-// what it draws) and the pointer moves over it.
+// of the continuous run, while a made-up graph gets one sample a poll until its curve reaches
+// the graph's right edge (as the screen publishes what it draws) and the pointer moves over
+// it, a pixel a poll.
 class AnimatingHost : public VirtualClockHost {
 public:
     AnimatingHost(ScriptRun script, bool pointerOnGraph)
@@ -99,7 +100,7 @@ public:
     {
         if (AppState.sectionCode == 1 && AppState.stepMode == false && started) {
             ++polls;
-            AppendSamples(0, Sample(polls / 30.0));
+            if (polls / 30.0 <= 5.38) AppendSamples(0, Sample(polls / 30.0));
             if (onGraph) MouseDriverMoveAbsolute(110 + polls % 500, 200);
         }
         if (AppState.sectionCode == 1 && !started) {

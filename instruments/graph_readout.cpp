@@ -85,10 +85,14 @@ bool GraphAt(int x, int y, size_t& graph)
 
 size_t HorizontalColumn(const PublishedGraph& graph) { return graph.kind == GraphKind::Curves ? 0 : 1; }
 
-double CurveValueAt(const PublishedGraph& graph, size_t column, double h)
+namespace {
+
+// A curve's value at h between the latest two samples that enclose it, among the samples from
+// `first` on (and the one before it); NaN when none do.
+double CurveValueFrom(const PublishedGraph& graph, size_t column, double h, size_t first)
 {
     const std::vector<std::vector<double>>& rows = graph.rows;
-    for (size_t i = rows.size(); i-- > 0;) {
+    for (size_t i = rows.size(); i-- > first;) {
         const double b = At(rows[i], 0), vb = At(rows[i], column);
         if (!std::isfinite(b) || !std::isfinite(vb)) continue;
         if (b == h) return vb;
@@ -98,6 +102,47 @@ double CurveValueAt(const PublishedGraph& graph, size_t column, double h)
         if ((h - a) * (h - b) <= 0.0) return va + (vb - va) * (h - a) / (b - a);
     }
     return None;
+}
+
+}  // namespace
+
+double CurveValueAt(const PublishedGraph& graph, size_t column, double h)
+{
+    return CurveValueFrom(graph, column, h, 0);
+}
+
+void ExtendReadout(const PublishedGraph& graph, int x, int y, size_t seenRows,
+                   std::vector<ReadValue>& values)
+{
+    if (graph.kind == GraphKind::Curves && !values.empty()) {
+        const double h = values[0].value;
+        for (size_t i = 1; i < values.size(); ++i) {
+            const double newer = CurveValueFrom(graph, values[i].column, h, seenRows);
+            if (!std::isnan(newer)) values[i].value = newer;
+        }
+        return;
+    }
+    if (graph.kind == GraphKind::Figure && values.size() == 3 && seenRows > 0) {
+        // The nearest sample so far against the samples added since; the earlier keeps a tie.
+        const PictureScale& up = graph.columns[VerticalColumn].scale;
+        const auto distance = [&](double across, double vertical) {
+            const double dx = graph.horizontal.PixelOf(across) - x;
+            const double dy = up.PixelOf(vertical) - y;
+            return dx * dx + dy * dy;
+        };
+        double best = distance(values[1].value, values[2].value);
+        if (std::isnan(best)) best = std::numeric_limits<double>::infinity();
+        for (size_t i = seenRows; i < graph.rows.size(); ++i) {
+            const std::vector<double>& row = graph.rows[i];
+            const double d = distance(At(row, 1), At(row, VerticalColumn));
+            if (d < best) {
+                best = d;
+                values = {{0, At(row, 0)}, {1, At(row, 1)}, {VerticalColumn, At(row, VerticalColumn)}};
+            }
+        }
+        return;
+    }
+    values = ReadoutAt(graph, x, y);
 }
 
 std::vector<ReadValue> ReadoutAt(const PublishedGraph& graph, int x, int y)

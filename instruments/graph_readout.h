@@ -25,6 +25,10 @@ size_t HorizontalColumn(const PublishedGraph& graph);
 // nearest the point; on particles t, the rest position and the displacement of the particle
 // nearest it, as it stands at the latest t.
 std::vector<ReadValue> ReadoutAt(const PublishedGraph& graph, int x, int y);
+// Brings `values`, read at (x, y) when the graph had `seenRows` samples, up to its samples now,
+// looking only at those added since.
+void ExtendReadout(const PublishedGraph& graph, int x, int y, size_t seenRows,
+                   std::vector<ReadValue>& values);
 // A curve's value at the horizontal value `h`, between the latest two samples that enclose it.
 double CurveValueAt(const PublishedGraph& graph, size_t column, double h);
 

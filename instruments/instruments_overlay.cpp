@@ -37,9 +37,12 @@ OverlayRecord& Overlay() { return InstrumentsState.overlay; }
 
 // --- Drawing on the overlay, with the rectangle it covers -----------------------------------
 
-void Cover(int left, int top, int right, int bottom)
+// The layer being drawn collects what it covers here, and the scales what they drew.
+OverlayRect* covered = nullptr;
+std::vector<OverlayItem>* recorded = nullptr;
+
+void Unite(OverlayRect& d, int left, int top, int right, int bottom)
 {
-    OverlayRect& d = Overlay().dirty;
     if (d.left > d.right) {
         d = {left, top, right, bottom};
         return;
@@ -50,11 +53,14 @@ void Cover(int left, int top, int right, int bottom)
     d.bottom = std::max(d.bottom, bottom);
 }
 
+void Cover(int left, int top, int right, int bottom) { Unite(*covered, left, top, right, bottom); }
+
 void DrawLine(int x1, int y1, int x2, int y2, int colour)
 {
+    Cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    if (recorded) recorded->push_back({x1, y1, x2, y2, colour, {}});
     SetColor(colour);
     Line(x1, y1, x2, y2);
-    Cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 int LineHeight() { return TextHeight("0") + 2; }
@@ -62,11 +68,13 @@ int LineHeight() { return TextHeight("0") + 2; }
 // A text with its left edge at x and its top at y.
 void DrawText(int x, int y, const std::string& text, int colour)
 {
+    // Strokes may stand a pixel or two beyond the text's box.
+    const int right = x + TextWidth(text) + 2, bottom = y + LineHeight() + 2;
+    Cover(x - 2, y - 2, right, bottom);
+    if (recorded) recorded->push_back({x, y, right, bottom, colour, text});
     SetColor(colour);
     SetTextJustify(LeftText, TopText);
     OutTextXY(x, y, text);
-    // Strokes may stand a pixel or two beyond the text's box.
-    Cover(x - 2, y - 2, x + TextWidth(text) + 2, y + LineHeight() + 2);
 }
 
 // --- How a column is written ----------------------------------------------------------------
@@ -239,11 +247,11 @@ void DrawBox(int x, int y, const std::vector<BoxLine>& lines)
     if (top + h > ScreenHeight - 1) top = y - BoxOffset - h;
     left = std::max(left, 0);
     top = std::max(top, 0);
+    Cover(left, top, left + w, top + h);
     SetFillStyle(SolidFill, BoxColour);
     Bar(left, top, left + w, top + h);
     SetColor(BoxRim);
     Rectangle(left, top, left + w, top + h);
-    Cover(left, top, left + w, top + h);
     for (size_t i = 0; i < lines.size(); ++i)
         DrawText(left + 3, top + 2 + static_cast<int>(i) * height, lines[i].text, lines[i].colour);
 }
@@ -254,49 +262,49 @@ int ColumnColour(const PublishedGraph& graph, size_t column)
     return colour >= 0 && column != HorizontalColumn(graph) ? colour : AxisColour;
 }
 
-std::vector<BoxLine> ReadoutLines(const PublishedGraph& graph, int x, int y)
+// The values at (x, y) of graph `index`, worked out again only from the samples added since
+// they were last asked for at the same point.
+const std::vector<ReadValue>& CachedReadout(ReadoutCache& cache, size_t index, int x, int y)
 {
+    const PublishedGraph& graph = PublishedGraphs()[index];
+    const size_t rows = graph.rows.size();
+    if (cache.valid && cache.graph == index && cache.x == x && cache.y == y && cache.rows <= rows) {
+        if (cache.rows < rows) ExtendReadout(graph, x, y, cache.rows, cache.values);
+    } else {
+        cache.values = ReadoutAt(graph, x, y);
+    }
+    cache.valid = true;
+    cache.graph = index, cache.x = x, cache.y = y, cache.rows = rows;
+    return cache.values;
+}
+
+std::vector<BoxLine> ReadoutLines(ReadoutCache& cache, size_t index, int x, int y)
+{
+    const PublishedGraph& graph = PublishedGraphs()[index];
     std::vector<BoxLine> lines;
-    for (const ReadValue& v : ReadoutAt(graph, x, y))
+    for (const ReadValue& v : CachedReadout(cache, index, x, y))
         lines.push_back({ValueLine(StyleOf(graph, v.column), v.value), ColumnColour(graph, v.column)});
     return lines;
 }
 
-void DrawMarker(const GraphPoint& at)
-{
-    const PublishedGraph& graph = PublishedGraphs()[at.graph];
-    DrawLine(at.x - 4, at.y, at.x + 4, at.y, AxisColour);
-    DrawLine(at.x, at.y - 4, at.x, at.y + 4, AxisColour);
-    DrawBox(at.x, at.y, ReadoutLines(graph, at.x, at.y));
-}
-
-// The delta sign is not in the fonts: the differences are written "d".
-void DrawMeasurement(const PointerRecord& p)
-{
-    const PublishedGraph& graph = PublishedGraphs()[p.measureFrom.graph];
-    const GraphPoint& from = p.measureFrom;
-    DrawLine(from.x, from.y, p.measureToX, p.measureToY, MeasureColour);
-    DrawLine(from.x - 2, from.y, from.x + 2, from.y, MeasureColour);
-    DrawLine(p.measureToX - 2, p.measureToY, p.measureToX + 2, p.measureToY, MeasureColour);
-    const Measured m = MeasureBetween(graph, from.x, from.y, p.measureToX, p.measureToY);
-    std::vector<BoxLine> lines{
-        {ValueLine(StyleOf(graph, HorizontalColumn(graph)), m.horizontal, "d"), MeasureColour}};
-    if (m.column != 0) lines.push_back({ValueLine(StyleOf(graph, m.column), m.vertical, "d"), MeasureColour});
-    DrawBox(p.measureToX, p.measureToY, lines);
-}
+// What the pointer's layer shows: the slowdown caption, the marker with its box, the
+// measurement with its box and the box of values under the pointer, worked out before
+// anything is drawn so that the layer is drawn again only when one of them changes.
+struct MarksView {
+    std::string caption;
+    bool marker = false;
+    GraphPoint markerAt;
+    std::vector<BoxLine> markerLines;
+    bool measuring = false;
+    GraphPoint from;
+    int toX = 0, toY = 0;
+    std::vector<BoxLine> measureLines;
+    bool readout = false;
+    int x = 0, y = 0;
+    std::vector<BoxLine> readoutLines;
+};
 
 bool CaptionShown() { return !Overlay().editing && Slowdown() > 1 && AppState.sectionCode != 0; }
-
-// In the title box, under the family word: it covers no graph and no panel.
-void DrawSlowdownCaption()
-{
-    const std::string caption = std::string(Text(TextId::SlowedBy)) + " " +
-                                std::to_string(Slowdown()) + "x";
-    const int left = 50 - TextWidth(caption) / 2;
-    DrawText(std::max(left, 2), 58, caption, 12);
-}
-
-// --- What the overlay is drawn from ---------------------------------------------------------
 
 bool PointerOnGraph(size_t& graph)
 {
@@ -304,13 +312,89 @@ bool PointerOnGraph(size_t& graph)
     return p.x >= 0 && GraphAt(p.x, p.y, graph);
 }
 
-bool PointerAtMeasureEnd()
+// The differences are written "d": the fonts have no delta sign.
+std::vector<BoxLine> MeasureLines(const PublishedGraph& graph, const PointerRecord& p)
 {
-    const PointerRecord& p = Pointer();
-    return p.measuring && p.x == p.measureToX && p.y == p.measureToY;
+    const Measured m = MeasureBetween(graph, p.measureFrom.x, p.measureFrom.y, p.measureToX, p.measureToY);
+    std::vector<BoxLine> lines{
+        {ValueLine(StyleOf(graph, HorizontalColumn(graph)), m.horizontal, "d"), MeasureColour}};
+    if (m.column != 0) lines.push_back({ValueLine(StyleOf(graph, m.column), m.vertical, "d"), MeasureColour});
+    return lines;
 }
 
-std::vector<double> DrawnFrom()
+MarksView ViewOfMarks()
+{
+    MarksView view;
+    const std::vector<PublishedGraph>& graphs = PublishedGraphs();
+    const PointerRecord& p = Pointer();
+    if (CaptionShown())
+        view.caption = std::string(Text(TextId::SlowedBy)) + " " + std::to_string(Slowdown()) + "x";
+    if (p.marker && p.markerAt.graph < graphs.size()) {
+        view.marker = true;
+        view.markerAt = p.markerAt;
+        view.markerLines = ReadoutLines(Overlay().markerValues, p.markerAt.graph, p.markerAt.x, p.markerAt.y);
+    }
+    if (p.measuring && p.measureFrom.graph < graphs.size()) {
+        view.measuring = true;
+        view.from = p.measureFrom;
+        view.toX = p.measureToX, view.toY = p.measureToY;
+        view.measureLines = MeasureLines(graphs[p.measureFrom.graph], p);
+    }
+    // At the measurement's end its own box tells what is there.
+    size_t graph = 0;
+    const bool atMeasureEnd = p.measuring && p.x == p.measureToX && p.y == p.measureToY;
+    if (PointerOnGraph(graph) && !atMeasureEnd) {
+        view.readout = true;
+        view.x = p.x, view.y = p.y;
+        view.readoutLines = ReadoutLines(Overlay().pointerValues, graph, p.x, p.y);
+    }
+    return view;
+}
+
+// Everything a view is drawn from, as one text to compare.
+std::string KeyOf(const MarksView& view)
+{
+    std::string key = view.caption;
+    const auto add = [&key](int a, int b, const std::vector<BoxLine>& lines) {
+        key += '\n' + std::to_string(a) + ',' + std::to_string(b);
+        for (const BoxLine& line : lines) key += '|' + line.text;
+    };
+    if (view.marker) add(view.markerAt.x, view.markerAt.y, view.markerLines);
+    if (view.measuring) {
+        add(view.from.x, view.from.y, {});
+        add(view.toX, view.toY, view.measureLines);
+    }
+    if (view.readout) add(view.x, view.y, view.readoutLines);
+    return key;
+}
+
+// In the title box, under the family word: it covers no graph and no panel.
+void DrawSlowdownCaption(const std::string& caption)
+{
+    const int left = 50 - TextWidth(caption) / 2;
+    DrawText(std::max(left, 2), 58, caption, 12);
+}
+
+void DrawMarks(const MarksView& view)
+{
+    if (!view.caption.empty()) DrawSlowdownCaption(view.caption);
+    if (view.marker) {
+        const GraphPoint& at = view.markerAt;
+        DrawLine(at.x - 4, at.y, at.x + 4, at.y, AxisColour);
+        DrawLine(at.x, at.y - 4, at.x, at.y + 4, AxisColour);
+        DrawBox(at.x, at.y, view.markerLines);
+    }
+    if (view.measuring) {
+        DrawLine(view.from.x, view.from.y, view.toX, view.toY, MeasureColour);
+        DrawLine(view.from.x - 2, view.from.y, view.from.x + 2, view.from.y, MeasureColour);
+        DrawLine(view.toX - 2, view.toY, view.toX + 2, view.toY, MeasureColour);
+        DrawBox(view.toX, view.toY, view.measureLines);
+    }
+    if (view.readout) DrawBox(view.x, view.y, view.readoutLines);
+}
+
+// What the scales are drawn from: the language and every graph's place and scales.
+std::vector<double> ScalesFrom()
 {
     std::vector<double> from;
     from.push_back(static_cast<double>(CurrentLanguage()));
@@ -321,20 +405,14 @@ std::vector<double> DrawnFrom()
         for (const GraphColumn& c : g.columns)
             from.insert(from.end(), {double(c.colour), c.scale.origin, c.scale.pixelsPerUnit});
     }
-    from.push_back(CaptionShown() ? Slowdown() : 0);
-    const PointerRecord& p = Pointer();
-    const auto rowsOf = [](size_t graph) { return double(PublishedGraphs()[graph].rows.size()); };
-    size_t graph = 0;
-    if (PointerOnGraph(graph) && !PointerAtMeasureEnd())
-        from.insert(from.end(), {1.0, double(graph), double(p.x), double(p.y), rowsOf(graph)});
-    if (p.marker)
-        from.insert(from.end(), {2.0, double(p.markerAt.graph), double(p.markerAt.x),
-                                 double(p.markerAt.y), rowsOf(p.markerAt.graph)});
-    if (p.measuring)
-        from.insert(from.end(), {3.0, double(p.measureFrom.graph), double(p.measureFrom.x),
-                                 double(p.measureFrom.y), double(p.measureToX), double(p.measureToY),
-                                 rowsOf(p.measureFrom.graph)});
     return from;
+}
+
+void ClearRect(OverlayRect& rect)
+{
+    if (rect.left <= rect.right && GraphicsInitialised())
+        ClearOverlay(rect.left, rect.top, rect.right, rect.bottom);
+    rect = {};
 }
 
 std::vector<NamedValue> Named(const PublishedGraph& graph, const std::vector<ReadValue>& values,
@@ -420,32 +498,59 @@ void InstrumentsAfterPoll(uint8_t command, bool extended, bool editing)
 
 void EraseOverlay()
 {
-    OverlayRect& d = Overlay().dirty;
-    if (d.left <= d.right && GraphicsInitialised()) ClearOverlay(d.left, d.top, d.right, d.bottom);
-    d = {};
-    Overlay().drawnFrom.clear();
+    ClearRect(Overlay().scalesDirty);
+    ClearRect(Overlay().marksDirty);
+    Overlay().scaleItems.clear();
+    Overlay().pointerValues.valid = false;
+    Overlay().markerValues.valid = false;
+    Overlay().scalesFrom.clear();
+    Overlay().marksFrom.clear();
 }
 
+// The scales are drawn again when a graph's scales change; the marks when what they show
+// changes, after clearing the old ones and mending the scales where they stood.
 void DrawInstruments()
 {
     if (ClassicMode() || !GraphicsInitialised()) return;
-    std::vector<double> from = DrawnFrom();
-    if (from == Overlay().drawnFrom) return;
-    EraseOverlay();
-    Overlay().drawnFrom = std::move(from);
+    OverlayRecord& overlay = Overlay();
+    std::vector<double> scalesFrom = ScalesFrom();
+    const bool scalesChanged = scalesFrom != overlay.scalesFrom || overlay.scalesFrom.empty();
+    const MarksView marks = ViewOfMarks();
+    std::string marksFrom = KeyOf(marks);
+    if (!scalesChanged && marksFrom == overlay.marksFrom) return;
+
     const DrawingSettings settings = GetDrawingSettings();
     SetActivePage(OverlayPage);
     SetViewPort(0, 0, ScreenWidth - 1, ScreenHeight - 1, true);
     SetTextStyle(AppState.userFont, 0, 1);
     SetLineStyle(SolidLine, 0, NormWidth);
-    for (const PublishedGraph& graph : PublishedGraphs()) DrawScales(graph);
-    if (CaptionShown()) DrawSlowdownCaption();
-    const PointerRecord& p = Pointer();
-    if (p.marker && p.markerAt.graph < PublishedGraphs().size()) DrawMarker(p.markerAt);
-    if (p.measuring && p.measureFrom.graph < PublishedGraphs().size()) DrawMeasurement(p);
-    size_t graph = 0;
-    if (PointerOnGraph(graph) && !PointerAtMeasureEnd())
-        DrawBox(p.x, p.y, ReadoutLines(PublishedGraphs()[graph], p.x, p.y));
+    if (scalesChanged) {
+        EraseOverlay();
+        covered = &overlay.scalesDirty;
+        recorded = &overlay.scaleItems;
+        for (const PublishedGraph& graph : PublishedGraphs()) DrawScales(graph);
+        recorded = nullptr;
+        overlay.scalesFrom = std::move(scalesFrom);
+    } else {
+        const OverlayRect w = overlay.marksDirty;
+        ClearRect(overlay.marksDirty);
+        for (const OverlayItem& item : overlay.scaleItems) {
+            if (std::max(item.x1, item.x2) < w.left - 2 || std::min(item.x1, item.x2) > w.right + 2 ||
+                std::max(item.y1, item.y2) < w.top - 2 || std::min(item.y1, item.y2) > w.bottom + 2)
+                continue;
+            SetColor(item.colour);
+            if (item.text.empty()) {
+                Line(item.x1, item.y1, item.x2, item.y2);
+            } else {
+                SetTextJustify(LeftText, TopText);
+                OutTextXY(item.x1, item.y1, item.text);
+            }
+        }
+    }
+    covered = &overlay.marksDirty;
+    DrawMarks(marks);
+    covered = nullptr;
+    overlay.marksFrom = std::move(marksFrom);
     SetDrawingSettings(settings);
 }
 
@@ -455,7 +560,7 @@ bool PointerReadout(std::vector<NamedValue>& values)
     size_t graph = 0;
     if (ClassicMode() || !PointerOnGraph(graph)) return false;
     const PublishedGraph& g = PublishedGraphs()[graph];
-    values = Named(g, ReadoutAt(g, Pointer().x, Pointer().y), "");
+    values = Named(g, CachedReadout(Overlay().pointerValues, graph, Pointer().x, Pointer().y), "");
     return true;
 }
 

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "instruments/graph_readout.h"
 #include "instruments/published_graphs.h"
 
 // A point on a graph: the pixel and the graph it was taken on.
@@ -35,11 +37,34 @@ struct OverlayRect {
     int left = 0, top = 0, right = -1, bottom = -1;
 };
 
-// What the overlay shows now: what it was drawn from (to draw again only when that changes)
-// and the rectangle its drawing covers (all that must be cleared before the next).
+// One line or text the scales drew (absolute pixels; a text has its top-left corner at
+// x1, y1 and covers to x2, y2), kept to draw it again where the marks are cleared off it.
+struct OverlayItem {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int colour = 0;
+    std::string text;  // empty for a line
+};
+
+// The values read at a point of a graph, for the samples it had then.
+struct ReadoutCache {
+    bool valid = false;
+    size_t graph = 0;
+    int x = 0, y = 0;
+    size_t rows = 0;
+    std::vector<ReadValue> values;
+};
+
+// What the overlay shows now, in two layers: the scales, which change only with a graph's
+// scales, and the marks of the pointer (boxes, marker, measurement, caption), which change as
+// it moves. For each, what it was drawn from (to draw again only when that changes) and the
+// rectangle its drawing covers (all that must be cleared before the next).
 struct OverlayRecord {
-    std::vector<double> drawnFrom;
-    OverlayRect dirty;
+    std::vector<double> scalesFrom;
+    OverlayRect scalesDirty;
+    std::vector<OverlayItem> scaleItems;
+    ReadoutCache pointerValues, markerValues;
+    std::string marksFrom;
+    OverlayRect marksDirty;
     bool editing = false;  // the latest poll was the set-up's
 };
 

@@ -6,6 +6,7 @@
 // language.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -110,6 +111,55 @@ TEST(InstrumentsScenario, TheReadoutFollowsThePointerAndLeavesNothingOverHelpOrT
         EXPECT_EQ(ticksBack, ticksShown) << lang;
         EXPECT_EQ(back.At(296, 180), EgaColour(AppState.paletteShadow[15])) << "the marker's cross";
         KeepShots(folder, language);
+    }
+}
+
+// The figure and the particles through a whole run: the readout names x and y of the
+// figure's nearest sample, and the particle's rest position and displacement; a drag along
+// the row measures dx.
+TEST(InstrumentsScenario, TheFigureAndTheParticlesReadTheirOwnQuantities)
+{
+    for (Language language : {Language::Slovak, Language::English}) {
+        ResetProgramState();
+        SetLanguage(language);
+        ScratchFolder folder;
+        int publishedIn = 0;
+        const std::string script = "wait 2\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 2\n"
+                                   "move 371 94\nwait 1\nshot figure.png\nstate figure.json\n"
+                                   "key F10\nwait 3\nkey Down\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 2\n"
+                                   "move 163 120\nwait 1\nshot particles.png\nstate particles.json\n"
+                                   "move 80 200\ndown\nwait 1\nmove 400 200\nwait 1\nup\nwait 1\n"
+                                   "state measured.json\n";
+        RunProgramHere(folder, script, [&] {
+            if (AppState.sectionCode == 5 && publishedIn != 5) {
+                PublishGraph(test_graphs::Lissajous());
+                publishedIn = 5;
+            }
+            if (AppState.sectionCode == 6 && publishedIn != 6) {
+                PublishGraph(test_graphs::Particles());
+                publishedIn = 6;
+            }
+        });
+        SetLanguage(Language::Slovak);
+        const nlohmann::json figure = ReadStateDump(folder / "figure.json")["readout"];
+        ASSERT_TRUE(figure.is_object());
+        // The sample at t = 1/6 s stands at (370, 93), next to the pointer.
+        EXPECT_NEAR(figure["t"].get<double>(), 1.0 / 6, 1e-9);
+        EXPECT_NEAR(figure["y"].get<double>(), 0.05 * std::sin(test_graphs::Pi / 3), 1e-9);
+        const nlohmann::json particle = ReadStateDump(folder / "particles.json")["readout"];
+        ASSERT_TRUE(particle.is_object());
+        EXPECT_NEAR(particle["x"].get<double>(), 0.03, 1e-12);
+        EXPECT_NEAR(particle["t"].get<double>(), 0.5, 1e-12);
+        const nlohmann::json measured = ReadStateDump(folder / "measured.json")["measurement"];
+        ASSERT_TRUE(measured.is_object());
+        EXPECT_NEAR(measured["dx"].get<double>(), 0.08, 1e-12) << "320 pixels at 4000 a metre";
+        EXPECT_NEAR(measured["du"].get<double>(), 0.0, 1e-12);
+        const char* dir = std::getenv("KMITY_SHOT_DIR");
+        if (dir)
+            for (const char* name : {"figure.png", "particles.png"})
+                fs::copy_file(folder / name,
+                              fs::path(dir) / (std::string("instruments-") + LanguageCode(language) + "-" + name),
+                              fs::copy_options::overwrite_existing);
     }
 }
 

@@ -164,6 +164,18 @@ TEST_F(Instruments, TheReadoutGivesTheValuesOfEachKindOfGraphUnderThePointer)
     ASSERT_TRUE(PointerReadout(named));
     EXPECT_EQ(AsMap(named).count("a"), 1u);
     EXPECT_NEAR(AsMap(named)["t"], 1.15, 1e-12);
+    // A second run drawn over the first (t from 0 again, twice the amplitude): the values
+    // under the pointer are the new curve's once it passes there, as read afresh.
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i / 30.0;
+        AppendSamples(0, {t, 2 * Amplitude * std::cos(w * t), 0.0, 0.0});
+        Poll(215, 200, 0);
+        ASSERT_TRUE(PointerReadout(named));
+        const std::vector<ReadValue> fresh = ReadoutAt(PublishedGraphs()[0], 215, 200);
+        for (const ReadValue& v : fresh)
+            EXPECT_EQ(AsMap(named)[PublishedGraphs()[0].columns[v.column].quantity.symbol], v.value);
+    }
+    EXPECT_NEAR(AsMap(named)["y"], 2 * Amplitude * std::cos(w * 1.15), 4e-4);
     Poll(50, 200, 0);
     EXPECT_FALSE(PointerReadout(named));
 }
