@@ -163,7 +163,8 @@ void DrawHorizontalScale(const PublishedGraph& graph, int y)
         if (left < graph.left + 1 || left + TextWidth(label) > graph.right - 1) continue;
         DrawText(left, below ? y + 4 : y - 3 - height, label, AxisColour);
     }
-    DrawText(captionLeft, below ? y - 3 - height : y + 4, caption, AxisColour);
+    // The caption stays inside the graph: over the line, or over the labels above it.
+    DrawText(captionLeft, below ? y - 3 - height : y - 5 - 2 * height, caption, AxisColour);
 }
 
 // The vertical scale of `column` with its ticks at x and the labels right of them; gives the
@@ -182,8 +183,9 @@ int DrawVerticalScale(const PublishedGraph& graph, size_t column, int x, int col
         DrawLine(x, t.pixel, x + 3, t.pixel, colour);
         if (t.value == 0.0) continue;  // the horizontal scale passes there
         const std::string label = TickLabel(style, t.value, ticks.step);
-        DrawText(x + 5, t.pixel - height / 2, label, colour);
-        width = std::max(width, 5 + TextWidth(label));
+        // Apart from the tick, so that it does not read as a minus sign.
+        DrawText(x + 8, t.pixel - height / 2, label, colour);
+        width = std::max(width, 8 + TextWidth(label));
     }
     return width;
 }

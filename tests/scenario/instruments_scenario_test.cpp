@@ -110,6 +110,16 @@ TEST(InstrumentsScenario, TheReadoutFollowsThePointerAndLeavesNothingOverHelpOrT
         EXPECT_EQ(ticksInHelp, 0) << lang;
         EXPECT_EQ(ticksBack, ticksShown) << lang;
         EXPECT_EQ(back.At(296, 180), EgaColour(AppState.paletteShadow[15])) << "the marker's cross";
+        // The slowdown caption under the family word, in the run only.
+        const Shot setUpShot = ReadShot(folder / "setup.png");
+        int captionInRun = 0, captionInSetUp = 0;
+        for (int y = 52; y <= 72; ++y)
+            for (int x = 2; x <= 97; ++x) {
+                captionInRun += shown.At(x, y) == EgaColour(AppState.paletteShadow[12]);
+                captionInSetUp += setUpShot.At(x, y) == EgaColour(AppState.paletteShadow[12]);
+            }
+        EXPECT_GT(captionInRun, 20) << lang;
+        EXPECT_EQ(captionInSetUp, 0) << lang;
         KeepShots(folder, language);
     }
 }
