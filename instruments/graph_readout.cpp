@@ -43,7 +43,10 @@ std::vector<ReadValue> FigureAt(const PublishedGraph& graph, int x, int y)
         const double dx = graph.horizontal.PixelOf(At(row, across)) - x;
         const double dy = up.PixelOf(At(row, VerticalColumn)) - y;
         const double distance = dx * dx + dy * dy;
-        if (distance < best) best = distance, nearest = &row;
+        if (distance < best) {
+            best = distance;
+            nearest = &row;
+        }
     }
     if (!nearest) return {{across, graph.horizontal.ValueAt(x)}, {VerticalColumn, up.ValueAt(y)}};
     return {{0, At(*nearest, 0)}, {across, At(*nearest, across)},
@@ -62,7 +65,10 @@ std::vector<ReadValue> ParticleAt(const PublishedGraph& graph, int x)
         const std::vector<double>& row = graph.rows[i];
         if (!(At(row, 0) == latest)) break;
         const double distance = std::fabs(graph.horizontal.PixelOf(At(row, across)) - x);
-        if (distance < best) best = distance, nearest = &row;
+        if (distance < best) {
+            best = distance;
+            nearest = &row;
+        }
     }
     return {{0, latest}, {across, At(*nearest, across)},
             {VerticalColumn, At(*nearest, VerticalColumn)}};

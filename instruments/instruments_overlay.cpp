@@ -270,13 +270,24 @@ const std::vector<ReadValue>& CachedReadout(ReadoutCache& cache, size_t index, i
 {
     const PublishedGraph& graph = PublishedGraphs()[index];
     const size_t rows = graph.rows.size();
-    if (cache.valid && cache.graph == index && cache.x == x && cache.y == y && cache.rows <= rows) {
+    // Where the samples stand on the picture decides which one is nearest the point.
+    const PictureScale vertical = graph.columns.size() > 2 ? graph.columns[2].scale : PictureScale{};
+    const auto same = [](const PictureScale& a, const PictureScale& b) {
+        return a.origin == b.origin && a.pixelsPerUnit == b.pixelsPerUnit;
+    };
+    if (cache.valid && cache.graph == index && cache.x == x && cache.y == y && cache.rows <= rows &&
+        same(cache.horizontal, graph.horizontal) && same(cache.vertical, vertical)) {
         if (cache.rows < rows) ExtendReadout(graph, x, y, cache.rows, cache.values);
     } else {
         cache.values = ReadoutAt(graph, x, y);
     }
     cache.valid = true;
-    cache.graph = index, cache.x = x, cache.y = y, cache.rows = rows;
+    cache.graph = index;
+    cache.x = x;
+    cache.y = y;
+    cache.rows = rows;
+    cache.horizontal = graph.horizontal;
+    cache.vertical = vertical;
     return cache.values;
 }
 

@@ -45,12 +45,13 @@ struct OverlayItem {
     std::string text;  // empty for a line
 };
 
-// The values read at a point of a graph, for the samples it had then.
+// The values read at a point of a graph, for the samples and scales it had then.
 struct ReadoutCache {
     bool valid = false;
     size_t graph = 0;
     int x = 0, y = 0;
     size_t rows = 0;
+    PictureScale horizontal, vertical;  // the graph's scales then
     std::vector<ReadValue> values;
 };
 

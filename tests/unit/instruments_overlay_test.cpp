@@ -176,6 +176,11 @@ TEST_F(Instruments, TheReadoutGivesTheValuesOfEachKindOfGraphUnderThePointer)
             EXPECT_EQ(AsMap(named)[PublishedGraphs()[0].columns[v.column].quantity.symbol], v.value);
     }
     EXPECT_NEAR(AsMap(named)["y"], 2 * Amplitude * std::cos(w * 1.15), 4e-4);
+    // The time axis moved on (the graph shows 1 s later): the same pixel is a later time.
+    PublishedGraphs()[0].horizontal.origin -= 100.0;
+    Poll(215, 200, 0);
+    ASSERT_TRUE(PointerReadout(named));
+    EXPECT_NEAR(AsMap(named)["t"], 2.15, 1e-12);
     Poll(50, 200, 0);
     EXPECT_FALSE(PointerReadout(named));
 }
