@@ -100,7 +100,17 @@ TEST_F(Instruments, DrawnTicksStandWithinAPixelOfTheirValues)
 {
     const PublishedGraph graph = test_graphs::FreeOscillation();
     PublishGraph(graph);
+    // The screen's drawing settings are its own again after the overlay is drawn.
+    SetActivePage(1);
+    SetViewPort(110, 0, 638, 130, true);
+    SetColor(7);
+    SetTextJustify(CenterText, CenterText);
     Poll(5, 5, 0);
+    EXPECT_EQ(GetActivePage(), 1);
+    EXPECT_EQ(GetViewSettings().x1, 110);
+    EXPECT_EQ(GetViewSettings().y2, 130);
+    EXPECT_EQ(GetColor(), 7);
+    EXPECT_EQ(GetTextSettings().horiz, CenterText);
     // The time axis on the zero line: its ticks reach 2 pixels below it, the labels start 4.
     std::vector<int> columns;
     for (int x = graph.left; x <= graph.right; ++x)
