@@ -29,6 +29,8 @@ constexpr int AxisColour = 15, BoxColour = 0, BoxRim = 15, MeasureColour = 14;
 constexpr int LabelGap = 8;
 // The box stands this far right of (or left of) and below (or above) the point it tells of.
 constexpr int BoxOffset = 10;
+// The key bar's top row: the boxes stand above it where they can.
+constexpr int KeyBarTop = 320;
 // A press and release within this many pixels is a click, not a measurement.
 constexpr int ClickSlack = 1;
 
@@ -235,8 +237,8 @@ struct BoxLine {
     int colour;
 };
 
-// A box of lines beside the point (x, y): right of and below it where it fits on the picture,
-// else left of or above it, never over the point itself.
+// A box of lines beside the point (x, y): right of and below it where it fits on the picture
+// above the key bar, else left of or above it, never over the point itself.
 void DrawBox(int x, int y, const std::vector<BoxLine>& lines)
 {
     if (lines.empty()) return;
@@ -246,7 +248,8 @@ void DrawBox(int x, int y, const std::vector<BoxLine>& lines)
     const int w = width + 6, h = static_cast<int>(lines.size()) * height + 4;
     int left = x + BoxOffset, top = y + BoxOffset;
     if (left + w > ScreenWidth - 1) left = x - BoxOffset - w;
-    if (top + h > ScreenHeight - 1) top = y - BoxOffset - h;
+    // Above the key bar, whose captions it would hide.
+    if (top + h > KeyBarTop - 1) top = y - BoxOffset - h;
     left = std::max(left, 0);
     top = std::max(top, 0);
     Cover(left, top, left + w, top + h);

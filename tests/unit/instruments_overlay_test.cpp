@@ -191,6 +191,14 @@ TEST_F(Instruments, TheReadoutGivesTheValuesOfEachKindOfGraphUnderThePointer)
     Poll(215, 200, 0);
     ASSERT_TRUE(PointerReadout(named));
     EXPECT_NEAR(AsMap(named)["t"], 2.15, 1e-12);
+    // Near the graph's lower right corner the box stands left of and above the pointer.
+    Poll(630, 290, 0);
+    EXPECT_EQ(OverlayAt(630 - 15, 290 - 15), 0) << "the box's face";
+    for (int y = 280; y < 320; ++y)
+        for (int x = 625; x < 640; ++x)
+            if (y >= 289 || x >= 629) {
+                ASSERT_NE(OverlayAt(x, y), 0) << x << ", " << y;
+            }
     Poll(50, 200, 0);
     EXPECT_FALSE(PointerReadout(named));
 }
