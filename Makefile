@@ -111,6 +111,7 @@ bench: deps
 	cmake -S . -B build/bench -DKMITY_SANITIZE=OFF -DKMITY_TESTS=OFF -DKMITY_BENCH=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/graphics_bench
+	build/bench/bench/instruments_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -359,13 +359,19 @@ void AbandonHelpDialog()
 void ShowHelpDialog(int16_t left, int16_t top, int16_t w, int16_t h, int colour, int16_t page,
                     int16_t& topic)
 {
+    // The instruments' marks over the picture would show through the window: they are hidden
+    // while it is open.
+    const bool overlaid = OverlayShown();
+    ShowOverlay(false);
     OpenHelpDialog(left, top, w, h, colour, page, topic);
     try {
         RunHelpDialog();
     } catch (...) {
         // The run ends while the window is open: the saved screen is given back on the way out.
         AbandonHelpDialog();
+        ShowOverlay(overlaid);
         throw;
     }
     topic = CloseHelpDialog();
+    ShowOverlay(overlaid);
 }

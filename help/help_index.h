@@ -11,8 +11,8 @@
 
 #include "platform/files.h"
 
-// Room in the index: topics 1 .. 55. Later topics in the file are ignored.
-constexpr int MaxHelpTopics = 55;
+// Room in the index: topics 1 .. 56. Later topics in the file are ignored.
+constexpr int MaxHelpTopics = 56;
 // Titles (and link targets) keep at most this many characters.
 constexpr int MaxHelpTitle = 30;
 

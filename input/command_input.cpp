@@ -3,6 +3,8 @@
 // arrows and the panel's buttons move the selection and step the values.
 #include "input/command_input.h"
 
+#include "input/input_state.h"
+
 #include "core/app_state.h"
 #include "core/mouse.h"
 #include "help/help_dialog.h"
@@ -148,6 +150,9 @@ void MoveSelection(uint8_t code, int16_t firstRow, int16_t highestRow, int16_t& 
 void Poll(const PollTarget& target)
 {
     UseTargetViewPort(target);
+    const PollObserver& observer = InputState.pollObserver;
+    uint8_t taken = 0;
+    bool takenExtended = false;
 
     if (KeyPressed()) {
         const uint8_t code = ReadKey();
@@ -158,6 +163,8 @@ void Poll(const PollTarget& target)
             AppState.command = code;
             AppState.extended = false;
         }
+        taken = AppState.command;
+        takenExtended = AppState.extended;
         if (target.editing && target.list) {
             MoveSelection(AppState.command, 0, target.highestRow, AppState.selectedRow,
                           target.list->moveHighlight);
@@ -172,7 +179,9 @@ void Poll(const PollTarget& target)
     int16_t x = 0, y = 0;
     uint16_t buttons = 0;
     MouseRead(x, y, buttons);
-    if (FollowSliderDrag(x, y, buttons, target.editing && !target.list)) {
+    if (observer.pointer && observer.pointer(x, y, buttons)) {
+        // The press is the instruments' (it began on a graph): no click of the screen's.
+    } else if (FollowSliderDrag(x, y, buttons, target.editing && !target.list)) {
         // The held button drags a slider: it is no click.
     } else if (buttons == MouseLeftButton) {
         // Spaces the repetitions while the button is held.
@@ -183,7 +192,11 @@ void Poll(const PollTarget& target)
             ClickPanel(x, y, target.rowPitch, target.highestRow);
         if (y > KeyBarAbove && y < KeyBarBelow) {
             const int button = KeyBarButtonAt(x);
-            if (button != 0) AppState.command = KeyBarCommand(button);
+            if (button != 0) {
+                AppState.command = KeyBarCommand(button);
+                taken = AppState.command;
+                takenExtended = true;
+            }
             AppState.extended = true;
             AppState.inputEvent = true;
         }
@@ -197,9 +210,12 @@ void Poll(const PollTarget& target)
         ShowHelpOver(target, AppState.helpTopic);
         AppState.helpTopic = context;
     }
+    if (observer.afterPoll) observer.afterPoll(taken, takenExtended, target.editing);
 }
 
 }  // namespace
+
+void SetPollObserver(PollObserver observer) { InputState.pollObserver = observer; }
 
 int16_t FirstSelectableRow() { return AppState.dampingOnly ? 3 : 0; }
 

@@ -22,6 +22,18 @@ struct ItemList {
     void (*moveHighlight)(int16_t from, int16_t to);
 };
 
+// What the program above the input (the instruments) sees of every poll. `pointer` gets the
+// pointer as the poll read it, before the poll acts on the buttons: true when the press is the
+// observer's (it began on something the observer handles), and the poll then takes no click,
+// drag or key-bar button from it. `afterPoll` comes at the end of the poll with the command a
+// key or a key-bar click gave in it (0 for none) and whether the poll was editing. Either may
+// be null.
+struct PollObserver {
+    bool (*pointer)(int16_t x, int16_t y, uint16_t buttons) = nullptr;
+    void (*afterPoll)(uint8_t command, bool extended, bool editing) = nullptr;
+};
+void SetPollObserver(PollObserver observer);
+
 // One poll of the panel. rowPitch is the panel's row pitch; highestRow is the last row that
 // can be selected; editing is set while parameters are set.
 void ReadCommand(int16_t rowPitch, int16_t highestRow, bool editing);

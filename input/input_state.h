@@ -7,7 +7,10 @@
 //                                            panel (SetPanelCoupling)
 //   sliderDrag      input/slider_moves       the drag under way and the previous poll's
 //                                            buttons
+//   pollObserver    input/command_input      what the instruments asked to see of each poll
 #pragma once
+
+#include "input/command_input.h"
 
 #include "input/parameter_panel.h"
 #include "input/section_layout.h"
@@ -17,6 +20,7 @@ struct InputStateRecord {
     SectionLayoutRecord sectionLayout;
     PanelCoupling panelCoupling;
     SliderDragState sliderDrag;
+    PollObserver pollObserver;
 };
 
 extern InputStateRecord InputState;

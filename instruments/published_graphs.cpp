@@ -4,11 +4,17 @@
 
 #include <utility>
 
+#include "instruments/instruments_overlay.h"
 #include "instruments/instruments_state.h"
 
 std::vector<PublishedGraph>& PublishedGraphs() { return InstrumentsState.graphs; }
 
-void ClearPublishedGraphs() { InstrumentsState.graphs.clear(); }
+void ClearPublishedGraphs()
+{
+    InstrumentsState.graphs.clear();
+    ForgetPointerMarks();
+    EraseOverlay();
+}
 
 size_t PublishGraph(PublishedGraph graph)
 {

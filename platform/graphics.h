@@ -102,6 +102,10 @@ void ClearViewPort();
 // Makes the overlay's absolute rectangle (inclusive, clipped to the screen) let the shown page
 // through again.
 void ClearOverlay(int left, int top, int right, int bottom);
+// Whether the overlay is shown over the visual page (it is, unless a window over the whole
+// picture, such as the help window, hides it while it is open); its pixels are kept either way.
+void ShowOverlay(bool shown);
+bool OverlayShown();
 
 // For drawing something aside: the settings as they are, and putting them back afterwards.
 DrawingSettings GetDrawingSettings();
@@ -166,7 +170,8 @@ void PutImage(int x, int y, const void* buffer, size_t size);
 
 // --- For the hosts, shots and tests ------------------------------------------------------
 
-// The 640 x 350 colour indices of a page, one byte per pixel, row by row.
+// The 640 x 350 colour indices of a page, one byte per pixel, row by row (of the overlay:
+// OverlayClear where the shown page shows through).
 const uint8_t* PagePixels(int page);
 // Converts the visual page, with the overlay over it, through the current palette into
 // 640 x 350 x 3 bytes of RGB.

@@ -20,6 +20,7 @@ struct GraphicsState {
     // The two pages and the overlay.
     uint8_t pages[PageCount + 1][ScreenWidth * ScreenHeight] = {};
     uint32_t generation[PageCount + 1] = {};
+    bool overlayShown = true;
     int activePage = 0;
     int visualPage = 0;
     uint8_t palette[16] = {};

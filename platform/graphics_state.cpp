@@ -243,10 +243,10 @@ void MoveTo(int x, int y)
 int GetX() { return Graphics.currentX; }
 int GetY() { return Graphics.currentY; }
 
-// The colour indices of a page, for hosts, shots and tests.
+// The colour indices of a page (or of the overlay), for hosts, shots and tests.
 const uint8_t* PagePixels(int page)
 {
-    if (page < 0 || page >= PageCount) page = 0;
+    if (page < 0 || page > OverlayPage) page = 0;
     return Graphics.pages[page];
 }
 
@@ -270,7 +270,10 @@ void RenderVisualPage(uint8_t* rgb)
     const uint8_t* pixels = Graphics.pages[Graphics.visualPage];
     const uint8_t* overlay = Graphics.pages[OverlayPage];
     const int count = ScreenWidth * ScreenHeight;
-    auto shown = [&](int i) { return overlay[i] == OverlayClear ? pixels[i] & 15 : overlay[i] & 15; };
+    const bool overlaid = Graphics.overlayShown;
+    auto shown = [&](int i) {
+        return !overlaid || overlay[i] == OverlayClear ? pixels[i] & 15 : overlay[i] & 15;
+    };
     for (int i = 0; i < count - 1; ++i) std::memcpy(rgb + 3 * i, lookup[shown(i)], 4);
     std::memcpy(rgb + 3 * (count - 1), lookup[shown(count - 1)], 3);
 }
@@ -287,6 +290,15 @@ void ClearOverlay(int left, int top, int right, int bottom)
                     static_cast<size_t>(right - left + 1));
     ++Graphics.generation[OverlayPage];
 }
+
+void ShowOverlay(bool shown)
+{
+    if (Graphics.overlayShown == shown) return;
+    Graphics.overlayShown = shown;
+    ++Graphics.generation[OverlayPage];
+}
+
+bool OverlayShown() { return Graphics.overlayShown; }
 
 uint32_t PageGeneration(int page)
 {

@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "help/help_index.h"
 #include "input/command_codes.h"
+#include "instruments/instruments_overlay.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/host.h"
@@ -53,6 +54,8 @@ void RunMenuItem(int16_t item)
 {
     if (item >= 0 && static_cast<size_t>(item) < DemonstrationScreens.size()) {
         RunDemonstration(*DemonstrationScreens[static_cast<size_t>(item)]);
+        // Nothing of the screen's instruments is left over the main menu.
+        ClearInstruments();
     } else if (static_cast<size_t>(item) == DemonstrationScreens.size()) {
         AppState.command = ScanCode::AltX;
         AppState.extended = true;
@@ -94,6 +97,7 @@ int ProgramMain()
         MouseSetRatio(StillMouseRatio(AppState.mouseSpeed), StillMouseRatio(AppState.mouseSpeed));
         MouseSetXRange(CursorLeft, StartCursorRight);
         MouseSetYRange(CursorTop, StartCursorBottom);
+        InstallInstruments();
         RunMainLoop();
     } catch (const HostClosed&) {
         // The window was closed or the script ended: leave as the program normally does.

@@ -3,9 +3,39 @@
 // and the parameter rows of the panel.
 #include "shell/program_state_dump.h"
 
+#include <cmath>
+
 #include "core/app_state.h"
 #include "input/section_layout.h"
+#include "instruments/instruments_overlay.h"
+#include "instruments/model_clock.h"
+#include "platform/program_options.h"
 #include "platform/state_dump.h"
+
+namespace {
+
+// Quantities by symbol, a value that is not a number as null.
+nlohmann::json NamedValues(const std::vector<NamedValue>& values)
+{
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [symbol, value] : values)
+        object[symbol] = std::isfinite(value) ? nlohmann::json(value) : nlohmann::json(nullptr);
+    return object;
+}
+
+// The instruments: the run's model time and slowdown, the values under the pointer and the
+// measurement (none of them under --classic).
+void FillInstrumentsDump(nlohmann::json& dump)
+{
+    const bool classic = ClassicMode();
+    dump["modelTime"] = classic ? 0.0 : ModelTime();
+    dump["slowdown"] = classic ? 1 : Slowdown();
+    std::vector<NamedValue> values;
+    dump["readout"] = PointerReadout(values) ? NamedValues(values) : nlohmann::json(nullptr);
+    dump["measurement"] = CurrentMeasurement(values) ? NamedValues(values) : nlohmann::json(nullptr);
+}
+
+}  // namespace
 
 // Writes the state record and the six rows into the dump.
 void FillProgramStateDump(nlohmann::json& dump)
@@ -49,6 +79,7 @@ void FillProgramStateDump(nlohmann::json& dump)
         });
     }
     dump["rows"] = rows;
+    FillInstrumentsDump(dump);
 }
 
 // Makes the state dump ask the program for its part.

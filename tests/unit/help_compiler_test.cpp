@@ -153,8 +153,8 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow)
          "01-tema.txt:2:", "byte 26"},
         {"tab in a text", WithFirstTopic("%Téma 1%\na\tb\n"), "01-tema.txt:2:", "tab"},
         {"broken UTF-8", WithFirstTopic("%Téma 1%\nok\nzl\xC3\n"), "01-tema.txt:3:", "UTF-8"},
-        {"fifty topics", PlainTopics(50), "50-tema.txt:1:", "51 to 55 topics, these files give 50"},
-        {"fifty-six topics", PlainTopics(56), "56-tema.txt:1:", "these files give 56"},
+        {"fifty topics", PlainTopics(50), "50-tema.txt:1:", "51 to 56 topics, these files give 50"},
+        {"fifty-seven topics", PlainTopics(57), "57-tema.txt:1:", "these files give 57"},
         {"a topic number left out", gap, "11-tema.txt:1:", "topic 10 is missing"},
         {"a topic number given twice", doubled, "07-znova.txt:1:", "topic 7 is given twice"},
         {"no title line", WithFirstTopic("Len text.\n"), "01-tema.txt:1:", "%Title%"},
@@ -193,14 +193,14 @@ TEST(HelpCompiler, RefusesWhatTheWindowCannotShow)
     }
 }
 
-// The limits themselves are accepted: 51 and 55 topics, a 30-byte title, 15 links on a page.
+// The limits themselves are accepted: 51 and 56 topics, a 30-byte title, 15 links on a page.
 TEST(HelpCompiler, AcceptsTheLimits)
 {
     std::string fifteenLinks;
     for (int i = 2; i <= 16; i++) fifteenLinks += "[Téma " + std::to_string(i) + "] ";
     const std::vector<std::pair<const char*, std::vector<helpc::SourceFile>>> cases = {
         {"51 topics", PlainTopics(51)},
-        {"55 topics", PlainTopics(55)},
+        {"56 topics", PlainTopics(56)},
         {"title of 30 bytes", WithFirstTopic("%" + std::string(26, 'x') + "ťťťť%\ntext\n")},
         {"15 links", WithFirstTopic("%Téma 1%\n" + fifteenLinks)},
         {"15 pages", WithFirstTopic("%Téma 1%\n" + FillerLines(13 * 15))},
@@ -411,7 +411,7 @@ TEST(HelpCompiler, TheShippedHelpKeepsTheRules)
     helpc::Result result = CompileShippedHelp();
     ASSERT_EQ(AllErrors(result), "");
     ASSERT_GE(result.topics.size(), 51u);
-    ASSERT_LE(result.topics.size(), 55u);
+    ASSERT_LE(result.topics.size(), static_cast<size_t>(MaxHelpTopics));
     EXPECT_EQ(ReadFile(fs::path(KMITY_DATA_DIR) / "help.hlp"), result.bytes);
     for (const helpc::CompiledTopic& topic : result.topics) {
         EXPECT_LE(topic.pages, 15) << topic.file;

@@ -63,10 +63,10 @@ TEST(HelpIndex, TopicsBeyondTheTableAreIgnored)
     bytes += '\x1a';
     LoadHelpBytes(bytes);
     EXPECT_EQ(HelpIndex.count, MaxHelpTopics);
-    EXPECT_EQ(HelpIndex.topics[55].title, "T55");
-    EXPECT_EQ(HelpTopicEntry(55).title, "T55");
+    EXPECT_EQ(HelpIndex.topics[56].title, "T56");
+    EXPECT_EQ(HelpTopicEntry(56).title, "T56");
     // Numbers outside the index name no topic.
-    EXPECT_EQ(HelpTopicEntry(56).start, 0);
+    EXPECT_EQ(HelpTopicEntry(57).start, 0);
     EXPECT_EQ(HelpTopicEntry(0).title, "");
 }
 

@@ -45,6 +45,8 @@ constexpr Place GraphStrip{"graph strip", UserFont, 1, true, 370, 100, 638};
 constexpr Place PerpendicularStrip{"strip", UserFont, 1, true, 321, 1, 638};
 constexpr Place WaveStrip{"wave strip", UserFont, 1, true, 330, 1, 638};
 // A key's caption on the face of its button (the first button's; they are all alike).
+// The slowdown caption in the title box, with room for its factor (" 10x", 23 pixels).
+constexpr Place SlowdownCaption{"title box beside a factor", UserFont, 1, true, 50, 13, 86};
 constexpr Place KeyFace{"key button face", UserFont, 1, true, 32, 5, 59};
 
 struct Fit {
@@ -84,6 +86,7 @@ const Fit Fits[] = {
     {TextId::KeyChange, KeyFace},
     {TextId::KeyTransverse, KeyFace},
     {TextId::KeyLongitudinal, KeyFace},
+    {TextId::SlowedBy, SlowdownCaption},
 };
 
 // Texts measured by a test of their own below, and those that are never drawn.

@@ -189,6 +189,7 @@ TEST(Texts, SlovakIsWhatTheProgramAlwaysDrew)
         {TextId::KeyLongitudinal, "LONGIT"},
         {TextId::HelpButtons, "HELP     OK     CANCEL"},
         {TextId::FontsRefused, "error"},
+        {TextId::SlowedBy, "spomalen\x82"},  // the instruments' caption, new
     };
     EXPECT_EQ(static_cast<int>(std::size(cases)), TextIdCount) << "a Slovak text without a case";
     for (const auto& c : cases) {
