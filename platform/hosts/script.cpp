@@ -204,6 +204,13 @@ std::string ParseLine(std::string_view line, ScriptCommand& command)
             else if (which != "left")
                 return name + " takes left or right, not " + Quoted(words[1]);
         }
+    } else if (name == "instruments") {
+        command.op = ScriptOp::Instruments;
+        if (!(error = expect(1, "instruments on|off")).empty()) return error;
+        const std::string which = Lower(words[1]);
+        if (which != "on" && which != "off")
+            return "instruments takes on or off, not " + Quoted(words[1]);
+        command.count = which == "on" ? 1 : 0;
     } else if (name == "rate") {
         command.op = ScriptOp::Rate;
         if (!(error = expect(1, "rate N")).empty()) return error;
@@ -366,6 +373,10 @@ bool ScriptPoll(ScriptRun& run)
             case ScriptOp::State:
             case ScriptOp::Export:
                 if (run.output) run.output(command);
+                ++run.next;
+                break;
+            case ScriptOp::Instruments:
+                ShowOverlay(command.count != 0);
                 ++run.next;
                 break;
             case ScriptOp::Rate:

@@ -26,7 +26,9 @@ constexpr uint32_t LongestScriptWait = 24 * 60 * 60 * 30;
 // The frame rates a `rate` line may name, as the window's rates go.
 constexpr uint32_t SlowestScriptRate = 5, FastestScriptRate = 240;
 
-enum class ScriptOp { Key, Text, Wait, Move, Down, Up, Click, Shot, State, Export, Quit, Rate };
+enum class ScriptOp {
+    Key, Text, Wait, Move, Down, Up, Click, Shot, State, Export, Quit, Rate, Instruments
+};
 
 // A key as the keyboard buffer takes it: a character code, or an extended key's scan code.
 struct ScriptKey {
@@ -39,7 +41,7 @@ struct ScriptCommand {
     ScriptOp op;
     int line;                     // 1-based line number in the script
     std::vector<ScriptKey> keys;  // key: one; text: one per character
-    uint32_t count = 0;           // wait: polls; rate: frames a second
+    uint32_t count = 0;           // wait: polls; rate: frames a second; instruments: 1 on
     int x = 0, y = 0;             // move, click: screen pixel
     unsigned button = 1;          // down, up: the button's bit (1 left, 2 right)
     std::string file;             // shot, state, export

@@ -28,8 +28,9 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr int16_t ParallelCode = 4, PerpendicularCode = 5;
 
 // Keys that open each screen from the main menu.
-const std::string OpenParallel = "wait 2\nkey Down\nkey Down\nkey Enter\nwait 2\n";
-const std::string OpenPerpendicular = "wait 2\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 2\n";
+// The screens' own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenParallel = "instruments off\nwait 2\nkey Down\nkey Down\nkey Enter\nwait 2\n";
+const std::string OpenPerpendicular = "instruments off\nwait 2\nkey Down\nkey Down\nkey Down\nkey Enter\nwait 2\n";
 
 std::string Repeat(const std::string& line, int count)
 {

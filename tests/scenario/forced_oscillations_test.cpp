@@ -23,7 +23,8 @@
 namespace {
 
 // Item 1 of the main menu.
-const std::string OpenScreen = "key Down\nkey Enter\n";
+// The screen's own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenScreen = "instruments off\nkey Down\nkey Enter\n";
 
 std::string Keys(const std::string& key, int count)
 {

@@ -23,7 +23,8 @@ namespace {
 constexpr double TwoPi = 6.283185307179586;
 
 // From the main menu into the set-up of free oscillations.
-const std::string OpenScreen = "wait 2\nkey Enter\nwait 2\n";
+// The screen's own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenScreen = "instruments off\nwait 2\nkey Enter\nwait 2\n";
 // A run key's curve run on to past the graph's right edge (64 frames at 30 a second, 128 when
 // slowed twice).
 std::string RunOn(const std::string& key)

@@ -18,7 +18,8 @@ namespace {
 constexpr int Yellow = 0x3E, LightRed = 0x3C, LightBlue = 0x39, PlotArea = 0x03, Brown = 0x14;
 
 // Keys that open free oscillations from the main menu (item 0 is highlighted on entry).
-const std::string OpenScreen = "key Enter\n";
+// The screen's own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenScreen = "instruments off\nkey Enter\n";
 const std::string Classic = "--classic";
 
 // `count` presses of the key `name`.

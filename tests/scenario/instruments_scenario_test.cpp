@@ -73,25 +73,33 @@ TEST(InstrumentsScenario, TheReadoutFollowsThePointerAndLeavesNothingOverHelpOrT
         ResetProgramState();
         SetLanguage(language);
         ScratchFolder folder;
+        // The free oscillations' own graph, as the screen publishes it.
+        PictureScale time;
+        int yColour = -1;
         bool published = false, menuClear = true;
         RunProgramHere(folder, Script, [&] {
-            if (AppState.sectionCode == 1 && !published) {
-                PublishGraph(test_graphs::FreeOscillation());
+            if (AppState.sectionCode == 1 && !PublishedGraphs().empty()) {
+                const PublishedGraph& graph = PublishedGraphs()[0];
+                time = graph.horizontal;
+                if (graph.columns[1].colour >= 0) yColour = graph.columns[1].colour;
                 published = true;
             }
-            // A run slowed four times, as a screen's run would start it.
+            // A run slowed four times, as a short period would slow it.
             if (AppState.sectionCode == 1 && AppState.stepMode) InstrumentsState.slowdown = 4;
             if (published && AppState.sectionCode == 0 && !OverlayEmpty()) menuClear = false;
         });
         SetLanguage(Language::Slovak);
         const std::string lang = LanguageCode(language);
+        ASSERT_TRUE(published) << lang;
+        ASSERT_GE(yColour, 0) << lang << ": the run drew y";
 
         const nlohmann::json setUp = ReadStateDump(folder / "setup.json");
-        ASSERT_TRUE(setUp["readout"].is_object()) << lang;
-        EXPECT_NEAR(setUp["readout"]["t"].get<double>(), 1.15, 1e-9);
+        // The set-up shows no graph yet: nothing to read.
+        EXPECT_TRUE(setUp["readout"].is_null()) << lang;
         EXPECT_TRUE(setUp["measurement"].is_null());
         const nlohmann::json run = ReadStateDump(folder / "run.json");
-        EXPECT_NEAR(run["readout"]["t"].get<double>(), 3.2, 1e-9) << "the pointer moved on in the run's wait";
+        EXPECT_NEAR(run["readout"]["t"].get<double>(), time.ValueAt(420), 1e-9)
+            << "the pointer moved on in the run's wait";
         EXPECT_EQ(run["slowdown"], 4);
         EXPECT_TRUE(ReadStateDump(folder / "menu.json")["readout"].is_null());
         EXPECT_TRUE(menuClear) << "the main menu shows nothing of the instruments";
@@ -100,11 +108,12 @@ TEST(InstrumentsScenario, TheReadoutFollowsThePointerAndLeavesNothingOverHelpOrT
         // rest, and they are back when it closes. The marker's cross at (300, 180) stays.
         const Shot shown = ReadShot(folder / "run.png"), help = ReadShot(folder / "help.png"),
                    back = ReadShot(folder / "back.png");
+        const uint32_t tick = EgaColour(AppState.paletteShadow[yColour]);
         int ticksShown = 0, ticksInHelp = 0, ticksBack = 0;
         for (int y = 140; y < 294; ++y) {
-            ticksShown += shown.At(104, y) == EgaColour(AppState.paletteShadow[14]);
-            ticksInHelp += help.At(104, y) == EgaColour(AppState.paletteShadow[14]);
-            ticksBack += back.At(104, y) == EgaColour(AppState.paletteShadow[14]);
+            ticksShown += shown.At(104, y) == tick;
+            ticksInHelp += help.At(104, y) == tick;
+            ticksBack += back.At(104, y) == tick;
         }
         EXPECT_GE(ticksShown, 3) << lang;
         EXPECT_EQ(ticksInHelp, 0) << lang;

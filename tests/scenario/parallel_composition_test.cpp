@@ -15,7 +15,8 @@ namespace {
 constexpr int LightRed = 0x3C, Yellow = 0x3E, LightBlue = 0x39;
 
 // Keys that open the screen from the main menu (item 0 is highlighted on entry).
-const std::string OpenScreen = "key Down\nkey Down\nkey Enter\n";
+// The screen's own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenScreen = "instruments off\nkey Down\nkey Down\nkey Enter\n";
 
 // The graph's zero line on the screen, and the first and last columns a curve may touch.
 constexpr int ZeroLine = 224;

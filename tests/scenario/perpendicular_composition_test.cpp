@@ -21,7 +21,8 @@ namespace {
 constexpr int LightRed = 0x3C, Brown = 0x14, Cyan = 0x03;
 
 // Keys that open the screen from the main menu (item 0 is highlighted on entry).
-const std::string OpenScreen = "key Down\nkey Down\nkey Down\nkey Enter\n";
+// The screen's own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenScreen = "instruments off\nkey Down\nkey Down\nkey Down\nkey Enter\n";
 
 // Screen origins of the areas the tests look at: the trace box's drawing area and the strips'.
 constexpr int TraceLeft = 404, TraceTop = 84;

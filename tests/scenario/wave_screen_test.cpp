@@ -41,8 +41,9 @@ std::string Repeat(const std::string& line, int times)
 }
 
 // Keys that open the progressive or the standing waves from the main menu.
-const std::string OpenProgressive = Repeat("key Down\n", 4) + "key Enter\n";
-const std::string OpenStanding = Repeat("key Down\n", 5) + "key Enter\n";
+// The screens' own drawing is looked at: the instruments are left out of the shots.
+const std::string OpenProgressive = "instruments off\n" + Repeat("key Down\n", 4) + "key Enter\n";
+const std::string OpenStanding = "instruments off\n" + Repeat("key Down\n", 5) + "key Enter\n";
 
 // Starts the run of `key` in continuous mode; then writes the shots f1.png .. fN.png, each
 // showing frame k of the run (a frame becomes visible when the next one polls).

@@ -132,6 +132,8 @@ TEST(ScriptParse, MalformedLinesAreReportedWithTheirNumber)
         {"wait 99999999999", "wait needs"},
         {"wait 2592001", "from 0 to 2592000 (a day at 30 polls a second), not '2592001'"},
         {"rate", "missing argument (rate N)"},
+        {"instruments", "missing argument (instruments on|off)"},
+        {"instruments maybe", "instruments takes on or off, not 'maybe'"},
         {"rate 4", "frames a second from 5 to 240, not '4'"},
         {"rate 241", "frames a second from 5 to 240"},
         {"rate 30 fps", "unexpected 'fps'"},
