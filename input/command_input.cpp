@@ -154,6 +154,7 @@ void Poll(const PollTarget& target)
     uint8_t taken = 0;
     bool takenExtended = false;
 
+    if (observer.beforePoll) observer.beforePoll();
     if (KeyPressed()) {
         const uint8_t code = ReadKey();
         if (code == 0) {

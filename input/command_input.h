@@ -27,10 +27,13 @@ struct ItemList {
 // observer's (it began on something the observer handles), and the poll then takes no click,
 // drag or key-bar button from it. `afterPoll` comes at the end of the poll with the command a
 // key or a key-bar click gave in it (0 for none) and whether the poll was editing. Either may
-// be null.
+// be null. `beforePoll` comes first, before the host takes input in (and, headless, carries out
+// the script's lines, shots included): what the screen drew since the last poll is then
+// shown with what the observer draws over it.
 struct PollObserver {
     bool (*pointer)(int16_t x, int16_t y, uint16_t buttons) = nullptr;
     void (*afterPoll)(uint8_t command, bool extended, bool editing) = nullptr;
+    void (*beforePoll)() = nullptr;
 };
 void SetPollObserver(PollObserver observer);
 

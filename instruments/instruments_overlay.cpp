@@ -169,27 +169,43 @@ void DrawHorizontalScale(const PublishedGraph& graph, int y)
     DrawText(captionLeft, below ? y - 3 - height : y - 5 - 2 * height, caption, AxisColour);
 }
 
-// The vertical scale of `column` with its ticks at x and the labels right of them; gives the
+// The vertical scale of the columns `shared` (one scale, one unit) on an axis line at x: its
+// ticks and labels right of the line, or left of it on the graph's right side; gives the
 // width it took.
-int DrawVerticalScale(const PublishedGraph& graph, size_t column, int x, int colour)
+int DrawVerticalScale(const PublishedGraph& graph, const std::vector<size_t>& shared, int x,
+                      int colour, bool rightSide = false)
 {
-    const ColumnStyle style = StyleOf(graph, column);
-    const PictureScale& scale = graph.columns[column].scale;
+    const ColumnStyle style = StyleOf(graph, shared[0]);
+    const PictureScale& scale = graph.columns[shared[0]].scale;
     const int height = LineHeight();
-    const std::string caption = UnitCaption(style);
+    std::string names;
+    // The symbols name the scale (a column's caption may be long: it is for the boxes).
+    for (size_t column : shared)
+        names += (names.empty() ? "" : ",") + KamenickyText(graph.columns[column].quantity.symbol);
+    const std::string caption = names + " [" + style.unit.text + "]";
     const int top = graph.top + height + 2;
     const ScaleTicks ticks = TicksOf(scale, top + height / 2, graph.bottom - height / 2, 2 * height + 4);
+    const int side = rightSide ? -1 : 1;
     int width = TextWidth(caption);
-    DrawText(x, graph.top + 1, caption, colour);
+    DrawText(rightSide ? x - width : x, graph.top + 1, caption, colour);
+    // The axis line makes the ticks read as ticks, not as minus signs before the labels.
+    DrawLine(x, top, x, graph.bottom - 1, colour);
     for (const Tick& t : ticks.ticks) {
-        DrawLine(x, t.pixel, x + 3, t.pixel, colour);
+        DrawLine(x, t.pixel, x + 3 * side, t.pixel, colour);
         if (t.value == 0.0) continue;  // the horizontal scale passes there
         const std::string label = TickLabel(style, t.value, ticks.step);
-        // Apart from the tick, so that it does not read as a minus sign.
-        DrawText(x + 8, t.pixel - height / 2, label, colour);
-        width = std::max(width, 8 + TextWidth(label));
+        const int labelWidth = TextWidth(label);
+        DrawText(rightSide ? x - 6 - labelWidth : x + 6, t.pixel - height / 2, label, colour);
+        width = std::max(width, 6 + labelWidth);
     }
     return width;
+}
+
+// Whether two columns stand on the same scale in the same unit.
+bool SameScale(const GraphColumn& a, const GraphColumn& b)
+{
+    return a.quantity.unit == b.quantity.unit && a.scale.origin == b.scale.origin &&
+           a.scale.pixelsPerUnit == b.scale.pixelsPerUnit;
 }
 
 // The row of the picture where `scale` has its zero, if it lies inside top..bottom.
@@ -211,8 +227,28 @@ void DrawScales(const PublishedGraph& graph)
                                         : ZeroRow(graph.columns[curves[0]].scale, graph.top,
                                                   graph.bottom, graph.bottom - 1);
         DrawHorizontalScale(graph, zero);
-        int x = graph.left + 3;
-        for (size_t c : curves) x += DrawVerticalScale(graph, c, x, graph.columns[c].colour) + LabelGap;
+        // Curves on one scale share it: it is drawn once, in the axes' colour.
+        std::vector<std::vector<size_t>> scales;
+        for (size_t c : curves) {
+            auto same = std::find_if(scales.begin(), scales.end(), [&](const auto& group) {
+                return SameScale(graph.columns[group[0]], graph.columns[c]);
+            });
+            if (same == scales.end())
+                scales.push_back({c});
+            else
+                same->push_back(c);
+        }
+        // The first scale stands at the graph's left edge, the others at its right edge, so
+        // that none stands across the curves' middle.
+        int right = graph.right - 3;
+        for (size_t i = 0; i < scales.size(); ++i) {
+            const std::vector<size_t>& group = scales[i];
+            const int colour = group.size() > 1 ? AxisColour : graph.columns[group[0]].colour;
+            if (i == 0)
+                DrawVerticalScale(graph, group, graph.left + 3, colour);
+            else
+                right -= DrawVerticalScale(graph, group, right, colour, true) + LabelGap;
+        }
         return;
     }
     if (graph.columns.size() <= 2) return;
@@ -223,11 +259,11 @@ void DrawScales(const PublishedGraph& graph)
         const int x = zero >= graph.left && zero <= graph.right - 40
                           ? static_cast<int>(std::lround(zero))
                           : graph.left + 3;
-        DrawVerticalScale(graph, 2, x, vertical.colour >= 0 ? vertical.colour : AxisColour);
+        DrawVerticalScale(graph, {2}, x, vertical.colour >= 0 ? vertical.colour : AxisColour);
         return;
     }
     DrawHorizontalScale(graph, graph.bottom - 1);
-    if (vertical.colour >= 0) DrawVerticalScale(graph, 2, graph.left + 3, vertical.colour);
+    if (vertical.colour >= 0) DrawVerticalScale(graph, {2}, graph.left + 3, vertical.colour);
 }
 
 // --- Boxes, the marker, the measurement, the caption -------------------------------------------
@@ -445,7 +481,7 @@ std::vector<NamedValue> Named(const PublishedGraph& graph, const std::vector<Rea
 // as it is.
 void InstallInstruments()
 {
-    SetPollObserver({InstrumentsSeePointer, InstrumentsAfterPoll});
+    SetPollObserver({InstrumentsSeePointer, InstrumentsAfterPoll, DrawInstruments});
 }
 
 void ClearInstruments()

@@ -111,10 +111,11 @@ TEST_F(Instruments, DrawnTicksStandWithinAPixelOfTheirValues)
     EXPECT_EQ(GetViewSettings().y2, 130);
     EXPECT_EQ(GetColor(), 7);
     EXPECT_EQ(GetTextSettings().horiz, CenterText);
-    // The time axis on the zero line: its ticks reach 2 pixels below it, the labels start 4.
+    // The time axis on the zero line, in white: its ticks reach 2 pixels below it, the labels
+    // start 4 (the y scale's axis line crosses the row in the curve's colour).
     std::vector<int> columns;
     for (int x = graph.left; x <= graph.right; ++x)
-        if (OverlayAt(x, 212) != OverlayClear) columns.push_back(x);
+        if (OverlayAt(x, 212) == 15) columns.push_back(x);
     ASSERT_GE(columns.size(), 4u);
     const double step = graph.horizontal.ValueAt(columns[1]) - graph.horizontal.ValueAt(columns[0]);
     EXPECT_TRUE(IsClearStep(std::round(step * 1000) / 1000)) << step;
