@@ -397,13 +397,17 @@ lessons() {
     start "${kmity[@]}" --play key.script
     x11 message "$window" "$hint$lesson_hint" || fail "no hint of the lesson"
     x11 still "$window" >/dev/null
+    # The pointer over the title box, off every graph: the program takes it over with the key,
+    # and the headless run below puts its pointer there too (no values under it in either).
+    xdotool mousemove --window "$window" 40 40
     xdotool key F2
     x11 message "$window" "Lekciu ste prevzali: program ovládate vy" || fail "a key did not take over"
     x11 still "$window" >/dev/null
     xdotool key F12
     wait_for test -s "$pictures/kmity-002.png" || fail "F12 wrote no picture after the key"
     close_window
-    headless 'key Enter\nwait 5\nkey F2\nwait 5\nshot key.png\n' "${kmity[@]}" || fail "the headless F2 run failed"
+    headless 'move 27 20\nkey Enter\nwait 5\nkey F2\nwait 5\nshot key.png\n' "${kmity[@]}" ||
+        fail "the headless F2 run failed"
     same_picture "$pictures/kmity-002.png" key.png || fail "the key that took over did not reach the program"
 
     # A click takes over, where the pointer is: on "Kmity", which opens.
