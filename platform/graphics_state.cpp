@@ -267,15 +267,22 @@ void RenderVisualPage(uint8_t* rgb)
     // Each pixel writes four bytes of which the next pixel overwrites the last one.
     uint8_t lookup[16][4] = {};
     for (int i = 0; i < 16; ++i) EgaToRgb(Graphics.palette[i], lookup[i]);
-    const uint8_t* pixels = Graphics.pages[Graphics.visualPage];
-    const uint8_t* overlay = Graphics.pages[OverlayPage];
-    const int count = ScreenWidth * ScreenHeight;
     const bool overlaid = Graphics.overlayShown;
-    auto shown = [&](int i) {
-        return !overlaid || overlay[i] == OverlayClear ? pixels[i] & 15 : overlay[i] & 15;
-    };
-    for (int i = 0; i < count - 1; ++i) std::memcpy(rgb + 3 * i, lookup[shown(i)], 4);
-    std::memcpy(rgb + 3 * (count - 1), lookup[shown(count - 1)], 3);
+    // Row by row: first the colour shown at each pixel (the overlay's where it has one), in a
+    // loop the compiler turns into vector blends, then through the palette.
+    uint8_t shown[ScreenWidth];
+    for (int y = 0; y < ScreenHeight; ++y) {
+        const uint8_t* pixels = Graphics.pages[Graphics.visualPage] + y * ScreenWidth;
+        const uint8_t* overlay = Graphics.pages[OverlayPage] + y * ScreenWidth;
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const uint8_t own = overlay[x];
+            shown[x] = static_cast<uint8_t>(((own & OverlayClear) || !overlaid ? pixels[x] : own) & 15);
+        }
+        uint8_t* out = rgb + 3 * y * ScreenWidth;
+        const int last = y == ScreenHeight - 1 ? ScreenWidth - 1 : ScreenWidth;
+        for (int x = 0; x < last; ++x) std::memcpy(out + 3 * x, lookup[shown[x]], 4);
+        if (last < ScreenWidth) std::memcpy(out + 3 * last, lookup[shown[last]], 3);
+    }
 }
 
 void ClearOverlay(int left, int top, int right, int bottom)
