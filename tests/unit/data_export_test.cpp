@@ -16,12 +16,12 @@
 #include "platform/language.h"
 #include "shell/program_data_export.h"
 #include "shell/program_state.h"
+#include "tests/support/csv_reader.h"
 #include "tests/support/screens_by_number.h"
 
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-const std::string Bom = "\xEF\xBB\xBF";
 
 // A UTF-8 text in the program's code page, as a screen writes its notes.
 std::string Kamenicky(std::string_view utf8)
@@ -30,53 +30,6 @@ std::string Kamenicky(std::string_view utf8)
     for (size_t at = 0; at < utf8.size();)
         for (uint8_t code : KamenickyCodesOf(DecodeUtf8(utf8, at))) bytes += static_cast<char>(code);
     return bytes;
-}
-
-// The lines of a CSV text (after its byte-order mark) split into fields as a spreadsheet
-// splits them: at the separator outside quotes, a doubled quote inside them standing for one.
-std::vector<std::vector<std::string>> ReadCsv(std::string text, char separator)
-{
-    EXPECT_EQ(text.substr(0, 3), Bom);
-    text.erase(0, 3);
-    std::vector<std::vector<std::string>> lines(1, std::vector<std::string>(1));
-    bool quoted = false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (quoted) {
-            if (c == '"' && at + 1 < text.size() && text[at + 1] == '"')
-                lines.back().back() += text[++at];
-            else if (c == '"')
-                quoted = false;
-            else
-                lines.back().back() += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == separator) {
-            lines.back().emplace_back();
-        } else if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
-            ++at;
-            lines.emplace_back(1);
-        } else {
-            EXPECT_NE(c, '\n') << "a line ends without CR";
-            lines.back().back() += c;
-        }
-    }
-    EXPECT_EQ(lines.back(), std::vector<std::string>(1)) << "the last line is not ended";
-    lines.pop_back();
-    return lines;
-}
-
-// A cell as a number, read with the language's decimal sign (a spreadsheet's view of it).
-double CellValue(std::string cell, char decimal)
-{
-    for (char& c : cell) {
-        EXPECT_NE(c, decimal == ',' ? '.' : ',') << cell << ": the other decimal sign";
-        if (c == decimal) c = '.';
-    }
-    size_t used = 0;
-    const double value = std::stod(cell, &used);
-    EXPECT_EQ(used, cell.size()) << cell;
-    return value;
 }
 
 // A column of samples (its colour and scale play no part in the export).
