@@ -264,25 +264,30 @@ void EgaToRgb(int value, uint8_t rgb[3])
 // Converts the visual page through the palette into RGB bytes.
 void RenderVisualPage(uint8_t* rgb)
 {
-    // Each pixel writes four bytes of which the next pixel overwrites the last one.
     uint8_t lookup[16][4] = {};
     for (int i = 0; i < 16; ++i) EgaToRgb(Graphics.palette[i], lookup[i]);
     const bool overlaid = Graphics.overlayShown;
-    // Row by row: first the colour shown at each pixel (the overlay's where it has one), in a
-    // loop the compiler turns into vector blends, then through the palette.
-    uint8_t shown[ScreenWidth];
-    for (int y = 0; y < ScreenHeight; ++y) {
-        const uint8_t* pixels = Graphics.pages[Graphics.visualPage] + y * ScreenWidth;
-        const uint8_t* overlay = Graphics.pages[OverlayPage] + y * ScreenWidth;
-        for (int x = 0; x < ScreenWidth; ++x) {
-            const uint8_t own = overlay[x];
-            shown[x] = static_cast<uint8_t>(((own & OverlayClear) || !overlaid ? pixels[x] : own) & 15);
+    // The colour shown at each pixel: the overlay's where it has one, eight pixels at a time.
+    const uint8_t* pixels = Graphics.pages[Graphics.visualPage];
+    const int count = ScreenWidth * ScreenHeight;
+    if (overlaid) {
+        static uint8_t shown[ScreenWidth * ScreenHeight];
+        static_assert(count % 8 == 0 && OverlayClear == 0x10);
+        constexpr uint64_t Ones = 0x0101010101010101ull;
+        const uint8_t* overlay = Graphics.pages[OverlayPage];
+        for (int i = 0; i < count; i += 8) {
+            uint64_t own, page;
+            std::memcpy(&own, overlay + i, 8);
+            std::memcpy(&page, pixels + i, 8);
+            const uint64_t clear = ((own >> 4) & Ones) * 0xFF;  // 0xFF where it lets through
+            const uint64_t both = (page & clear) | (own & ~clear);
+            std::memcpy(shown + i, &both, 8);
         }
-        uint8_t* out = rgb + 3 * y * ScreenWidth;
-        const int last = y == ScreenHeight - 1 ? ScreenWidth - 1 : ScreenWidth;
-        for (int x = 0; x < last; ++x) std::memcpy(out + 3 * x, lookup[shown[x]], 4);
-        if (last < ScreenWidth) std::memcpy(out + 3 * last, lookup[shown[last]], 3);
+        pixels = shown;
     }
+    // Each pixel writes four bytes of which the next pixel overwrites the last one.
+    for (int i = 0; i < count - 1; ++i) std::memcpy(rgb + 3 * i, lookup[pixels[i] & 15], 4);
+    std::memcpy(rgb + 3 * (count - 1), lookup[pixels[count - 1] & 15], 3);
 }
 
 void ClearOverlay(int left, int top, int right, int bottom)

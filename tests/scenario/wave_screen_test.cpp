@@ -552,7 +552,6 @@ TEST(WavesInModelTime, SpeedAndPeriodOfThePublishedSamplesAreThoseOfTheRows)
             ASSERT_FALSE(passes.empty()) << c.name << " particle " << i;
             const double x = frames.back().x[i];
             sx += x, st += passes[0], sxx += x * x, sxt += x * passes[0], ++n;
-            printf("DEBUG %d %g %g\n", i, x, passes[0]);
             if (i == 0) {
                 ASSERT_GE(passes.size(), size_t{2}) << c.name;
                 EXPECT_NEAR(passes[1] - passes[0], c.period, 0.005 * c.period) << c.name;
