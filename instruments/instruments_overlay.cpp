@@ -263,7 +263,16 @@ void DrawScales(const PublishedGraph& graph)
         return;
     }
     DrawHorizontalScale(graph, graph.bottom - 1);
-    if (vertical.colour >= 0) DrawVerticalScale(graph, {2}, graph.left + 3, vertical.colour);
+    if (vertical.colour < 0) return;
+    if (!graph.alongRow) {
+        DrawVerticalScale(graph, {2}, graph.left + 3, vertical.colour);
+        return;
+    }
+    // Along the row the displacement has the row's scale, or says how much smaller it is drawn.
+    const double ratio = vertical.scale.pixelsPerUnit / graph.horizontal.pixelsPerUnit;
+    std::string caption = StyleOf(graph, 2).name + " [" + StyleOf(graph, 1).unit.text + "]";
+    if (std::fabs(ratio - 1.0) > 0.005) caption += " x" + NumberText(ratio, 2);
+    DrawText(graph.left + 3, graph.top + 1, caption, vertical.colour);
 }
 
 // --- Boxes, the marker, the measurement, the caption -------------------------------------------

@@ -57,6 +57,9 @@ struct PublishedGraph {
     // The samples drawn so far, oldest first, one value per column; NaN where a column has
     // no value in that row (a curve not drawn yet).
     std::vector<std::vector<double>> rows;
+    // Particles: the displacement is along the row (a longitudinal wave): its scale gives
+    // the pixels a particle moves from its rest column, and it has no vertical scale.
+    bool alongRow = false;
     // Lines the export writes above the columns (a curve's damping and force), Kamenický.
     std::vector<std::string> notes;
 };

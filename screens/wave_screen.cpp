@@ -148,6 +148,7 @@ size_t PublishParticles(WaveKind kind, const WaveModel& model)
     const bool across = kind == WaveKind::Transverse;
     const PictureScale displacement =
         across ? PictureScale{RestLine, -perMetre} : PictureScale{0.0, perMetre};
+    graph.alongRow = !across;
     graph.columns = {
         {{"t", "s"}, -1, {}, "t"},
         {{"x", "m"}, -1, graph.horizontal, "x"},
