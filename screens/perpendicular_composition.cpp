@@ -172,6 +172,25 @@ void DrawBall(int16_t x, int16_t y)
     PieSlice(x, y, 0, 360, BallRadius);
 }
 
+// The next page gets the three balls: the vertical oscillation's in its strip, the
+// horizontal one's below the box, and the composed one in the box, at (pointX, pointY).
+void DrawBallsOnNextPage(int16_t pointX, int16_t pointY)
+{
+    AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
+    SetActivePage(AppState.activePage);
+    SetFillStyle(SolidFill, 14);
+    SetColor(14);
+    SetViewPort(242, 84, 272, 264, true);
+    ClearViewPort();
+    MousePin();
+    PieSlice(15, pointY, 0, 360, BallRadius);
+    SetViewPort(8, 269, 238, 290, true);
+    DrawBall(pointX, 11);
+    SetViewPort(10, 85, 237, 263, true);
+    DrawBall(pointX, pointY);
+    MouseSetStandardWindow();
+}
+
 // What a change in the panel brings along: the ratio box shows the new values.
 void FollowPerpendicularChange(int16_t /*row*/) { RedrawFrequencyRatioBox(); }
 
@@ -248,19 +267,7 @@ void AnimateInTimeSteps(LissajousRun kind, bool drawTrace, bool stepMode)
         const int16_t pointX = static_cast<int16_t>(CentreX + y2);
         const int16_t pointY = static_cast<int16_t>(CentreY + y1);
 
-        AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
-        SetActivePage(AppState.activePage);
-        SetFillStyle(SolidFill, 14);
-        SetColor(14);
-        SetViewPort(242, 84, 272, 264, true);
-        ClearViewPort();
-        MousePin();
-        PieSlice(15, pointY, 0, 360, BallRadius);
-        SetViewPort(8, 269, 238, 290, true);
-        DrawBall(pointX, 11);
-        SetViewPort(10, 85, 237, 263, true);
-        DrawBall(pointX, pointY);
-        MouseSetStandardWindow();
+        DrawBallsOnNextPage(pointX, pointY);
 
         if (drawTrace) {
             SetViewPort(404, 84, 634, 254, true);
@@ -351,19 +358,7 @@ void AnimateInModelTime(LissajousRun kind, bool drawTrace, bool stepMode)
         const int16_t pointX = static_cast<int16_t>(PointX(t));
         const int16_t pointY = static_cast<int16_t>(PointY(t));
 
-        AppState.activePage = static_cast<int16_t>((AppState.activePage + 1) % 2);
-        SetActivePage(AppState.activePage);
-        SetFillStyle(SolidFill, 14);
-        SetColor(14);
-        SetViewPort(242, 84, 272, 264, true);
-        ClearViewPort();
-        MousePin();
-        PieSlice(15, pointY, 0, 360, BallRadius);
-        SetViewPort(8, 269, 238, 290, true);
-        DrawBall(pointX, 11);
-        SetViewPort(10, 85, 237, 263, true);
-        DrawBall(pointX, pointY);
-        MouseSetStandardWindow();
+        DrawBallsOnNextPage(pointX, pointY);
 
         if (drawTrace) {
             const double from = drawnTo;
