@@ -365,7 +365,10 @@ struct MarksView {
     std::vector<BoxLine> readoutLines;
 };
 
-bool CaptionShown() { return !Overlay().editing && Slowdown() > 1 && AppState.sectionCode != 0; }
+bool CaptionShown()
+{
+    return !Overlay().editing && ModelTimeRunning() && Slowdown() > 1 && AppState.sectionCode != 0;
+}
 
 bool PointerOnGraph(size_t& graph)
 {

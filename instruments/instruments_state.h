@@ -73,6 +73,7 @@ struct InstrumentsStateRecord {
     std::vector<PublishedGraph> graphs;
     double modelTime = 0.0;  // s, of the latest frame drawn
     int slowdown = 1;        // the run is this many times slower than real time
+    bool running = false;    // a run is going on
     PointerRecord pointer;
     OverlayRecord overlay;
 };

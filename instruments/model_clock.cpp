@@ -20,7 +20,11 @@ void StartModelTime(double shortestPeriod)
 {
     InstrumentsState.modelTime = 0.0;
     InstrumentsState.slowdown = SlowdownFor(shortestPeriod, FrameRate());
+    InstrumentsState.running = true;
 }
+
+void EndModelTime() { InstrumentsState.running = false; }
+bool ModelTimeRunning() { return InstrumentsState.running; }
 
 double AdvanceModelTime()
 {

@@ -12,6 +12,10 @@ constexpr int LeastFramesPerPeriod = 12;
 int SlowdownFor(double period, int frameRate);
 // A run starts at model time 0, slowed as its shortest period needs (0 or less: not slowed).
 void StartModelTime(double shortestPeriod);
+// The run has ended: its model time and slowdown stay as its last frame left them.
+void EndModelTime();
+// A run is going on (from its start to its end).
+bool ModelTimeRunning();
 // One frame of the run: the model time moves on by a frame's time, slowed; gives the new time.
 double AdvanceModelTime();
 // The model time of the latest frame, the run's slowdown (1 for real time), and the model

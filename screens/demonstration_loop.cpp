@@ -9,6 +9,7 @@
 #include "input/command_codes.h"
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
+#include "instruments/model_clock.h"
 #include "platform/graphics.h"
 #include "screens/section_frame.h"
 
@@ -155,6 +156,7 @@ void PollFrame(const ScreenDescription& screen)
 void EndFrames(const ScreenDescription& screen)
 {
     const int16_t speed = AppState.mouseSpeed;
+    EndModelTime();
     ShowRunMode(RunMode::None);
     if (screen.pointerPace == PointerPace::WholeRun ||
         screen.pointerPace == PointerPace::FramePolls)

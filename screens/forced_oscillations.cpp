@@ -202,9 +202,10 @@ PublishedGraph ResonanceGraph(bool zoom)
         graph.bottom = 288;
         graph.horizontal = {401.0 + 3.0 * (driving.zeroPosition - windowLeft), 3.0 * driving.scale};
     } else {
-        // One pixel a sweep position from the driving frequency 0, down to the axis.
+        // One pixel a sweep position from the driving frequency 0, down to the axis, from
+        // below the caption box (the scale's caption stands under it).
         graph.left = CurveLeft;
-        graph.top = 130;
+        graph.top = 143;
         graph.right = CurveRight;
         graph.bottom = 130 + AppState.springStretch + 25;
         graph.horizontal = {static_cast<double>(CurveLeft + driving.zeroPosition), driving.scale};
@@ -537,6 +538,7 @@ void StartSweep(uint8_t /*key*/)
         ReadRunCommand();
         ShowSweepMode();
     } while (!EndsSweep());
+    EndModelTime();
     ShowRunMode(RunMode::None);
 
     MouseSetRatio(StillMouseRatio(speed), StillMouseRatio(speed));
