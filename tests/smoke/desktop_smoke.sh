@@ -89,6 +89,11 @@ fail() {
     for f in "$work"/*/*/stderr.txt "$work"/*/*/run.txt; do
         [ -s "$f" ] && { echo "--- $f"; cat "$f"; }
     done
+    # Whether the X server is still there, and what it said.
+    if [ -n "$xvfb_pid" ]; then
+        kill -0 "$xvfb_pid" 2>/dev/null && echo "--- Xvfb still runs" || echo "--- Xvfb has ended"
+        [ -s "$work/xvfb.log" ] && { echo "--- xvfb.log"; tail -20 "$work/xvfb.log"; }
+    fi
     exit 1
 }
 # Waits until COMMAND succeeds, for at most 20 seconds: wait_for COMMAND...
@@ -112,7 +117,20 @@ start() {
     "$@" >"$logs/stdout.txt" 2>"$logs/stderr.txt" &
     program_pid=$!
     window=""
-    wait_for found_window || fail "no window appeared for: $*"
+    if ! wait_for found_window; then
+        # Now and then (a loaded machine) the X server refuses a connection though it runs:
+        # the program then says it found no display. That is the server's, not the
+        # program's: one more start, said so in the log.
+        local status=0
+        ended && { wait "$program_pid" || status=$?; }
+        [ "$status" -eq 69 ] && kill -0 "$xvfb_pid" 2>/dev/null ||
+            fail "no window appeared for: $*"
+        echo "note: the display refused the program's connection (exit code 69); started again"
+        cat "$logs/stderr.txt"
+        "$@" >"$logs/stdout.txt" 2>"$logs/stderr.txt" &
+        program_pid=$!
+        wait_for found_window || fail "no window appeared for: $*"
+    fi
     x11 shown "$window" || fail "no picture in the window of: $*"
     xdotool windowfocus --sync "$window"
 }
