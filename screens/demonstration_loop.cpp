@@ -10,6 +10,7 @@
 #include "input/command_input.h"
 #include "input/parameter_panel.h"
 #include "instruments/model_clock.h"
+#include "instruments/published_graphs.h"
 #include "platform/graphics.h"
 #include "screens/section_frame.h"
 
@@ -118,6 +119,8 @@ void RunDemonstration(const ScreenDescription& screen)
         if (entering || IsCommand(ScanCode::F7) ||
             (screen.changeKey == ChangeKey::Rebuilds && IsCommand(ScanCode::F9))) {
             if (screen.pointerHomeOnEveryBuild && !entering) MouseMoveTo(0, 0);
+            // A new frame shows no graph: nothing of the last one stays published.
+            ClearPublishedGraphs();
             BuildSectionScreen(screen);
         } else if (screen.changeKey == ChangeKey::Own && IsCommand(ScanCode::F9)) {
             screen.changeValues();

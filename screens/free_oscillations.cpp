@@ -197,17 +197,6 @@ void RecordSample(size_t frame, double t, size_t column, double value)
     if (frame < graph->rows.size()) graph->rows[frame][column] = value;
 }
 
-// A new set-up: what the previous graph published goes with it.
-void ForgetFreeGraph()
-{
-    if (ModelTimeRuns()) ClearPublishedGraphs();
-}
-
-// Leaving the screen takes its graph along.
-void ForgetFreeGraphOnLeaving()
-{
-    if (IsLeavingCommand()) ForgetFreeGraph();
-}
 
 // One run in the model's time: the spring follows the motion and the curve is drawn from
 // frame to frame in sub-segments, until a run key or a leaving key arrives.
@@ -369,7 +358,6 @@ const ScreenDescription FreeOscillationsScreen = {
     .highestRow = 3,
     .setUpHelpTopic = 3,
     .setUpTopicAfterPoll = SetUpTopic,
-    .beforeSetUp = ForgetFreeGraph,
     .pointerHomeOnEveryBuild = true,
     .runKeys = {ScanCode::F2, ScanCode::F3, ScanCode::F4},
     .startRun = StartCurve,
@@ -379,7 +367,6 @@ const ScreenDescription FreeOscillationsScreen = {
     .graphKeyEndsSetUp = true,
     .clearGraph = DrawFreeGraphFrame,
     .afterGraphWaitTopic = 2,
-    .afterDispatch = ForgetFreeGraphOnLeaving,
 };
 
 void AnimateFreeOscillation(int16_t startPhase, int16_t colour, double divisor, bool plotCurve,

@@ -228,12 +228,6 @@ void DrawParallelGraphFrame()
     PublishGraph(ParallelGraphOfRows());
 }
 
-// The screen's frame with the oscillator at rest: no graph is shown, none is published.
-void DrawParallelFrame()
-{
-    DrawOscillatorAtRest();
-    if (ModelTimeRuns()) ClearPublishedGraphs();
-}
 
 // A signal key: its caption, its help topic and its run.
 void StartSignal(uint8_t key)
@@ -282,7 +276,7 @@ const ScreenDescription ParallelCompositionScreen = {
     .menuItem = TextId::MenuParallelComposition,
     .menuHelpTopic = 18,
     .coupling = ParallelCompositionCoupling,
-    .drawFrame = DrawParallelFrame,
+    .drawFrame = DrawOscillatorAtRest,
     .highestRow = HighestRow,
     .setUpHelpTopic = EqualFrequenciesTopic,
     .setUpTopicEachPoll = true,

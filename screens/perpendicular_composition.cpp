@@ -158,12 +158,6 @@ void BuildRunDisplay()
     }
 }
 
-// The screen's frame with its ratio box: no figure is shown, none is published.
-void DrawPerpendicularFrame()
-{
-    DrawFrequencyRatioBox();
-    if (ModelTimeRuns()) ClearPublishedGraphs();
-}
 
 // Clears the current viewport and draws a ball at (x, y) in it.
 void DrawBall(int16_t x, int16_t y)
@@ -232,7 +226,7 @@ const ScreenDescription PerpendicularCompositionScreen = {
     .menuHelpTopic = 21,
     .coupling = PerpendicularCompositionCoupling,
     .leftColumn = false,
-    .drawFrame = DrawPerpendicularFrame,
+    .drawFrame = DrawFrequencyRatioBox,
     .highestRow = HighestRow,
     .setUpHelpTopic = HelpTopic,
     .enter = EnterAsDefaultsKey,

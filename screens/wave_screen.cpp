@@ -198,12 +198,10 @@ void ShowDrawnPageOnBoth()
     MouseShow();
 }
 
-// The last frame of a run, or the boxes put at rest, go onto both pages. Leaving the screen
-// or rebuilding it takes the particles' graphs away with the boxes.
+// The last frame of a run, or the boxes put at rest, go onto both pages.
 void KeepLastPicture()
 {
     if (AppState.extended && !IsLeavingCommand() && !IsCommand(ScanCode::F7)) ShowDrawnPageOnBoth();
-    if (IsLeavingCommand() || IsCommand(ScanCode::F7)) ClearPublishedGraphs();
 }
 
 // After the set-up: both boxes at rest on the drawn page and on the other.
