@@ -90,11 +90,12 @@ bool DriverShowsWindow(const char* chosen, const char* asked)
     return !invisible || NamedIn(chosen, asked);
 }
 
-// Two lines, each after the program's name.
-void ExitWithoutDisplay()
+// Two lines, each after the program's name, and SDL's words on a third.
+void ExitWithoutDisplay(const char* reason)
 {
     std::fprintf(stderr, "kmity: %s\nkmity: %s\n", WindowText(WindowTextId::WindowNoDisplay),
                  WindowText(WindowTextId::WindowNoDisplayHeadless));
+    if (reason && reason[0] != '\0') std::fprintf(stderr, "kmity: SDL: %s\n", reason);
     std::exit(NoDisplayExitCode);
 }
 
@@ -103,8 +104,13 @@ bool DesktopWindow::Open(const char* askedDriver)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_ClearError();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    if (!DriverShowsWindow(SDL_GetCurrentVideoDriver(), askedDriver)) return false;
+    if (!DriverShowsWindow(SDL_GetCurrentVideoDriver(), askedDriver)) {
+        SDL_SetError("only the video driver '%s', which shows no window",
+                     SDL_GetCurrentVideoDriver());
+        return false;
+    }
     int w, h;
     InitialWindowSize(w, h);
     // Hidden until its renderer is made: making one may replace the window by another.

@@ -20,8 +20,9 @@ bool DisplayNamed(const char* display, const char* waylandDisplay, const char* v
 bool DriverShowsWindow(const char* chosen, const char* asked);
 
 // Says on standard error that there is no display and how to run headless, in the run's
-// language, and ends the program with NoDisplayExitCode.
-[[noreturn]] void ExitWithoutDisplay();
+// language, then SDL's own reason when it gave one (`reason` empty or null: none), and ends
+// the program with NoDisplayExitCode.
+[[noreturn]] void ExitWithoutDisplay(const char* reason = nullptr);
 
 class DesktopWindow {
 public:

@@ -229,9 +229,11 @@ std::unique_ptr<Host> CreateDesktopHost(const HostOptions& options)
     }
     auto window = std::make_unique<DesktopWindow>();
     if (!window->Open(askedDriver)) {
+        // Closing SDL clears its error: the reason is kept first.
+        const std::string reason = SDL_GetError();
         window.reset();
         RecorderFinish(false);
-        ExitWithoutDisplay();
+        ExitWithoutDisplay(reason.c_str());
     }
     SetVisualPageHook(VisualPageHook);
     return std::make_unique<DesktopHost>(options, std::move(lesson), std::move(window));

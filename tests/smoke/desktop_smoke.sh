@@ -112,21 +112,27 @@ found_window() {
 ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # Whether the recording FILE has the line LINE: the program has been given that input.
 recorded() { grep -qx -- "$2" "$1"; }
-# Starts COMMAND... and waits for its window's first picture; its output goes to $logs.
+# Whether the window is shown or the program has ended without one.
+shown_or_ended() { found_window || ended; }
+# Starts COMMAND... and waits for its window's first picture; its output goes to $logs, the
+# time of the start that showed the window to $started.
 start() {
+    started=$(date +%s.%N)
     "$@" >"$logs/stdout.txt" 2>"$logs/stderr.txt" &
     program_pid=$!
     window=""
-    if ! wait_for found_window; then
+    wait_for shown_or_ended || fail "no window appeared for: $*"
+    if ! found_window; then
         # Now and then (a loaded machine) the X server refuses a connection though it runs:
         # the program then says it found no display. That is the server's, not the
         # program's: one more start, said so in the log.
         local status=0
-        ended && { wait "$program_pid" || status=$?; }
+        wait "$program_pid" || status=$?
         [ "$status" -eq 69 ] && kill -0 "$xvfb_pid" 2>/dev/null ||
             fail "no window appeared for: $*"
         echo "note: the display refused the program's connection (exit code 69); started again"
         cat "$logs/stderr.txt"
+        started=$(date +%s.%N)
         "$@" >"$logs/stdout.txt" 2>"$logs/stderr.txt" &
         program_pid=$!
         wait_for found_window || fail "no window appeared for: $*"
@@ -180,7 +186,7 @@ documents=$HOME/Dokumenty
 
 # A display of its own: Xvfb picks a free number and writes it to the pipe.
 suite="start"
-Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp -noreset 4>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for test -s "$work/display" || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -1 "$work/display")"
@@ -320,9 +326,9 @@ demo_absolute() {
 program_run() {
     mkdir -p "$work/$suite/program" && cd "$work/$suite/program" && logs=$PWD
     rm -rf "$pictures"
-    local menu waiting running begin recorded played
-    begin=$(date +%s.%N)
+    local menu waiting running recorded played
     start "$build/kmity" --data-dir "$build/data" --record run.txt
+    local begin=$started
     menu=$(cpu_percent 3)
     echo "processor time of the animated main menu at 30 frames per second: $menu % of one core"
     # A picture of the menu; the first click on "Kmity" opens the free oscillations; their
@@ -359,10 +365,9 @@ program_run() {
     echo "program: one click opens a demonstration; the recorded run replays to the same pictures"
 
     # The recording played in the window takes as long as the run it recorded.
-    begin=$(date +%s.%N)
     start "$build/kmity" --data-dir "$build/data" --play ../run.txt
     x11 message "$window" "Lekcia sa skončila: program ovládate vy" || fail "the recorded lesson did not end"
-    played=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $begin }")
+    played=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $started }")
     close_window
     echo "a run of $recorded s, recorded, played in $played s"
     awk "BEGIN { exit !($played >= 0.8 * $recorded && $played <= 2 * $recorded + 5) }" ||
@@ -396,10 +401,9 @@ lessons() {
 
     # 70 polls: at 30 frames per second no sooner than 2.3 s; the program then runs on.
     printf 'wait 60\nkey Enter\nwait 10\nkey F2\n' >pace.script
-    begin=$(date +%s.%N)
     start "${kmity[@]}" --play pace.script
     x11 message "$window" "Lekcia sa skončila: program ovládate vy" || fail "the lesson did not end"
-    elapsed=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $begin }")
+    elapsed=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $started }")
     echo "a lesson of 70 polls took $elapsed s"
     awk "BEGIN { exit !($elapsed >= 2.0) }" || fail "the lesson ran faster than its pace"
     x11 still "$window" >/dev/null
