@@ -20,7 +20,7 @@ EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 # What the program's build reads, and what `make run` needs of it. When none of the inputs is
 # newer than the last build and the outputs are there, `make run` starts the program at once
 # (a build that finds nothing to do still takes the better part of a second).
-BUILD_INPUTS := $(shell find CMakeLists.txt platform core help input screens shell tools data \
+BUILD_INPUTS := $(shell find CMakeLists.txt platform core help input instruments screens shell tools data \
                   -type f 2>/dev/null)
 RUN_FILES    := $(BUILD)/kmity $(addprefix $(BUILD)/data/,help.hlp obr.pic CS08.CHR)
 BUILT        := $(BUILD)/.built

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/app_state.h"
 #include "core/display_pages.h"
@@ -51,6 +51,26 @@ int DrawnWidth(const std::string& text)
     return width;
 }
 
+// The value of a tick text ("-0.15", "30"): its digits over the power of ten of its
+// decimals, one division, so the nearest double to it, as the C library reads it (whose
+// reader, with its long arithmetic, would more than double the page's code for the panel).
+double TickValue(std::string_view tick)
+{
+    const bool negative = !tick.empty() && tick.front() == '-';
+    double digits = 0;
+    double scale = 1;
+    bool decimals = false;
+    for (char c : tick.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            decimals = true;
+            continue;
+        }
+        digits = digits * 10 + (c - '0');
+        if (decimals) scale *= 10;
+    }
+    return (negative ? -digits : digits) / scale;
+}
+
 // The row's scale: each tick text of the label is centred over the slider position of the
 // value it reads, and one that would run past an end of the track is drawn flush with that
 // end. The small digits leave the first pixel of their cells blank, so the ink of a text
@@ -63,7 +83,7 @@ void DrawScaleLabel(const ParameterRow& r, int y)
     while (start != std::string::npos) {
         const size_t end = std::min(r.scaleLabel.find(' ', start), r.scaleLabel.size());
         const std::string tick = r.scaleLabel.substr(start, end - start);
-        const double value = std::strtod(tick.c_str(), nullptr);
+        const double value = TickValue(tick);
         const double centre = TextTrackStart + r.zeroPosition + value * r.scale;
         const int width = DrawnWidth(tick);
         const long left = std::lround(centre - width / 2.0);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the web build and its browser test need, when any is missing: Debian's
-# emscripten and chromium, terser (minifies the scripts), brotli (gzip is always there),
-# Node.js with npm, and the test's npm packages (tests/web).
+# emscripten and chromium, binaryen (its wasm-dis reads the module for the build's check),
+# terser (minifies the scripts), brotli (gzip is always there), Node.js with npm, and the
+# test's npm packages (tests/web).
 set -euo pipefail
-packages=(emscripten chromium terser brotli)
+packages=(emscripten binaryen chromium terser brotli)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
