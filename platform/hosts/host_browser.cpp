@@ -49,9 +49,10 @@ EM_ASYNC_JS(void, JsNextFrame, (), {
     if (Module["halted"]) await new Promise(() => {});
 });
 
-// A pause of the given milliseconds (endless, once the page has halted this module).
+// A pause of at least the given milliseconds (endless, once the page has halted this module);
+// the page's timers count whole milliseconds and would cut off a fraction.
 EM_ASYNC_JS(void, JsSleep, (double milliseconds), {
-    await new Promise(resolve => setTimeout(resolve, milliseconds));
+    await new Promise(resolve => setTimeout(resolve, Math.ceil(milliseconds)));
     if (Module["halted"]) await new Promise(() => {});
 });
 
@@ -271,10 +272,13 @@ private:
     // Sleeps to the next frame slot of the presents' rhythm. A lesson's idle polls keep that
     // rhythm, as the desktop's did where it was recorded (the browser's animation frames may
     // come twice as often or more).
+    // A timer may end a little early: the poll sleeps on until the slot, or the next poll
+    // would be given the same slot again and a lesson would run fast.
     void WaitForFrameSlot()
     {
         const int64_t wake = pacer.IdleWake();
-        JsSleep(static_cast<double>(wake - pacer.Now()) / 1000.0);
+        for (int64_t now = pacer.Now(); now < wake; now = pacer.Now())
+            JsSleep(static_cast<double>(wake - now) / 1000.0);
         lastYield = emscripten_get_now();
     }
 

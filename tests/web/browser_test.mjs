@@ -703,16 +703,29 @@ test("a malformed lesson is refused with its line", async ({ open }) => {
 });
 
 // A lesson's polls come at the desktop's pace, where lessons are recorded: 30 a second even
-// where the program only waits for a key (the browser's frames may come faster). Only the
-// least time is checked: a busy machine may take longer.
-test("a lesson keeps the recorded pace", async ({ open }) => {
+// where the program only waits for a key (the browser's frames may come faster), so the 63
+// polls after the first take 2.1 s; a poll given a slot twice (a timer that ended early) made
+// it run up to twice as fast. Only the least time is checked: a busy machine may take longer.
+// Timed by the page's own clock, from the status that the lesson plays to the one that it has
+// ended, so that a test runner that sees the first status late cannot shorten it.
+test("a lesson keeps the recorded pace", async ({ open, context }) => {
   site.extra.set("pace.txt", "key Enter\nwait 3\nwait 60\nkey F10\n");
+  await context.addInitScript(() => {
+    window.statusTimes = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const status = document.getElementById("status");
+      new MutationObserver(() => window.statusTimes.push([status.textContent, performance.now()]))
+        .observe(status, { childList: true, characterData: true, subtree: true });
+    });
+  });
   const page = await open("/?play=pace.txt");
-  await page.locator("#status", { hasText: "Hrá sa lekcia pace.txt" }).waitFor({ timeout: 10000 });
-  const start = Date.now();
   await lessonEnded(page, "pace.txt");
-  const seconds = (Date.now() - start) / 1000;
-  if (seconds < 1.7) throw new Error(`64 polls took ${seconds.toFixed(2)} s, not about 2.1 s`);
+  const times = await page.evaluate(() => window.statusTimes);
+  const when = text => (times.find(([status]) => status === text) || [])[1];
+  const started = when(PageTexts.sk.playing("pace.txt")), ended = when(PageTexts.sk.ended("pace.txt"));
+  if (started === undefined || ended === undefined) throw new Error(`statuses: ${JSON.stringify(times)}`);
+  const seconds = (ended - started) / 1000;
+  if (seconds < 2.0) throw new Error(`64 polls took ${seconds.toFixed(2)} s, not about 2.1 s`);
 });
 
 // The first real key takes over from a lesson, and goes to the program.
