@@ -104,6 +104,7 @@ bool DesktopWindow::Open(const char* askedDriver)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    TolerateLateWakeupErrorsFromStart();
     SDL_ClearError();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     if (!DriverShowsWindow(SDL_GetCurrentVideoDriver(), askedDriver)) {

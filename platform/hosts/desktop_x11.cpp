@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -71,21 +72,35 @@ std::vector<unsigned long> Property(const Xlib& x, Display* display, Window wind
     return values;
 }
 
-}  // namespace
-
-// Makes the tolerant handler the one in force, after SDL has set up its X11 video driver.
-// SDL puts handlers of its own in place for some of its calls (fullscreen among them) and
-// may leave its own behind, so the host calls this again after such calls and before the
-// window goes; the handler found is kept as the one to pass other errors on to.
-void TolerateLateWakeupErrors()
+// Puts the tolerant handler in force in `xlib`. The handler it finds the first time is the one
+// other errors go on to: SDL's own handler passes errors on to the one that was in force when
+// SDL started, which may be this one, so it must never be the one found later.
+void InstallTolerantHandler(void* xlib)
 {
-    if (!SdlOnX11()) return;
-    void* xlib = LoadedXlib();
-    if (!xlib) return;
     auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
     if (!set) return;
     ErrorHandler found = set(TolerantHandler);
-    if (found != TolerantHandler) previousHandler = found;
+    if (found != TolerantHandler && !previousHandler) previousHandler = found;
+}
+
+}  // namespace
+
+// Before SDL starts: SDL closes its displays at the end with the handler put back that was in
+// force when it started, and a late wake-up's error comes then. Loads Xlib for it (SDL would
+// load it anyway) when a display is named.
+void TolerateLateWakeupErrorsFromStart()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || display[0] == '\0') return;
+    if (void* xlib = dlopen("libX11.so.6", RTLD_NOW)) InstallTolerantHandler(xlib);
+}
+
+// After SDL has set up its X11 video driver, and again after SDL calls that may put a handler
+// of their own in place (fullscreen among them) and before the window goes.
+void TolerateLateWakeupErrors()
+{
+    if (!SdlOnX11()) return;
+    if (void* xlib = LoadedXlib()) InstallTolerantHandler(xlib);
 }
 
 // Asks the root window, as window managers following the desktop's conventions answer.

@@ -8,8 +8,11 @@
 
 struct SDL_Window;
 
-// Makes that one error harmless; every other X error goes to the handler set before. Called
-// again after SDL calls that may put a handler of their own in place, and before the window
+// Makes that one error harmless; every other X error goes to the handler in force before.
+// The first, before SDL starts (SDL puts back the handler it found when it closes its
+// displays, which is when the error comes); nothing without a named X display.
+void TolerateLateWakeupErrorsFromStart();
+// Again after SDL calls that may put a handler of their own in place, and before the window
 // goes. Does nothing when SDL does not drive an X11 display.
 void TolerateLateWakeupErrors();
 
