@@ -24,32 +24,17 @@
 #include "platform/program_options.h"
 #include "platform/virtual_clock_host.h"
 #include "shell/program_state.h"
+#include "tests/unit/instruments_test_graphs.h"
 
 namespace {
 
-constexpr double Period = 1.2, Amplitude = 0.04;
-
-// The free screen's graph area with y, v and a over 5 s at 30 frames a second: the samples
-// of a whole run across the graph (`rows` of them).
+// The free screen's graph area with y, v and a at 30 frames a second: the samples of a run
+// across the graph (`rows` of them).
 PublishedGraph FreeGraph(int rows)
 {
-    PublishedGraph g;
-    g.kind = GraphKind::Curves;
-    g.left = 100, g.top = 127, g.right = 638, g.bottom = 294;
-    g.horizontal = {100.0, 100.0};
-    g.columns = {{{"t", "s"}, -1, {}, "t"},
-                 {{"y", "m"}, 14, {210.0, -2000.0}, "y"},
-                 {{"v", "m/s"}, 11, {210.0, -400.0}, "v"},
-                 {{"a", "m/s²"}, 12, {210.0, -70.0}, "a"}};
-    for (int i = 0; i < rows; ++i) g.rows.push_back({i / 30.0, 0.0, 0.0, 0.0});
+    PublishedGraph g = test_graphs::FreeOscillationArea();
+    for (int i = 0; i < rows; ++i) g.rows.push_back(test_graphs::FreeOscillationSample(i / 30.0));
     return g;
-}
-
-std::vector<double> Sample(double t)
-{
-    const double w = 2.0 * 3.14159265358979 / Period;
-    return {t, Amplitude * std::cos(w * t), -w * Amplitude * std::sin(w * t),
-            -w * w * Amplitude * std::cos(w * t)};
 }
 
 void StartGraphics()
@@ -77,7 +62,7 @@ void OverlayPoll(benchmark::State& state)
     int frame = 150;
     for (auto _ : state) {
         if (mode == 1 && ++x > 630) x = 110;
-        if (mode == 2) AppendSamples(0, Sample(++frame / 30.0));
+        if (mode == 2) AppendSamples(0, test_graphs::FreeOscillationSample(++frame / 30.0));
         InstrumentsSeePointer(mode == 0 ? 50 : x, 200, 0);
         InstrumentsAfterPoll(0, false, false);
     }
@@ -100,7 +85,7 @@ public:
     {
         if (AppState.sectionCode == 1 && AppState.stepMode == false && started) {
             ++polls;
-            if (polls / 30.0 <= 5.38) AppendSamples(0, Sample(polls / 30.0));
+            if (polls / 30.0 <= 5.38) AppendSamples(0, test_graphs::FreeOscillationSample(polls / 30.0));
             if (onGraph) MouseDriverMoveAbsolute(110 + polls % 500, 200);
         }
         if (AppState.sectionCode == 1 && !started) {

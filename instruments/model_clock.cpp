@@ -3,6 +3,7 @@
 #include "instruments/model_clock.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "instruments/instruments_state.h"
 #include "platform/clock.h"
@@ -14,6 +15,17 @@ int SlowdownFor(double period, int frameRate)
     const double frames = period * frameRate;
     if (frames >= LeastFramesPerPeriod) return 1;
     return static_cast<int>(std::ceil(LeastFramesPerPeriod / frames - 1e-9));
+}
+
+double ShortestPeriod(std::initializer_list<double> angularFrequencies)
+{
+    double shortest = 0.0;
+    for (double omega : angularFrequencies) {
+        if (!(std::fabs(omega) > 0.0)) continue;
+        const double period = 2.0 * std::numbers::pi / std::fabs(omega);
+        if (shortest == 0.0 || period < shortest) shortest = period;
+    }
+    return shortest;
 }
 
 void StartModelTime(double shortestPeriod)

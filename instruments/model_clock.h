@@ -3,6 +3,8 @@
 // least whole factor that gives the shortest period on the screen enough frames to watch.
 #pragma once
 
+#include <initializer_list>
+
 // A period takes at least this many frames: fewer, and a swing or a wave reads as a jump
 // from place to place rather than as a motion.
 constexpr int LeastFramesPerPeriod = 12;
@@ -10,6 +12,9 @@ constexpr int LeastFramesPerPeriod = 12;
 // The least whole factor that gives `period` seconds LeastFramesPerPeriod frames at
 // `frameRate` frames a second (1 for a period long enough, or none that is finite).
 int SlowdownFor(double period, int frameRate);
+// The shortest of the periods 2π/|ω| of `angularFrequencies` (s⁻¹), those that are 0 left
+// out; 0 when all are.
+double ShortestPeriod(std::initializer_list<double> angularFrequencies);
 // A run starts at model time 0, slowed as its shortest period needs (0 or less: not slowed).
 void StartModelTime(double shortestPeriod);
 // The run has ended: its model time and slowdown stay as its last frame left them.

@@ -7,6 +7,21 @@
 #include "instruments/instruments_overlay.h"
 #include "instruments/instruments_state.h"
 
+GraphColumn TimeColumn() { return {{"t", "s"}, -1, {}, "t"}; }
+
+PublishedGraph GraphIn(GraphKind kind, int left, int top, int right, int bottom,
+                       PictureScale horizontal)
+{
+    PublishedGraph graph;
+    graph.kind = kind;
+    graph.left = left;
+    graph.top = top;
+    graph.right = right;
+    graph.bottom = bottom;
+    graph.horizontal = horizontal;
+    return graph;
+}
+
 std::vector<PublishedGraph>& PublishedGraphs() { return InstrumentsState.graphs; }
 
 void ClearPublishedGraphs()

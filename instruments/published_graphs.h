@@ -47,6 +47,9 @@ struct GraphColumn {
     std::string caption;   // how the picture names it (Kamenický), such as "y" or "A (b=1)"
 };
 
+// The time column that curves over t, figures and particles start with.
+GraphColumn TimeColumn();
+
 struct PublishedGraph {
     GraphKind kind = GraphKind::Curves;
     // Where the graph stands on the picture, absolute pixels, inclusive: the pointer is on
@@ -63,6 +66,11 @@ struct PublishedGraph {
     // Lines the export writes above the columns (a curve's damping and force), Kamenický.
     std::vector<std::string> notes;
 };
+
+// A graph of `kind` in the picture's box left..right, top..bottom, its horizontal quantity
+// on `horizontal`; no columns or samples yet.
+PublishedGraph GraphIn(GraphKind kind, int left, int top, int right, int bottom,
+                       PictureScale horizontal);
 
 // The graphs the screen shows now, in the order it publishes them; empty outside the
 // demonstrations and under --classic.

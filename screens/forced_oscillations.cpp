@@ -192,23 +192,17 @@ PublishedGraph ResonanceGraph(bool zoom)
 {
     const ParameterRow& driving = Row(DrivingRow);
     PublishedGraph graph;
-    graph.kind = GraphKind::Curves;
     if (zoom) {
         // The zoom's x is three times the sweep position's distance from the window's left.
         const int windowLeft = Row(NaturalRow).position - ZoomHalfSpan;
-        graph.left = 401;
-        graph.top = 132;
-        graph.right = 633;
-        graph.bottom = 288;
-        graph.horizontal = {401.0 + 3.0 * (driving.zeroPosition - windowLeft), 3.0 * driving.scale};
+        graph = GraphIn(GraphKind::Curves, 401, 132, 633, 288,
+                        {401.0 + 3.0 * (driving.zeroPosition - windowLeft), 3.0 * driving.scale});
     } else {
         // One pixel a sweep position from the driving frequency 0, down to the axis, from
         // below the caption box (the scale's caption stands under it).
-        graph.left = CurveLeft;
-        graph.top = 143;
-        graph.right = CurveRight;
-        graph.bottom = 130 + AppState.springStretch + 25;
-        graph.horizontal = {static_cast<double>(CurveLeft + driving.zeroPosition), driving.scale};
+        graph = GraphIn(GraphKind::Curves, CurveLeft, 143, CurveRight,
+                        130 + AppState.springStretch + 25,
+                        {static_cast<double>(CurveLeft + driving.zeroPosition), driving.scale});
     }
     GraphColumn frequency;
     frequency.quantity = {"Ω", "s⁻¹"};
@@ -520,7 +514,7 @@ void StartSweep(uint8_t /*key*/)
         // the end of the row, needs.
         const ParameterRow& driving = Row(DrivingRow);
         const double highest = (driving.maxPosition - driving.zeroPosition) / driving.scale;
-        StartModelTime(2.0 * Pi / highest);
+        StartModelTime(ShortestPeriod({highest}));
         ForcedSweep.drivingPhase = 0.0;
         PublishResonanceCurve(colour);
     }

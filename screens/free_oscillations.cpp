@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <numbers>
 #include <vector>
 
 #include "core/app_state.h"
@@ -158,15 +157,11 @@ void PublishFreeGraph()
     const FreeMotion largest = LargestValues(PanelOscillator());
     const double zero = ZeroLineRow();
     const double half = HalfHeight();
-    PublishedGraph graph;
-    graph.kind = GraphKind::Curves;
-    graph.left = PlotLeft;
-    graph.top = PlotTop;
-    graph.right = PlotRight;
-    graph.bottom = PlotBottom;
-    graph.horizontal = {static_cast<double>(GraphX + FirstColumn), ColumnsPerSecond()};
+    PublishedGraph graph =
+        GraphIn(GraphKind::Curves, PlotLeft, PlotTop, PlotRight, PlotBottom,
+                {static_cast<double>(GraphX + FirstColumn), ColumnsPerSecond()});
     graph.columns = {
-        {{"t", "s"}, -1, {}, "t"},
+        TimeColumn(),
         {{"y", "m"}, -1, {zero, PixelsPerMetre()}, "y"},
         {{"v", "m/s"}, -1, {zero, half / ClearStepAtLeast(largest.v)}, "v"},
         {{"a", "m/s²"}, -1, {zero, half / ClearStepAtLeast(largest.a)}, "a"},
@@ -204,7 +199,7 @@ void AnimateInModelTime(const Curve& curve)
 {
     const FreeOscillator o = PanelOscillator();
     const double wd = DampedAngularFrequency(o.damping, o.naturalFrequency);
-    StartModelTime(wd > 0.0 ? 2.0 * std::numbers::pi / wd : 0.0);
+    StartModelTime(ShortestPeriod({wd}));
     PublishedGraph* graph = FreeGraph();
     if (graph) graph->columns[curve.column].colour = curve.colour;
     const PictureScale scale =

@@ -163,17 +163,9 @@ constexpr double PlotSeconds = (PlotLimit - 1 + ColumnStep - FirstColumn) / Pixe
 PublishedGraph ParallelGraphOfRows()
 {
     const PictureScale vertical{ZeroLineOnScreen(), PixelsPerMetre(RowOscillations())};
-    PublishedGraph graph;
-    graph.kind = GraphKind::Curves;
-    graph.left = GraphLeft;
-    graph.top = GraphTop;
-    graph.right = GraphRight;
-    graph.bottom = GraphBottom;
-    graph.horizontal = {FirstColumnOnScreen, PixelsPerSecond};
-    GraphColumn time;
-    time.quantity = {"t", "s"};
-    time.caption = "t";
-    graph.columns.push_back(time);
+    PublishedGraph graph = GraphIn(GraphKind::Curves, GraphLeft, GraphTop, GraphRight,
+                                   GraphBottom, {FirstColumnOnScreen, PixelsPerSecond});
+    graph.columns.push_back(TimeColumn());
     for (const SignalKey& key : SignalKeys) {
         GraphColumn curve;
         curve.quantity = {key.symbol, "m"};
@@ -183,18 +175,6 @@ PublishedGraph ParallelGraphOfRows()
         graph.columns.push_back(curve);
     }
     return graph;
-}
-
-// The shortest period of the two oscillations (0 when neither swings).
-double ShortestPeriod(const ParallelOscillations& o)
-{
-    double shortest = 0.0;
-    for (double omega : {std::fabs(o.omega1), std::fabs(o.omega2)}) {
-        if (!(omega > 0.0)) continue;
-        const double period = 2.0 * ParallelPhasePi / omega;
-        if (shortest == 0.0 || period < shortest) shortest = period;
-    }
-    return shortest;
 }
 
 int16_t SetUpHelpTopic()
@@ -386,7 +366,7 @@ void AnimateInModelTime(ComposedSignal signal, bool stepMode)
         return static_cast<int>(std::lround(zeroLine + y * pixelsPerMetre));
     };
 
-    StartModelTime(ShortestPeriod(oscillations));
+    StartModelTime(ShortestPeriod({oscillations.omega1, oscillations.omega2}));
     double drawnTo = 0.0;  // the model time the curve has reached
     bool started = false;
     AppState.stepMode = stepMode;

@@ -97,16 +97,8 @@ const RunKey& RunOf(uint8_t key)
 // The trace box as the instruments read it: x across and y up in metres, no samples yet.
 PublishedGraph TraceFigure()
 {
-    PublishedGraph graph;
-    graph.kind = GraphKind::Figure;
-    graph.left = TraceLeft;
-    graph.top = TraceTop;
-    graph.right = TraceRight;
-    graph.bottom = TraceBottom;
-    graph.horizontal = {TraceCentreX, PixelsPerMetre};
-    GraphColumn time;
-    time.quantity = {"t", "s"};
-    time.caption = "t";
+    PublishedGraph graph = GraphIn(GraphKind::Figure, TraceLeft, TraceTop, TraceRight,
+                                   TraceBottom, {TraceCentreX, PixelsPerMetre});
     GraphColumn across;
     across.quantity = {"x", "m"};
     across.scale = graph.horizontal;
@@ -116,7 +108,7 @@ PublishedGraph TraceFigure()
     up.colour = 11;
     up.scale = {TraceCentreY, -PixelsPerMetre};
     up.caption = "y";
-    graph.columns = {time, across, up};
+    graph.columns = {TimeColumn(), across, up};
     return graph;
 }
 
@@ -292,20 +284,6 @@ struct PerpendicularOscillations {
     double Across(double t) const { return across * std::sin(omega2 * t + phase); }
 };
 
-// The shortest period of the oscillations that move in the run (0 when none does).
-double ShortestPeriod(const PerpendicularOscillations& o)
-{
-    double shortest = 0.0;
-    const double moving[] = {o.up != 0.0 ? std::fabs(o.omega1) : 0.0,
-                             o.across != 0.0 ? std::fabs(o.omega2) : 0.0};
-    for (double omega : moving) {
-        if (!(omega > 0.0)) continue;
-        const double period = 2.0 * LissajousPhasePi / omega;
-        if (shortest == 0.0 || period < shortest) shortest = period;
-    }
-    return shortest;
-}
-
 // The time after which the path comes back on itself: 2π over the greatest common divisor
 // of the two angular frequencies (the rows hold them as whole slider positions), or over the
 // one that is not 0; 0 when neither swings.
@@ -343,7 +321,9 @@ void AnimateInModelTime(LissajousRun kind, bool drawTrace, bool stepMode)
         SetSample(TraceGraph, t, UpColumn, o.Up(t));
     };
 
-    StartModelTime(ShortestPeriod(o));
+    // Only the oscillations that move in the run count.
+    StartModelTime(
+        ShortestPeriod({o.up != 0.0 ? o.omega1 : 0.0, o.across != 0.0 ? o.omega2 : 0.0}));
     double drawnTo = 0.0;
     if (drawTrace) Publish(0.0);
     AppState.stepMode = stepMode;

@@ -150,7 +150,7 @@ size_t PublishParticles(WaveKind kind, const WaveModel& model)
         across ? PictureScale{RestLine, -perMetre} : PictureScale{0.0, perMetre};
     graph.alongRow = !across;
     graph.columns = {
-        {{"t", "s"}, -1, {}, "t"},
+        TimeColumn(),
         {{"x", "m"}, -1, graph.horizontal, "x"},
         {{"u", "m"}, ParticleColour, displacement, across ? "u\xC8\xBC" : "u\xBA\xB9"},
     };

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "instruments/published_graphs.h"
 
@@ -16,24 +17,31 @@ constexpr double Pi = 3.14159265358979323846;
 constexpr double Amplitude = 0.04, Period = 1.2;  // m, s
 inline double Omega() { return 2.0 * Pi / Period; }
 
-// t from 0 on in 30ths of a second over 100 px/s from x 100; y (cm scale, 2000 px/m), v
-// (400 px per m/s) and a (70 px per m/s²) on the zero line y 210.
-inline PublishedGraph FreeOscillation(double until = 4.0)
+// The free oscillation's sample at t: t, y, v and a.
+inline std::vector<double> FreeOscillationSample(double t)
 {
-    PublishedGraph g;
-    g.kind = GraphKind::Curves;
-    g.left = 100, g.top = 127, g.right = 638, g.bottom = 294;
-    g.horizontal = {100.0, 100.0};
-    g.columns = {{{"t", "s"}, -1, {}, "t"},
+    const double w = Omega();
+    return {t, Amplitude * std::cos(w * t), -w * Amplitude * std::sin(w * t),
+            -w * w * Amplitude * std::cos(w * t)};
+}
+
+// t over 100 px/s from x 100; y (cm scale, 2000 px/m), v (400 px per m/s) and a (70 px per
+// m/s²) on the zero line y 210; no samples.
+inline PublishedGraph FreeOscillationArea()
+{
+    PublishedGraph g = GraphIn(GraphKind::Curves, 100, 127, 638, 294, {100.0, 100.0});
+    g.columns = {TimeColumn(),
                  {{"y", "m"}, 14, {210.0, -2000.0}, "y"},
                  {{"v", "m/s"}, 11, {210.0, -400.0}, "v"},
                  {{"a", "m/s²"}, 12, {210.0, -70.0}, "a"}};
-    const double w = Omega();
-    for (int i = 0; i / 30.0 <= until + 1e-9; ++i) {
-        const double t = i / 30.0;
-        g.rows.push_back({t, Amplitude * std::cos(w * t), -w * Amplitude * std::sin(w * t),
-                          -w * w * Amplitude * std::cos(w * t)});
-    }
+    return g;
+}
+
+// The area with the samples from t = 0 on in 30ths of a second.
+inline PublishedGraph FreeOscillation(double until = 4.0)
+{
+    PublishedGraph g = FreeOscillationArea();
+    for (int i = 0; i / 30.0 <= until + 1e-9; ++i) g.rows.push_back(FreeOscillationSample(i / 30.0));
     return g;
 }
 
@@ -41,11 +49,8 @@ inline PublishedGraph FreeOscillation(double until = 4.0)
 // 180 − 2000 px/m; samples of a 1:2 figure.
 inline PublishedGraph Lissajous()
 {
-    PublishedGraph g;
-    g.kind = GraphKind::Figure;
-    g.left = 200, g.top = 77, g.right = 440, g.bottom = 294;
-    g.horizontal = {320.0, 2000.0};
-    g.columns = {{{"t", "s"}, -1, {}, "t"},
+    PublishedGraph g = GraphIn(GraphKind::Figure, 200, 77, 440, 294, {320.0, 2000.0});
+    g.columns = {TimeColumn(),
                  {{"x", "m"}, -1, {}, "x"},
                  {{"y", "m"}, 15, {180.0, -2000.0}, "y"}};
     for (int i = 0; i <= 60; ++i) {
@@ -59,11 +64,8 @@ inline PublishedGraph Lissajous()
 // instants, the later one at t = 0.5 s with u = 0.01·sin(2π x / 0.08).
 inline PublishedGraph Particles()
 {
-    PublishedGraph g;
-    g.kind = GraphKind::Particles;
-    g.left = 0, g.top = 77, g.right = 638, g.bottom = 294;
-    g.horizontal = {40.0, 4000.0};
-    g.columns = {{{"t", "s"}, -1, {}, "t"},
+    PublishedGraph g = GraphIn(GraphKind::Particles, 0, 77, 638, 294, {40.0, 4000.0});
+    g.columns = {TimeColumn(),
                  {{"x", "m"}, -1, {}, "x"},
                  {{"u", "m"}, 13, {180.0, -2000.0}, "u"}};
     for (double t : {0.0, 0.5})
